@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform::ini {
+
+// One "key=value" line, with the key trimmed and the value as the profile API
+// returns it (trimmed, one pair of enclosing quotes dropped, cut to 2047
+// characters).
+struct Entry {
+    QString key;
+    QString value;
+    int line = 0; // 1-based line number in the file
+};
+
+struct Section {
+    QString name;
+    int line = 0;
+    std::vector<Entry> entries; // in file order, duplicates kept
+};
+
+// A whole INI file parsed by the rules of the Windows profile API
+// (GetPrivateProfileStringA). Lookups follow Windows: names match without
+// regard to case, only the first section of a name is searched and the first
+// of two equal keys wins.
+class Document {
+public:
+    static Document parse(const QByteArray& bytes);
+
+    const std::vector<Section>& sections() const { return sections_; }
+    std::optional<QString> value(const QString& section, const QString& key) const;
+
+private:
+    std::vector<Section> sections_;
+};
+
+// Reads the file afresh and returns one value; nullopt when the file, the
+// section or the key is missing. Counts one INI read.
+std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key);
+
+// Converts a value to a signed 32-bit integer: optional blanks and sign, then
+// decimal digits or hexadecimal digits after "$", "x" or "0x". Hexadecimal
+// covers all 32 bits ("$FFFFFFFF" is -1). nullopt for anything else, for an
+// empty text and for a decimal value out of range.
+std::optional<std::int32_t> toInteger(const QString& text);
+
+} // namespace platform::ini
