@@ -1,1 +1,221 @@
+#include "platform/ini_file.h"
 
+#include "platform/cp1251.h"
+#include "platform/read_counters.h"
+
+#include <QByteArrayView>
+#include <QFile>
+
+#include <limits>
+
+namespace platform::ini {
+namespace {
+
+// GetPrivateProfileStringA returns at most a 2048-byte buffer, terminator included.
+constexpr qsizetype kMaxValueLength = 2047;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArrayView trimBlanks(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    return text.sliced(begin, end - begin);
+}
+
+// The file text without a UTF-8 byte-order mark, and how to decode it. All the
+// characters the syntax uses (line ends, blanks, brackets, ';', '=', quotes) are
+// ASCII and never occur inside a multi-byte UTF-8 character, so the lines are
+// split on the raw bytes and only the names and values are decoded.
+struct Source {
+    QByteArrayView bytes;
+    bool utf8 = false;
+
+    explicit Source(const QByteArray& file)
+        : bytes(file)
+    {
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            bytes = bytes.sliced(3);
+            utf8 = true;
+        }
+    }
+
+    QString decode(QByteArrayView text) const
+    {
+        if (utf8) return QString::fromUtf8(text);
+        return decodeCp1251(QByteArray::fromRawData(text.data(), text.size()));
+    }
+
+    // The value as the profile API returns it.
+    QString value(QByteArrayView raw) const
+    {
+        QByteArrayView text = trimBlanks(raw);
+        if (text.size() >= 2 && text.front() == text.back() && (text.front() == '"' || text.front() == '\''))
+            text = text.sliced(1, text.size() - 2);
+        QString decoded = decode(text);
+        decoded.truncate(kMaxValueLength);
+        return decoded;
+    }
+};
+
+struct Line {
+    enum class Kind { Section, Entry, Other };
+    Kind kind = Kind::Other;
+    QByteArrayView name;     // section name or key, trimmed
+    QByteArrayView rawValue; // everything after the first '=' of an entry
+    int number = 0;          // 1-based
+};
+
+Line classify(QByteArrayView text, int number)
+{
+    Line line;
+    line.number = number;
+    const QByteArrayView content = trimBlanks(text);
+    if (content.isEmpty() || content.front() == ';') return line;
+    if (content.front() == '[') {
+        // A '[' line without ']' opens no section and is no key either.
+        const qsizetype close = content.indexOf(']');
+        if (close < 0) return line;
+        line.kind = Line::Kind::Section;
+        line.name = trimBlanks(content.sliced(1, close - 1));
+        return line;
+    }
+    const qsizetype equals = content.indexOf('=');
+    if (equals < 0) return line;
+    line.kind = Line::Kind::Entry;
+    line.name = trimBlanks(content.first(equals));
+    line.rawValue = content.sliced(equals + 1);
+    return line;
+}
+
+// Calls visit(const Line&) for each line in file order until it returns false.
+// CR, LF and CRLF each end a line.
+template <typename Visit>
+void forEachLine(QByteArrayView bytes, Visit&& visit)
+{
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    int number = 1;
+    while (start <= size) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        if (end == size && start == size) return; // no text after the last line end
+        if (!visit(classify(bytes.sliced(start, end - start), number))) return;
+        if (end == size) return;
+        start = end + ((bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1);
+        ++number;
+    }
+}
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+Document Document::parse(const QByteArray& bytes)
+{
+    const Source source(bytes);
+    Document document;
+    forEachLine(source.bytes, [&](const Line& line) {
+        if (line.kind == Line::Kind::Section) {
+            document.sections_.push_back(Section{source.decode(line.name), line.number, {}});
+        } else if (line.kind == Line::Kind::Entry && !document.sections_.empty()) {
+            // Keys before the first section belong to no section and are dropped.
+            document.sections_.back().entries.push_back(
+                Entry{source.decode(line.name), source.value(line.rawValue), line.number});
+        }
+        return true;
+    });
+    return document;
+}
+
+std::optional<QString> Document::value(const QString& section, const QString& key) const
+{
+    for (const Section& candidate : sections_) {
+        if (!sameName(candidate.name, section)) continue;
+        // Only the first section of a name is searched.
+        for (const Entry& entry : candidate.entries) {
+            if (sameName(entry.key, key)) return entry.value;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key)
+{
+    ++readCounters().iniReads;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+
+    // A single pass that decodes only section names and the keys of the wanted
+    // section, and stops at the first match or when the first section of the
+    // wanted name ends. Gives the same answers as Document::parse(...).value(...).
+    const Source source(bytes);
+    std::optional<QString> result;
+    bool inSection = false;
+    bool sectionSeen = false;
+    forEachLine(source.bytes, [&](const Line& line) {
+        if (line.kind == Line::Kind::Section) {
+            if (sectionSeen) return false;
+            inSection = sameName(source.decode(line.name), section);
+            sectionSeen = inSection;
+        } else if (line.kind == Line::Kind::Entry && inSection && sameName(source.decode(line.name), key)) {
+            result = source.value(line.rawValue);
+            return false;
+        }
+        return true;
+    });
+    return result;
+}
+
+std::optional<std::int32_t> toInteger(const QString& text)
+{
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && (text[i] == u' ' || text[i] == u'\t')) ++i;
+
+    bool negative = false;
+    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+
+    bool hex = false;
+    if (i < size && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
+        hex = true;
+        i += 1;
+    } else if (i + 1 < size && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        hex = true;
+        i += 2;
+    }
+
+    if (i == size) return std::nullopt; // no digits
+    const std::uint64_t limit = hex ? 0xFFFFFFFFull : 0x80000000ull;
+    std::uint64_t magnitude = 0;
+    for (; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        int digit;
+        if (c >= u'0' && c <= u'9') digit = c - u'0';
+        else if (hex && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+        else if (hex && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+        else return std::nullopt;
+        magnitude = magnitude * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
+        if (magnitude > limit) return std::nullopt;
+    }
+
+    if (hex) {
+        // All 32 bits; a sign negates the 32-bit result.
+        auto bits = static_cast<std::uint32_t>(magnitude);
+        if (negative) bits = 0u - bits;
+        return static_cast<std::int32_t>(bits);
+    }
+    if (negative) return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+    return static_cast<std::int32_t>(magnitude);
+}
+
+} // namespace platform::ini

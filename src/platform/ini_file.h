@@ -26,7 +26,9 @@ struct Section {
 // A whole INI file parsed by the rules of the Windows profile API
 // (GetPrivateProfileStringA). Lookups follow Windows: names match without
 // regard to case, only the first section of a name is searched and the first
-// of two equal keys wins.
+// of two equal keys wins. The bytes are Windows-1251, or UTF-8 after a UTF-8
+// byte-order mark. A line that starts with '[' but has no ']' is neither a
+// section nor a key; key lines before the first section are dropped.
 class Document {
 public:
     static Document parse(const QByteArray& bytes);
