@@ -1,1 +1,25 @@
-int main() { return 0; }
+// The program: one full-screen window of four picture games, skinned by the
+// Game.ini beside the executable. It takes no arguments and writes nothing.
+
+#include "app/t_main.h"
+#include "platform/desktop.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("picture-games"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Игра"));
+    // Skins name the fonts of the system they were made on; Comfortaa is a
+    // rounded face with Cyrillic letters, close in spirit to what they ask for.
+    if (QFontDatabase::hasFamily(QStringLiteral("Comfortaa")))
+        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
+
+    platform::QtClock clock;
+    T_Main window({clock, QApplication::applicationDirPath() + QStringLiteral("/Game.ini"), &platform::desktopSize});
+    window.show();
+    return application.exec();
+}

@@ -23,7 +23,7 @@ private:
 class PictureLoadError : public LoadError {
 public:
     PictureLoadError(const QString& path, const QString& reason)
-        : LoadError(QStringLiteral("Не удалось загрузить картинку «%1»: %2").arg(path, reason)),
+        : LoadError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reason)),
           path_(path), reason_(reason) {}
     const QString& path() const { return path_; }
     const QString& reason() const { return reason_; }

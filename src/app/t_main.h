@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/components.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+// What the main window needs from the world around it.
+struct MainWindowServices {
+    platform::Clock& clock;
+    QString iniPath;                   // Game.ini beside the executable
+    std::function<QSize()> desktopSize; // the rectangle bounding all monitors
+};
+
+// A list of numbers indexed from 1 to 100, as the games keep categories and items.
+using NumberList = std::array<int, 101>;
+
+// The program's one window. It shows one of six screens at a time and holds
+// all state of the program: its components, found by name, their tags, and the
+// fields below. Its methods live in the folder of their subsystem: Game.ini
+// access in config/, screens and layout in app/, buttons and the play frame in
+// ui/, the four games in games/.
+class T_Main : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit T_Main(MainWindowServices services, QWidget* parent = nullptr);
+    ~T_Main() override;
+
+    // Game.ini, read afresh on every call.
+    int GetINIInteger(const QString& section, const QString& key) const;
+    QString GetINIString(const QString& section, const QString& key) const;
+
+    // Start-up and screens.
+    void FormShow();
+    void ShowPanel(int screen);
+    void PreparePanel(int screen);
+    void ShowButtonState(const QString& name, int state);
+    void imGame15MouseDown(platform::Image* sender);
+    void imGame15MouseMove(platform::Image* sender);
+    void imGame15MouseUp(platform::Image* sender);
+
+    // Picture buttons: hover, press and the delayed action.
+    void ButtonMouseMove(platform::Image* sender);
+    void ResetButtons(int keep);
+    void ButtonClick(platform::Image* sender);
+    void ButtonAction(platform::Timer* sender);
+
+    // The frame of a play.
+    void StartPlay();
+    void LayOutTiles(int game);
+    void TimerAction(platform::Timer* sender);
+    void EndPlayIfDone(int game);
+    void ShowGameResult(int game);
+
+    // Game 1: match the category.
+    void Game1LoadTiles();
+    static bool IsNewCategory(NumberList categories, int index);
+    int Game1LoadPix();
+    void imGame1Click(platform::Image* sender);
+    // Game 2: find the identical pair.
+    static bool IsNewPicture(const NumberList& categories, const NumberList& items, int index);
+    double Game2LoadPix();
+    void Game2TileClick(int tile);
+    void Game2PairStep();
+    // Game 3: odd one out.
+    int Game3LoadPix();
+    void Game3TileClick(int tile);
+    // Game 4: what changed.
+    int Game4LoadPix();
+    void Game4ChangePress(platform::Image* sender);
+    void Game4ChangeStep();
+    void Game4TileClick(int tile);
+
+    // Components by their exact names; a name that does not exist is a bug.
+    platform::Image& image(const QString& name) const;
+    platform::Panel& panel(const QString& name) const;
+    platform::Label& label(const QString& name) const;
+    platform::Timer& timer(const QString& name) const;
+    template <typename T>
+    T* findComponent(const QString& name) const { return components_.find<T>(name); }
+
+    // Window state.
+    double Answer = 0;
+    NumberList Categories{};
+    int PickTurn = 0;
+    int Pick1 = 0;
+    int Pick2 = 0;
+    int SpareCategory = 0;
+    int SpareItem = 0;
+    int Seconds = 0;
+
+    platform::Random& random() { return random_; }
+    platform::Clock& clock() const { return services_.clock; }
+
+    // Sets the window's client size; the screens follow at once.
+    void setClientSize(int width, int height);
+
+    // A uniform number in 1..n, as the games draw categories and items.
+    int drawFrom(int n) { return 1 + random_.below(n); }
+
+protected:
+    void setVisible(bool visible) override;
+
+private:
+    void createComponents();
+    platform::Panel* addPanel(const QString& name);
+    platform::Image* addImage(platform::Panel* panel, const QString& name, int tag, QRect design);
+    void placeCentredOnDesktop();
+    // A press: the action code is stored, the pressed look shown, and the
+    // action follows when tmBPress fires.
+    void pressButton(int code, const std::function<void()>& showPressedLook);
+    void showInformationScreen(int game);
+
+    void prepareMenu();
+    void prepareGameScreen(int game);
+    void prepareChangeButton();
+    void prepareInformationScreen();
+
+    MainWindowServices services_;
+    platform::ComponentRegistry components_;
+    platform::Random random_;
+    bool shownOnce_ = false;
+};

@@ -1,0 +1,146 @@
+#include "platform/components.h"
+
+#include "platform/dispatch.h"
+#include "platform/load_error.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+void setLeft(QWidget& widget, int left) { widget.move(left, widget.y()); }
+void setTop(QWidget& widget, int top) { widget.move(widget.x(), top); }
+void setWidth(QWidget& widget, int width) { widget.resize(width, widget.height()); }
+void setHeight(QWidget& widget, int height) { widget.resize(widget.width(), height); }
+
+Panel::Panel(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+Image::Image(const QString& name, QWidget* parent, int tag) : QWidget(parent), tag(tag)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Image::loadFromFile(const QString& path)
+{
+    setPicture(loadPicture(path, size()));
+}
+
+void Image::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    scaled_ = QPixmap();
+    update();
+}
+
+void Image::drawTextOnPicture(const QString& text, int pointSize)
+{
+    if (picture_.isNull()) {
+        picture_ = Picture{};
+        picture_.pixels = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        picture_.pixels.fill(Qt::white);
+    }
+    QPainter painter(&picture_.pixels);
+    QFont font = painter.font();
+    font.setPointSize(pointSize);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(0, 0), picture_.pixels.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.end();
+    // Text drawn on the pixels must not be lost to a sharper decode later.
+    picture_.reduced = false;
+    scaled_ = QPixmap();
+    update();
+}
+
+void Image::refreshScaledPixmap()
+{
+    const QSize shown = size();
+    if (picture_.reduced && !picture_.sourcePath.isEmpty()
+        && (picture_.pixels.width() < shown.width() || picture_.pixels.height() < shown.height())) {
+        // NOTE: the picture was decoded for a smaller place; decode it again for
+        // this size. If the file has gone meanwhile, keep showing what we have.
+        try {
+            picture_ = loadPicture(picture_.sourcePath, shown);
+        } catch (const LoadError&) {
+            picture_.reduced = false;
+        }
+    }
+    scaled_ = QPixmap::fromImage(picture_.pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull() || width() <= 0 || height() <= 0)
+        return;
+    if (scaled_.size() != size())
+        refreshScaledPixmap();
+    QPainter(this).drawPixmap(0, 0, scaled_);
+}
+
+void Image::fire(const Handler& handler)
+{
+    if (handler)
+        dispatchEvent([&] { handler(this); });
+}
+
+void Image::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = true;
+    fire(onMouseDown);
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A fast second click is a click of its own for a child, not a double click.
+    mousePressEvent(event);
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event)
+{
+    fire(onMouseUp);
+    if (event->button() != Qt::LeftButton || !leftPressed_)
+        return;
+    leftPressed_ = false;
+    if (rect().contains(event->position().toPoint()))
+        fire(onClick);
+}
+
+void Image::mouseMoveEvent(QMouseEvent*)
+{
+    fire(onMouseMove);
+}
+
+Label::Label(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void Label::setText(const QString& text)
+{
+    text_ = text;
+    update();
+}
+
+void Label::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(color_);
+    painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text_);
+}
+
+} // namespace platform
