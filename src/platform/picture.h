@@ -29,4 +29,20 @@ struct Picture {
 // unreadable or damaged file.
 Picture loadPicture(const QString& path, QSize shownSize = {});
 
+// The decoded-picture cache behind loadPicture: a picture loaded before, from
+// an unchanged file and large enough for the size asked, costs no decoding.
+struct PictureCacheStats {
+    qint64 bytes = 0;      // pixel bytes held
+    qint64 limitBytes = 0; // least recently used pictures are dropped past this
+    long hits = 0;
+    long misses = 0;
+    int entries = 0;
+};
+
+// Drops every cached picture and zeroes the hit and miss counts.
+void clearPictureCache();
+// Sets the byte limit (96 MB at start), dropping pictures to meet it.
+void setPictureCacheLimit(qint64 bytes);
+PictureCacheStats pictureCacheStats();
+
 } // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QByteArray>
+#include <QSize>
+
+namespace platform::pictures {
+
+// Decodes BMP bytes with Qt's BMP reader, the format forced (a JPEG named
+// .bmp fails). BMP cannot be decoded smaller, so `shownSize` only shrinks
+// the result afterwards. Throws DecodeFailure.
+Picture decodeBmp(const QByteArray& bytes, QSize shownSize);
+
+} // namespace platform::pictures

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QByteArray>
+#include <QSize>
+
+namespace platform::pictures {
+
+// Decodes ICO bytes with Qt's ICO reader, the format forced. Of the icon's
+// entries it keeps the largest, and of equal sizes the one with the most
+// colours, because icons are stretched to the size of a button.
+// Throws DecodeFailure.
+Picture decodeIco(const QByteArray& bytes, QSize shownSize);
+
+} // namespace platform::pictures

@@ -1,0 +1,191 @@
+#include "platform/pictures/jpeg_decoder.h"
+
+#include "platform/pictures/decode_failure.h"
+#include "platform/pictures/exif_orientation.h"
+#include "platform/pictures/picture_limits.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace platform::pictures {
+
+namespace {
+
+// NOTE: libjpeg's working memory (coefficient buffers of progressive files are
+// kept at full size whatever the output scale) is capped separately from the
+// output picture; past this libjpeg stops with "insufficient memory".
+constexpr long kMaxLibjpegMemory = 768l * 1024 * 1024;
+// A progressive file with thousands of tiny scans takes minutes to decode;
+// real encoders write a dozen.
+constexpr int kMaxProgressiveScans = 500;
+
+constexpr int kExifMarker = JPEG_APP0 + 1;
+
+// Everything the decode touches after setjmp lives here, on the heap, so that
+// a longjmp back from libjpeg leaves nothing in an undefined state.
+struct JpegSession {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    std::jmp_buf escape{};
+    char message[JMSG_LENGTH_MAX] = {};
+    bool created = false;
+    QImage image;
+    std::vector<JSAMPLE> cmykRow;
+};
+
+void jumpBackOnError(j_common_ptr common)
+{
+    auto* session = static_cast<JpegSession*>(common->client_data);
+    (*common->err->format_message)(common, session->message);
+    std::longjmp(session->escape, 1);
+}
+
+// Warnings (corrupt data, premature end of file) are not fatal: libjpeg goes
+// on and fills what is missing, which shows the part of the picture it read.
+void ignoreMessage(j_common_ptr) {}
+
+void limitScans(j_common_ptr common)
+{
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->is_decompressor && info->input_scan_number > kMaxProgressiveScans) {
+        auto* session = static_cast<JpegSession*>(common->client_data);
+        std::snprintf(session->message, sizeof session->message, "more than %d progressive scans",
+                      kMaxProgressiveScans);
+        std::longjmp(session->escape, 1);
+    }
+}
+
+int readOrientation(const jpeg_decompress_struct& info)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
+        if (marker->marker == kExifMarker)
+            return exifOrientation(marker->data, marker->data_length);
+    }
+    return 1;
+}
+
+// Adobe writes CMYK inverted (0 = full ink); everyone else writes it plain.
+void cmykRowToRgb32(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
+        int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+        if (!inverted) {
+            c = 255 - c; m = 255 - m; y = 255 - y; k = 255 - k;
+        }
+        out[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
+    }
+}
+
+// Runs libjpeg. Returns false with session.message set when libjpeg failed.
+// NOTE: this function holds no objects with destructors of its own, because a
+// longjmp into it skips them; all state is in the session.
+bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, int& orientation)
+{
+    jpeg_decompress_struct& info = session.info;
+    info.err = jpeg_std_error(&session.errors);
+    session.errors.error_exit = jumpBackOnError;
+    session.errors.output_message = ignoreMessage;
+    info.client_data = &session;
+    if (setjmp(session.escape) != 0)
+        return false;
+
+    jpeg_create_decompress(&info);
+    session.created = true;
+    info.mem->max_memory_to_use = kMaxLibjpegMemory;
+    session.progress.progress_monitor = limitScans;
+    info.progress = &session.progress;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_save_markers(&info, kExifMarker, 0xffff);
+    jpeg_read_header(&info, TRUE);
+
+    orientation = readOrientation(info);
+    QSize upright(int(info.image_width), int(info.image_height));
+    if (orientationSwapsAxes(orientation))
+        upright.transpose();
+    info.scale_num = unsigned(chooseDctScaleEighths(upright, shownSize));
+    info.scale_denom = 8;
+
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+#else
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_ARGB;
+#endif
+    jpeg_calc_output_dimensions(&info);
+    requirePixelBudget(info.output_width, info.output_height);
+
+    session.image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (session.image.isNull())
+        throw DecodeFailure(QStringLiteral("not enough memory for the picture"));
+    if (cmyk)
+        session.cmykRow.resize(std::size_t(info.output_width) * 4);
+
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        const int y = int(info.output_scanline);
+        auto* target = reinterpret_cast<QRgb*>(session.image.scanLine(y));
+        JSAMPROW row = cmyk ? session.cmykRow.data() : reinterpret_cast<JSAMPROW>(target);
+        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+            break;
+        if (cmyk)
+            cmykRowToRgb32(row, target, info.output_width, info.saw_Adobe_marker);
+    }
+    // NOTE: a short file has already been padded by libjpeg with a warning;
+    // abort rather than finish so that the missing tail is not an error.
+    jpeg_abort_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+int chooseDctScaleEighths(QSize uprightSize, QSize shownSize)
+{
+    if (shownSize.isEmpty() || uprightSize.isEmpty())
+        return 8;
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        // libjpeg rounds scaled dimensions up.
+        const qint64 width = (qint64(uprightSize.width()) * eighths + 7) / 8;
+        const qint64 height = (qint64(uprightSize.height()) * eighths + 7) / 8;
+        if (width >= shownSize.width() && height >= shownSize.height())
+            return eighths;
+    }
+    return 8;
+}
+
+Picture decodeJpeg(const QByteArray& bytes, QSize shownSize)
+{
+    auto session = std::make_unique<JpegSession>();
+    int orientation = 1;
+    bool decoded = false;
+    try {
+        decoded = runLibjpeg(*session, bytes, shownSize, orientation);
+    } catch (...) {
+        // Thrown between libjpeg calls (the pixel budget), never from inside libjpeg.
+        if (session->created)
+            jpeg_destroy_decompress(&session->info);
+        throw;
+    }
+    const bool reduced = decoded && session->info.scale_num < session->info.scale_denom;
+    if (session->created)
+        jpeg_destroy_decompress(&session->info);
+    if (!decoded) {
+        const QString message = QString::fromLocal8Bit(session->message);
+        if (session->errors.msg_code == JERR_BAD_PRECISION)
+            throw DecodeFailure(QStringLiteral("unsupported JPEG: %1").arg(message));
+        throw DecodeFailure(QStringLiteral("damaged JPEG data: %1").arg(message));
+    }
+
+    Picture picture;
+    picture.pixels = applyExifOrientation(session->image, orientation);
+    picture.reduced = reduced;
+    return picture;
+}
+
+} // namespace platform::pictures

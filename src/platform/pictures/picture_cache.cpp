@@ -1,0 +1,87 @@
+#include "platform/pictures/picture_cache.h"
+
+namespace platform::pictures {
+
+namespace {
+
+bool serves(const Picture& picture, QSize requestedSize, QSize shownSize)
+{
+    if (!picture.reduced || requestedSize == shownSize)
+        return true;
+    return !shownSize.isEmpty() && picture.pixels.width() >= shownSize.width()
+           && picture.pixels.height() >= shownSize.height();
+}
+
+} // namespace
+
+std::optional<Picture> PictureCache::find(const QString& path, const FileStamp& stamp, QSize shownSize)
+{
+    std::lock_guard lock(mutex_);
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->path == path && entry->stamp == stamp && serves(entry->picture, entry->requestedSize, shownSize)) {
+            entries_.splice(entries_.begin(), entries_, entry);
+            ++hits_;
+            return entries_.front().picture;
+        }
+    }
+    ++misses_;
+    return std::nullopt;
+}
+
+void PictureCache::insert(const QString& path, const FileStamp& stamp, QSize shownSize, const Picture& picture)
+{
+    std::lock_guard lock(mutex_);
+    // Older versions of the file are of no more use.
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        if (entry->path == path && !(entry->stamp == stamp)) {
+            bytes_ -= entry->bytes;
+            entry = entries_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    const qint64 bytes = picture.pixels.sizeInBytes();
+    if (bytes > limitBytes_)
+        return;
+    entries_.push_front(Entry{path, stamp, shownSize, picture, bytes});
+    bytes_ += bytes;
+    dropOldestBeyondLimit();
+}
+
+void PictureCache::clear()
+{
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+    bytes_ = 0;
+    hits_ = 0;
+    misses_ = 0;
+}
+
+void PictureCache::setLimitBytes(qint64 bytes)
+{
+    std::lock_guard lock(mutex_);
+    limitBytes_ = qMax<qint64>(0, bytes);
+    dropOldestBeyondLimit();
+}
+
+PictureCacheStats PictureCache::stats() const
+{
+    std::lock_guard lock(mutex_);
+    return PictureCacheStats{bytes_, limitBytes_, hits_, misses_, int(entries_.size())};
+}
+
+void PictureCache::dropOldestBeyondLimit()
+{
+    while (bytes_ > limitBytes_ && !entries_.empty()) {
+        bytes_ -= entries_.back().bytes;
+        entries_.pop_back();
+    }
+}
+
+PictureCache& pictureCache()
+{
+    static PictureCache cache;
+    return cache;
+}
+
+} // namespace platform::pictures

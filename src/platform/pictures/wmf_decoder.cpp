@@ -1,0 +1,13 @@
+#include "platform/pictures/wmf_decoder.h"
+
+#include "platform/pictures/decode_failure.h"
+
+namespace platform::pictures {
+
+// FIXME: metafiles are not drawn yet.
+Picture decodeWmf(const QByteArray&, QSize)
+{
+    throw DecodeFailure(QStringLiteral("metafiles are not supported yet"));
+}
+
+} // namespace platform::pictures
