@@ -1,0 +1,48 @@
+#include "catalogue_writer.h"
+
+#include "emoji_tile_painter.h"
+#include "ini_document.h"
+#include "picture_catalogue.h"
+
+namespace make_demo {
+namespace {
+
+// The icon format holds at most 256 by 256 pixels.
+int tileSize(PictureFormat format)
+{
+    return format == PictureFormat::Icon ? 256 : 512;
+}
+
+QString itemPath(const CatalogueCategory& category, std::size_t itemIndex)
+{
+    return QStringLiteral("Pictures/%1/%2.%3")
+        .arg(category.folder)
+        .arg(itemIndex + 1, 2, 10, QLatin1Char('0'))
+        .arg(extensionOf(category.format));
+}
+
+} // namespace
+
+void writeCatalogue(const QString& demoFolder, IniDocument& ini)
+{
+    const std::vector<CatalogueCategory>& catalogue = pictureCatalogue();
+
+    ini.beginSection(QStringLiteral("Category"));
+    for (std::size_t c = 0; c < catalogue.size(); ++c)
+        ini.setValue(QStringLiteral("Category%1ItemsCount").arg(c + 1), int(catalogue[c].items.size()));
+
+    for (std::size_t c = 0; c < catalogue.size(); ++c) {
+        const CatalogueCategory& category = catalogue[c];
+        ini.beginSection(QStringLiteral("Category%1").arg(c + 1));
+        for (std::size_t i = 0; i < category.items.size(); ++i) {
+            const CatalogueItem& item = category.items[i];
+            const QString relative = itemPath(category, i);
+            savePicture(paintEmojiTile(item.emoji, category.tint, tileSize(category.format)),
+                        demoFolder + QLatin1Char('/') + relative, category.format);
+            ini.setValue(QStringLiteral("Item%1File").arg(i + 1), windowsPath(relative));
+            ini.setValue(QStringLiteral("Item%1Name").arg(i + 1), item.name);
+        }
+    }
+}
+
+} // namespace make_demo

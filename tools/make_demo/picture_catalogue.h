@@ -1,0 +1,28 @@
+#pragma once
+
+#include "picture_files.h"
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace make_demo {
+
+struct CatalogueItem {
+    QString emoji;
+    QString name;   // shown by game 1 when the picture cannot be loaded
+};
+
+struct CatalogueCategory {
+    QString folder;   // under Pictures/, also a reminder of what the category is
+    QColor tint;
+    PictureFormat format;
+    std::vector<CatalogueItem> items;
+};
+
+// The demo's picture catalogue, each category on cards of its own soft colour.
+// The categories are chosen so that no picture could sensibly belong to two of
+// them, which the category game relies on.
+const std::vector<CatalogueCategory>& pictureCatalogue();
+
+} // namespace make_demo
