@@ -1,0 +1,185 @@
+// The game executable in a real X server: where its window lands, what the
+// menu looks like, and how a pointer hovering and pressing feels.
+
+#include "platform/cp1251.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QImage screenshot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+void pause(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+}
+
+// Waits until the pixel at `where` shows `colour`, for at most `ms`.
+bool waitForColour(QPoint where, QColor colour, int ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        if (near(screenshot().pixelColor(where), colour))
+            return true;
+        pause(50);
+    } while (timer.elapsed() < ms);
+    return false;
+}
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString game = qEnvironmentVariable("PG_GAME_EXECUTABLE");
+        ASSERT_FALSE(game.isEmpty()) << "PG_GAME_EXECUTABLE is not set";
+        executable = dir.filePath("picture-games");
+        ASSERT_TRUE(QFile::copy(game, executable));
+        QFile::setPermissions(executable, QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void TearDown() override
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    QString picture(const QString& name, QColor colour)
+    {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(name + ".bmp");
+        image.save(path, "BMP");
+        return path;
+    }
+
+    void writeIni(const QString& text)
+    {
+        QFile file(dir.filePath("Game.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(platform::encodeCp1251(text).value());
+    }
+
+    // A skin where every look of every button is a colour of its own.
+    QString skin()
+    {
+        QString text = "[Main]\r\nBackGroundPicture=" + picture("background", background) + "\r\n";
+        const QStringList buttons = {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"};
+        for (int index = 0; index < buttons.size(); ++index) {
+            const QStringList looks = {"", "Over", "Press"};
+            for (int look = 0; look < 3; ++look) {
+                const QString key = buttons[index] + "Button" + looks[look];
+                text += key + "=" + picture(key, lookColour(index, look)) + "\r\n";
+            }
+        }
+        text += "[Game1]\r\nInfo=Описание\r\n";
+        return text;
+    }
+
+    static QColor lookColour(int button, int look) { return QColor::fromHsv(button * 36, 255, 120 + look * 60); }
+
+    void start()
+    {
+        process.setWorkingDirectory(dir.path());
+        process.start(executable, {});
+        ASSERT_TRUE(process.waitForStarted());
+        QElapsedTimer timer;
+        timer.start();
+        while (windowId.isEmpty() && timer.elapsed() < 15000) {
+            windowId = runTool("xdotool", {"search", "--onlyvisible", "--name", "Main Menu"}).section('\n', 0, 0);
+            if (windowId.isEmpty())
+                pause(100);
+        }
+        ASSERT_FALSE(windowId.isEmpty()) << "the game window did not appear";
+    }
+
+    QTemporaryDir dir;
+    QString executable;
+    QProcess process;
+    QString windowId;
+    const QColor background{250, 240, 200};
+};
+
+} // namespace
+
+TEST_F(GameWindowTest, MenuFillsTheDesktopAndShowsEachButtonAtItsPlace)
+{
+    writeIni(skin());
+    start();
+    const QString geometry = runTool("xdotool", {"getwindowgeometry", windowId});
+    EXPECT_TRUE(geometry.contains("Position: 25,35")) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains("Geometry: 1476x1063")) << geometry.toStdString();
+
+    // Button centres on a 1476 by 1063 window: left 492, width 492, height
+    // 108, tops 199, 332, 465, 598 and 756 for the close button; the window
+    // itself sits at 25,35.
+    const int tops[] = {199, 332, 465, 598, 756};
+    const int buttonOf[] = {0, 1, 2, 3, 4};
+    for (int i = 0; i < 5; ++i) {
+        const QPoint centre(25 + 492 + 246, 35 + tops[i] + 54);
+        EXPECT_TRUE(waitForColour(centre, lookColour(buttonOf[i], 0))) << "button " << i;
+    }
+    EXPECT_TRUE(near(screenshot().pixelColor(25 + 100, 35 + 100), background));
+    screenshot().save(QDir::temp().filePath("picture-games-menu.png"));
+}
+
+TEST_F(GameWindowTest, HoverAndPressShowTheirLooksAndTheInformationScreenFollows)
+{
+    writeIni(skin());
+    start();
+    const QPoint game2(25 + 492 + 246, 35 + 332 + 54);
+    ASSERT_TRUE(waitForColour(game2, lookColour(1, 0)));
+    runTool("xdotool", {"mousemove", QString::number(game2.x()), QString::number(game2.y())});
+    EXPECT_TRUE(waitForColour(game2, lookColour(1, 1))) << "hovered look";
+    runTool("xdotool", {"click", "1"});
+    EXPECT_TRUE(waitForColour(game2, lookColour(1, 2), 400)) << "pressed look";
+    // Half a second later: the information screen with the game's title picture
+    // (its menu look) at the top and the Yes button at the bottom left.
+    const QPoint title(25 + 369 + 369, 35 + 100 + 81);
+    EXPECT_TRUE(waitForColour(title, lookColour(1, 0)));
+    const QPoint yes(25 + 224 + 184, 35 + 902 + 40);
+    EXPECT_TRUE(waitForColour(yes, lookColour(7, 0)));
+    screenshot().save(QDir::temp().filePath("picture-games-info.png"));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
