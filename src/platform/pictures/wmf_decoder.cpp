@@ -1,13 +1,142 @@
 #include "platform/pictures/wmf_decoder.h"
 
 #include "platform/pictures/decode_failure.h"
+#include "platform/pictures/metafile_size.h"
+#include "platform/pictures/wmf_qt_device.h"
+#include "platform/pictures/wmf_record_check.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace platform::pictures {
 
-// FIXME: metafiles are not drawn yet.
-Picture decodeWmf(const QByteArray&, QSize)
+namespace {
+
+// NOTE: libwmf allocates through these, so one metafile cannot take more
+// than this much memory however its records lie.
+constexpr std::size_t kMaxLibwmfBytes = 64 * 1024 * 1024;
+
+struct AllocationBudget {
+    std::size_t used = 0;
+};
+
+// Each block carries its size in front so that frees and reallocs can be counted.
+constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+
+void* budgetMalloc(void* context, std::size_t size)
 {
-    throw DecodeFailure(QStringLiteral("metafiles are not supported yet"));
+    auto* budget = static_cast<AllocationBudget*>(context);
+    if (size > kMaxLibwmfBytes - budget->used)
+        return nullptr;
+    auto* block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
+    if (block == nullptr)
+        return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    budget->used += size;
+    return block + kBlockHeader;
+}
+
+std::size_t blockSize(void* memory)
+{
+    std::size_t size = 0;
+    std::memcpy(&size, static_cast<unsigned char*>(memory) - kBlockHeader, sizeof size);
+    return size;
+}
+
+void budgetFree(void* context, void* memory)
+{
+    if (memory == nullptr)
+        return;
+    static_cast<AllocationBudget*>(context)->used -= blockSize(memory);
+    std::free(static_cast<unsigned char*>(memory) - kBlockHeader);
+}
+
+void* budgetRealloc(void* context, void* memory, std::size_t size)
+{
+    if (memory == nullptr)
+        return budgetMalloc(context, size);
+    auto* budget = static_cast<AllocationBudget*>(context);
+    const std::size_t old = blockSize(memory);
+    if (size > old && size - old > kMaxLibwmfBytes - budget->used)
+        return nullptr;
+    auto* block = static_cast<unsigned char*>(std::realloc(static_cast<unsigned char*>(memory) - kBlockHeader,
+                                                           size + kBlockHeader));
+    if (block == nullptr)
+        return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    budget->used = budget->used - old + size;
+    return block + kBlockHeader;
+}
+
+struct WmfSession {
+    AllocationBudget budget;
+    wmfAPI* api = nullptr;
+    ~WmfSession()
+    {
+        if (api != nullptr)
+            wmf_lite_destroy(api);
+    }
+};
+
+[[noreturn]] void failWith(const char* step, wmf_error_t error)
+{
+    throw DecodeFailure(QStringLiteral("damaged WMF data: libwmf could not %1 it (error %2)")
+                            .arg(QLatin1String(step)).arg(int(error)));
+}
+
+} // namespace
+
+Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
+{
+    checkWmfRecords(bytes);
+
+    WmfSession session;
+    wmfAPI_Options options{};
+    options.context = &session.budget;
+    options.malloc = budgetMalloc;
+    options.realloc = budgetRealloc;
+    options.free = budgetFree;
+    options.function = installWmfQtDevice;
+    const unsigned long flags =
+        WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+    if (const wmf_error_t error = wmf_lite_create(&session.api, flags, &options); error != wmf_E_None) {
+        session.api = nullptr;
+        failWith("start on", error);
+    }
+    WmfCanvas canvas;
+    session.api->user_data = &canvas;
+
+    // libwmf reads from this copy; it never writes to it.
+    QByteArray data = bytes;
+    auto* raw = reinterpret_cast<unsigned char*>(data.data());
+    if (const wmf_error_t error = wmf_mem_open(session.api, raw, long(data.size())); error != wmf_E_None)
+        failWith("open", error);
+    wmfD_Rect bbox{};
+    if (const wmf_error_t error = wmf_scan(session.api, 0, &bbox); error != wmf_E_None)
+        failWith("read", error);
+    canvas.bounds = QRectF(QPointF(bbox.TL.x, bbox.TL.y), QPointF(bbox.BR.x, bbox.BR.y));
+    if (!(canvas.bounds.width() > 0 && canvas.bounds.height() > 0))
+        throw DecodeFailure(QStringLiteral("damaged WMF data: the picture has no extent"));
+
+    unsigned int naturalWidth = 0, naturalHeight = 0;
+    wmf_display_size(session.api, &naturalWidth, &naturalHeight, 96, 96);
+    QImage image(metafilePixelSize(shownSize, QSizeF(naturalWidth, naturalHeight)),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw DecodeFailure(QStringLiteral("not enough memory for the picture"));
+    canvas.image = &image;
+    const wmf_error_t played = wmf_play(session.api, 0, &bbox);
+    if (canvas.painter.isActive())
+        canvas.painter.end();
+    if (played != wmf_E_None)
+        failWith("draw", played);
+
+    Picture picture;
+    picture.pixels = image;
+    // Metafiles are drawn for one size; a larger showing draws them again.
+    picture.reduced = true;
+    return picture;
 }
 
 } // namespace platform::pictures
