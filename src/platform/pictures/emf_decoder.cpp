@@ -1,13 +1,80 @@
 #include "platform/pictures/emf_decoder.h"
 
 #include "platform/pictures/decode_failure.h"
+#include "platform/pictures/metafile_size.h"
+#include "platform/pictures/svg_rasterizer.h"
+
+#include <QtEndian>
+#include <cstdlib>
+
+#include <emf2svg.h>
 
 namespace platform::pictures {
 
-// FIXME: metafiles are not drawn yet.
-Picture decodeEmf(const QByteArray&, QSize)
+namespace {
+
+constexpr quint32 kEmrHeader = 1;
+constexpr quint32 kEmfSignature = 0x464D4520; // " EMF"
+constexpr qint64 kMinimalHeaderBytes = 88;
+
+// libemf2svg is given only what looks like an EMF: a header record of a
+// sane size with the signature, inside the file.
+void checkEmfHeader(const QByteArray& bytes)
 {
-    throw DecodeFailure(QStringLiteral("metafiles are not supported yet"));
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    if (bytes.size() < kMinimalHeaderBytes || qFromLittleEndian<quint32>(data) != kEmrHeader
+        || qFromLittleEndian<quint32>(data + 40) != kEmfSignature)
+        throw DecodeFailure(QStringLiteral("damaged EMF data: not an enhanced metafile"));
+    const qint64 headerBytes = qFromLittleEndian<quint32>(data + 4);
+    if (headerBytes < kMinimalHeaderBytes || headerBytes > bytes.size())
+        throw DecodeFailure(QStringLiteral("damaged EMF data: bad header size"));
+}
+
+// NOTE: libemf2svg writes the drawing as SVG, which Qt then draws at the
+// shown size, so the picture stays sharp however large it is shown.
+QByteArray convertToSvg(const QByteArray& bytes)
+{
+    generatorOptions options{};
+    // NOTE: with a namespace prefix libemf2svg closes some elements without
+    // it, which is not XML; with none its output is well-formed.
+    options.nameSpace = const_cast<char*>("");
+    options.verbose = false;
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    // Zero lets the converter keep the metafile's own proportions and size.
+    options.imgWidth = 0;
+    options.imgHeight = 0;
+    char* svg = nullptr;
+    std::size_t svgLength = 0;
+    // libemf2svg takes a mutable buffer but does not change it.
+    QByteArray input = bytes;
+    const int ok = emf2svg(input.data(), std::size_t(input.size()), &svg, &svgLength, &options);
+    QByteArray result;
+    if (svg != nullptr) {
+        if (ok)
+            result = QByteArray(svg, qsizetype(svgLength));
+        std::free(svg);
+    }
+    return result;
+}
+
+} // namespace
+
+Picture decodeEmf(const QByteArray& bytes, QSize shownSize)
+{
+    checkEmfHeader(bytes);
+    const QByteArray svg = convertToSvg(bytes);
+    if (svg.isEmpty())
+        throw DecodeFailure(QStringLiteral("damaged EMF data: libemf2svg could not read it"));
+    const QSize size = metafilePixelSize(shownSize, svgNaturalSize(svg));
+    QImage image = rasterizeSvg(svg, size);
+    if (image.isNull())
+        throw DecodeFailure(QStringLiteral("damaged EMF data: the drawing could not be read"));
+    Picture picture;
+    picture.pixels = image;
+    // Metafiles are drawn for one size; a larger showing draws them again.
+    picture.reduced = true;
+    return picture;
 }
 
 } // namespace platform::pictures
