@@ -1,10 +1,6 @@
-// FIXME: games 1, 2 and 4 are not playable yet.
+// FIXME: games 2 and 4 are not playable yet.
 #include "app/t_main.h"
 
-void T_Main::Game1LoadTiles() {}
-bool T_Main::IsNewCategory(NumberList, int) { return true; }
-int T_Main::Game1LoadPix() { return 0; }
-void T_Main::imGame1Click(platform::Image*) {}
 bool T_Main::IsNewPicture(const NumberList&, const NumberList&, int) { return true; }
 double T_Main::Game2LoadPix() { return 0; }
 void T_Main::Game2TileClick(int) {}
