@@ -15,8 +15,12 @@ constexpr int kHeight = 1080;
 void paintSky(QPainter& painter)
 {
     QLinearGradient sky(0, 0, 0, kHeight);
-    sky.setColorAt(0.0, QColor(0x5B, 0xB6, 0xF2));
-    sky.setColorAt(0.55, QColor(0xA9, 0xDC, 0xFA));
+    // Deep blue only along the top edge and pale only near the horizon: between
+    // them, where the buttons stand, the sky is one colour, so the corners of a
+    // button blend in at every place the game shows it.
+    sky.setColorAt(0.0, QColor(0x4C, 0xAC, 0xF0));
+    sky.setColorAt(0.085, QColor(0x8E, 0xD0, 0xF7));
+    sky.setColorAt(0.72, QColor(0x8E, 0xD0, 0xF7));
     sky.setColorAt(0.85, QColor(0xDD, 0xF3, 0xFF));
     painter.fillRect(0, 0, kWidth, kHeight, sky);
 }
