@@ -1,0 +1,104 @@
+// The frame every game shares: the tile grid, the seconds counter, the end
+// rule and the verdict of the result screen.
+
+#include "support/main_window_fixture.h"
+
+namespace {
+
+struct GridCase {
+    int game;
+    int size;
+    std::vector<int> tops; // by row
+    std::vector<int> lefts; // by column
+};
+
+void expectGrid(T_Main& window, const GridCase& c)
+{
+    const int columns = c.game <= 2 ? 3 : 2;
+    const int tiles = columns * columns;
+    for (int tile = 1; tile <= tiles; ++tile) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << " tile " << tile);
+        const QRect bounds = window.image(QStringLiteral("imGame%1%2").arg(c.game).arg(tile)).geometry();
+        const int row = (tile - 1) / columns;
+        const int column = (tile - 1) % columns;
+        EXPECT_EQ(bounds, QRect(c.lefts[column], c.tops[row], c.size, c.size));
+    }
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TileGridsFollowTheBackButtonHeightOfTheLastPreparation)
+{
+    writeSkin();
+    showWindow(); // a window of 1476 by 1063
+    const GridCase first[] = {
+        {1, 257, {100, 377, 654}, {333, 610, 886}},
+        {2, 257, {100, 377, 654}, {333, 610, 886}},
+        {3, 396, {100, 516}, {332, 748}},
+        {4, 396, {100, 516}, {332, 748}},
+    };
+    for (const GridCase& c : first) {
+        w().LayOutTiles(c.game); // the Back button still has its design height, 50
+        expectGrid(w(), c);
+    }
+    const GridCase later[] = {
+        {1, 247, {100, 367, 634}, {348, 615, 881}},
+        {2, 247, {100, 367, 634}, {348, 615, 881}},
+        {3, 381, {100, 501}, {347, 748}},
+        {4, 381, {100, 501}, {347, 748}},
+    };
+    for (const GridCase& c : later) {
+        w().ShowPanel(c.game); // prepares Back at 81 pixels
+        w().LayOutTiles(c.game);
+        expectGrid(w(), c);
+    }
+}
+
+TEST_F(MainWindowTest, VerdictFollowsTheTwoInclusiveLimits)
+{
+    writeSkin();
+    showWindow();
+    const struct { int time1, time2, seconds; const char* verdict; } cases[] = {
+        {10, 20, 0, "Отлично!"},  {10, 20, 10, "Отлично!"}, {10, 20, 11, "Хорошо!"},
+        {10, 20, 20, "Хорошо!"},  {10, 20, 21, "Попробуй ещё."},
+        {0, 0, 0, "Отлично!"},    {0, 0, 1, "Попробуй ещё."},
+        {20, 10, 5, "Отлично!"},  {20, 10, 15, "Попробуй ещё."}, // the middle verdict never shows
+    };
+    for (const auto& c : cases) {
+        ini.set("Game2", "Time1", QString::number(c.time1)).set("Game2", "Time2", QString::number(c.time2));
+        writeIni();
+        w().Seconds = c.seconds;
+        w().ShowGameResult(2);
+        EXPECT_EQ(w().label("laResult").text(), QStringLiteral("Время: %1 сек. %2").arg(c.seconds).arg(c.verdict));
+        EXPECT_EQ(visibleScreen(), "paInfo");
+        EXPECT_TRUE(img("imYes").isHidden());
+        EXPECT_TRUE(img("imNo").isHidden());
+        EXPECT_FALSE(img("imOk").isHidden());
+    }
+    // A missing verdict leaves the text ending after the seconds.
+    ini.remove("Main", "Result1");
+    writeIni();
+    w().Seconds = 3;
+    w().ShowGameResult(1);
+    EXPECT_EQ(w().label("laResult").text(), "Время: 3 сек. ");
+}
+
+TEST_F(MainWindowTest, SecondsCountWhileAPlayRunsAndKeepCountingAfterBack)
+{
+    writeSkin(2, 3);
+    showWindow();
+    w().panel("paInfo").tag = 3;
+    click("imYes");
+    advance(500);
+    ASSERT_EQ(visibleScreen(), "paGame3");
+    EXPECT_EQ(w().Seconds, 0);
+    EXPECT_EQ(w().panel("paGame3").tag, 3);
+    advance(3000);
+    EXPECT_EQ(w().Seconds, 3);
+    click("imGame3Back");
+    advance(500);
+    EXPECT_EQ(visibleScreen(), "paMenu");
+    advance(2000);
+    EXPECT_EQ(w().Seconds, 5);
+    EXPECT_TRUE(w().timer("tmMain").enabled());
+}
