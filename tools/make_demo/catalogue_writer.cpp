@@ -21,6 +21,18 @@ QString itemPath(const CatalogueCategory& category, std::size_t itemIndex)
         .arg(extensionOf(category.format));
 }
 
+// NOTE: cards take their colour from a palette that runs across categories, so
+// every category has cards of many colours and a child matches what the
+// pictures show, not the colour behind them.
+QColor cardTint(std::size_t category, std::size_t item)
+{
+    static const QColor palette[] = {
+        QColor(255, 236, 179), QColor(200, 230, 201), QColor(187, 222, 251), QColor(248, 187, 208),
+        QColor(225, 190, 231), QColor(255, 204, 188), QColor(178, 235, 242), QColor(240, 244, 195),
+    };
+    return palette[(category * 3 + item) % std::size(palette)];
+}
+
 } // namespace
 
 void writeCatalogue(const QString& demoFolder, IniDocument& ini)
@@ -37,7 +49,7 @@ void writeCatalogue(const QString& demoFolder, IniDocument& ini)
         for (std::size_t i = 0; i < category.items.size(); ++i) {
             const CatalogueItem& item = category.items[i];
             const QString relative = itemPath(category, i);
-            savePicture(paintEmojiTile(item.emoji, category.tint, tileSize(category.format)),
+            savePicture(paintEmojiTile(item.emoji, cardTint(c, i), tileSize(category.format)),
                         demoFolder + QLatin1Char('/') + relative, category.format);
             ini.setValue(QStringLiteral("Item%1File").arg(i + 1), windowsPath(relative));
             ini.setValue(QStringLiteral("Item%1Name").arg(i + 1), item.name);
