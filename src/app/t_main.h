@@ -127,4 +127,7 @@ private:
     platform::ComponentRegistry components_;
     platform::Random random_;
     bool shownOnce_ = false;
+    // Game 2: the board on screen has been solved and counted; later clicks
+    // on it count nothing until the next board is drawn.
+    bool pairBoardCounted_ = false;
 };

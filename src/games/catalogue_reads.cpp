@@ -7,10 +7,8 @@ int readCategoryCount(const T_Main& window, const QString& game, int needed)
 {
     const int count = window.GetINIInteger(QStringLiteral("Main"), QStringLiteral("CategoryCount"));
     if (count < needed) {
-        throw CatalogueError(QStringLiteral("%1 needs at least %2 categories; the catalogue has %3")
-                                 .arg(game)
-                                 .arg(needed)
-                                 .arg(count));
+        const QString categories = needed == 1 ? QStringLiteral("1 category") : QStringLiteral("%1 categories").arg(needed);
+        throw CatalogueError(QStringLiteral("%1 needs at least %2; the catalogue has %3").arg(game, categories).arg(count));
     }
     return count;
 }
