@@ -24,8 +24,6 @@ struct CorpusFolder {
     Expect expect;
 };
 
-// monkey12.jpg is 12-bit, which this libjpeg build refuses; the rest of the
-// JPEG folder must decode.
 const CorpusFolder kFolders[] = {
     {"bmp/good", Expect::Decodes},          {"bmp/questionable", Expect::DecodesOrFailsCleanly},
     {"bmp/bad", Expect::DecodesOrFailsCleanly}, {"ico/good", Expect::Decodes},
@@ -33,6 +31,26 @@ const CorpusFolder kFolders[] = {
     {"wmf/bad", Expect::DecodesOrFailsCleanly}, {"emf/good", Expect::Decodes},
     {"emf/bad", Expect::DecodesOrFailsCleanly}, {"jpeg", Expect::Decodes},
 };
+
+// Files in good folders that are refused, cleanly, for a known reason.
+const char* const kKnownRefusals[] = {
+    // 12-bit samples; this libjpeg build reads 8-bit only.
+    "jpeg/monkey12.jpg",
+    // A text file (a readme) that happens to end in .wmf.
+    "wmf/good/Readme.wmf",
+    // libwmf's player stops on a record libUEMF writes ("unexpectedly short"),
+    // with its own devices too.
+    "wmf/good/test_libuemf_ref.wmf",
+};
+
+bool isKnownRefusal(const QString& file)
+{
+    for (const char* known : kKnownRefusals) {
+        if (file.endsWith(QLatin1String(known)))
+            return true;
+    }
+    return false;
+}
 
 constexpr qint64 kGenerousMillisecondsPerFile = 5000;
 
@@ -66,8 +84,7 @@ TEST(PictureCorpus, EveryFileLoadsOrFailsCleanly)
                     EXPECT_TRUE(picture.pixels.format() == QImage::Format_RGB32
                                 || picture.pixels.format() == QImage::Format_ARGB32_Premultiplied);
                 } catch (const platform::PictureLoadError& error) {
-                    const bool refusalAllowed = row.expect == Expect::DecodesOrFailsCleanly
-                                                || file.endsWith(QLatin1String("monkey12.jpg"));
+                    const bool refusalAllowed = row.expect == Expect::DecodesOrFailsCleanly || isKnownRefusal(file);
                     EXPECT_TRUE(refusalAllowed) << error.message().toStdString();
                     EXPECT_FALSE(error.reason().isEmpty());
                 }

@@ -1,11 +1,41 @@
 #include "platform/pictures/bmp_decoder.h"
 
+#include "platform/pictures/picture_limits.h"
 #include "platform/pictures/qt_format_reader.h"
+
+#include <QtEndian>
+#include <cstdlib>
 
 namespace platform::pictures {
 
+namespace {
+
+constexpr qint64 kFileHeaderBytes = 14;
+constexpr quint32 kCoreHeaderBytes = 12;
+
+// Qt's BMP reader does not tell the size before decoding, so the header is
+// read here to refuse a picture too large before Qt allocates it.
+void requireDeclaredSizeWithinBudget(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    if (bytes.size() < kFileHeaderBytes + 4)
+        return; // Qt reports the short file.
+    const quint32 headerBytes = qFromLittleEndian<quint32>(data + kFileHeaderBytes);
+    if (headerBytes == kCoreHeaderBytes && bytes.size() >= kFileHeaderBytes + 8) {
+        requirePixelBudget(qFromLittleEndian<quint16>(data + 18), qFromLittleEndian<quint16>(data + 20));
+    } else if (headerBytes >= 16 && bytes.size() >= kFileHeaderBytes + 12) {
+        const qint64 width = qFromLittleEndian<qint32>(data + 18);
+        const qint64 height = std::llabs(qint64(qFromLittleEndian<qint32>(data + 22)));
+        if (width > 0 && height > 0)
+            requirePixelBudget(width, height);
+    }
+}
+
+} // namespace
+
 Picture decodeBmp(const QByteArray& bytes, QSize)
 {
+    requireDeclaredSizeWithinBudget(bytes);
     QtFormatReader reader(bytes, "bmp");
     Picture picture;
     picture.pixels = toDrawableFormat(reader.readChecked("BMP"));

@@ -8,8 +8,8 @@
 namespace platform::pictures {
 
 // Decodes BMP bytes with Qt's BMP reader, the format forced (a JPEG named
-// .bmp fails). BMP cannot be decoded smaller, so `shownSize` only shrinks
-// the result afterwards. Throws DecodeFailure.
+// .bmp fails). BMP cannot be decoded smaller; the loader shrinks large ones
+// afterwards. Throws DecodeFailure.
 Picture decodeBmp(const QByteArray& bytes, QSize shownSize);
 
 } // namespace platform::pictures

@@ -14,7 +14,7 @@ QtFormatReader::QtFormatReader(const QByteArray& bytes, const char* format) : by
     reader_.setDecideFormatFromContent(false);
     // NOTE: Qt's own allocation limit would refuse with a vaguer message; ours
     // is checked first and is the one the player's parents see.
-    reader_.setAllocationLimit(int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1);
+    reader_.setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
 }
 
 QImage QtFormatReader::readChecked(const char* formatName)

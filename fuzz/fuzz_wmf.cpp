@@ -1,0 +1,8 @@
+#include "fuzz_support.h"
+
+#include "platform/pictures/wmf_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return fuzzDecoder(platform::pictures::decodeWmf, data, size);
+}

@@ -1,0 +1,245 @@
+// loadPicture as the rest of the program sees it: which files it takes, how
+// it names failures, where relative paths lead, and what the cache keeps.
+#include "platform/load_error.h"
+#include "platform/picture.h"
+#include "platform/read_counters.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray encode(const QImage& image, const char* format, int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The reason loadPicture gives for a path, or "" when it loads.
+QString failureReason(const QString& path, QSize shown = {})
+{
+    try {
+        platform::loadPicture(path, shown);
+        return {};
+    } catch (const platform::PictureLoadError& error) {
+        EXPECT_EQ(error.path(), path);
+        EXPECT_TRUE(error.message().contains(path));
+        return error.reason();
+    }
+}
+
+class PictureLoading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        platform::clearPictureCache();
+        platform::setPictureCacheLimit(96ll * 1024 * 1024);
+    }
+    void TearDown() override { platform::clearPictureCache(); }
+    QString pathOf(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+struct ExtensionCase {
+    const char* fileName;
+    const char* contentFormat; // nullptr: no file at all; "": an empty file
+    const char* expectedReason; // "" when the file must load
+};
+
+const ExtensionCase kExtensionCases[] = {
+    {"photo.jpg", "JPG", ""},
+    {"PHOTO.JPG", "JPG", ""},
+    {"photo.Jpeg", "JPG", ""},
+    {"picture.bmp", "BMP", ""},
+    {"PICTURE.BMP", "BMP", ""},
+    {"icon.ico", "ICO", ""},
+    {"picture.png", "PNG", "unsupported picture type \"png\""},
+    {"picture.gif", "PNG", "unsupported picture type \"gif\""},
+    {"no_extension", "BMP", "file name has no extension"},
+    {"photo_named.bmp", "JPG", "damaged BMP data"},
+    {"bitmap_named.jpg", "BMP", "damaged JPEG data"},
+    {"bitmap_named.ico", "BMP", "damaged ICO data"},
+    {"missing.jpg", nullptr, "file not found"},
+    {"empty.bmp", "", "file is empty"},
+};
+
+} // namespace
+
+// Each extension reaches its own decoder whatever its case; other
+// extensions, mislabelled, missing and empty files fail with a clear reason.
+TEST_F(PictureLoading, ExtensionPicksTheDecoderAndFailuresSayWhy)
+{
+    for (const ExtensionCase& row : kExtensionCases) {
+        SCOPED_TRACE(row.fileName);
+        const QString path = pathOf(QLatin1String(row.fileName));
+        if (row.contentFormat != nullptr)
+            writeFile(path, *row.contentFormat ? encode(filled({16, 8}, Qt::red), row.contentFormat) : QByteArray());
+        const QString reason = failureReason(path);
+        if (*row.expectedReason == 0)
+            EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+        else
+            EXPECT_TRUE(reason.startsWith(QLatin1String(row.expectedReason))) << reason.toStdString();
+    }
+}
+
+// An empty path is refused before the disk is touched.
+TEST_F(PictureLoading, EmptyPathIsRefused)
+{
+    EXPECT_EQ(failureReason(QString()), QStringLiteral("no picture file named"));
+}
+
+// A directory named like a picture is not a picture.
+TEST_F(PictureLoading, DirectoryIsNotAPicture)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("folder.bmp"));
+    EXPECT_EQ(failureReason(pathOf(QStringLiteral("folder.bmp"))), QStringLiteral("not a file"));
+}
+
+// Catalogues written on Windows use "\"; relative paths start from the
+// current directory of the process.
+TEST_F(PictureLoading, BackslashRelativePathResolvesAgainstCurrentDirectory)
+{
+    writeFile(pathOf(QStringLiteral("pictures/cats/cat.bmp")), encode(filled({8, 8}, Qt::blue), "BMP"));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    platform::Picture picture;
+    try {
+        picture = platform::loadPicture(QStringLiteral("pictures\\cats\\cat.bmp"));
+    } catch (...) {
+        QDir::setCurrent(previous);
+        throw;
+    }
+    QDir::setCurrent(previous);
+    EXPECT_EQ(picture.pixels.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.sourcePath, QDir(dir.path()).canonicalPath() + QStringLiteral("/pictures/cats/cat.bmp"));
+}
+
+// A second load of an unchanged file is served from the cache: no decoding,
+// the very same pixels, and the load still counted.
+TEST_F(PictureLoading, SecondLoadIsACacheHit)
+{
+    const QString path = pathOf(QStringLiteral("hit.jpg"));
+    writeFile(path, encode(filled({64, 48}, Qt::green), "JPG"));
+    const long loadsBefore = platform::readCounters().pictureLoads;
+    const platform::Picture first = platform::loadPicture(path, {32, 24});
+    const platform::Picture second = platform::loadPicture(path, {32, 24});
+    EXPECT_EQ(platform::readCounters().pictureLoads - loadsBefore, 2);
+    EXPECT_EQ(platform::pictureCacheStats().misses, 1);
+    EXPECT_EQ(platform::pictureCacheStats().hits, 1);
+    EXPECT_EQ(first.pixels.cacheKey(), second.pixels.cacheKey());
+    EXPECT_EQ(platform::pictureCacheStats().bytes, first.pixels.sizeInBytes());
+}
+
+// Editing the file (new content and size, or only a new modification time)
+// makes the next load read it again.
+TEST_F(PictureLoading, EditedFileIsReadAgain)
+{
+    const QString path = pathOf(QStringLiteral("edited.bmp"));
+    writeFile(path, encode(filled({8, 8}, Qt::red), "BMP"));
+    EXPECT_EQ(platform::loadPicture(path).pixels.pixel(0, 0), qRgb(255, 0, 0));
+
+    writeFile(path, encode(filled({10, 8}, Qt::blue), "BMP"));
+    EXPECT_EQ(platform::loadPicture(path).pixels.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(platform::pictureCacheStats().misses, 2);
+
+    writeFile(path, encode(filled({10, 8}, Qt::yellow), "BMP"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(platform::loadPicture(path).pixels.pixel(0, 0), qRgb(255, 255, 0));
+    EXPECT_EQ(platform::pictureCacheStats().misses, 3);
+    // The old versions are gone from the cache.
+    EXPECT_EQ(platform::pictureCacheStats().entries, 1);
+}
+
+// A reduced picture serves smaller showings but not larger ones, which
+// decode again at the larger size.
+TEST_F(PictureLoading, ReducedPictureServesOnlySmallerShowings)
+{
+    const QString path = pathOf(QStringLiteral("sizes.jpg"));
+    writeFile(path, encode(filled({800, 600}, Qt::gray), "JPG"));
+    const platform::Picture small = platform::loadPicture(path, {100, 75});
+    EXPECT_TRUE(small.reduced);
+    EXPECT_EQ(small.pixels.size(), QSize(100, 75));
+    platform::loadPicture(path, {90, 60});
+    EXPECT_EQ(platform::pictureCacheStats().hits, 1);
+    const platform::Picture large = platform::loadPicture(path, {300, 200});
+    EXPECT_EQ(large.pixels.size(), QSize(300, 225));
+    EXPECT_EQ(platform::pictureCacheStats().misses, 2);
+    const platform::Picture full = platform::loadPicture(path);
+    EXPECT_FALSE(full.reduced);
+    EXPECT_EQ(full.pixels.size(), QSize(800, 600));
+    // The full-size picture now serves any showing.
+    platform::loadPicture(path, {700, 500});
+    EXPECT_EQ(platform::pictureCacheStats().hits, 2);
+}
+
+// The cache keeps within its byte limit by dropping the least recently used.
+TEST_F(PictureLoading, CacheDropsLeastRecentlyUsedPastItsLimit)
+{
+    const QSize size(64, 64); // 16 KB of pixels each
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+        writeFile(pathOf(QLatin1String(name)), encode(filled(size, Qt::red), "BMP"));
+    platform::setPictureCacheLimit(2 * 64 * 64 * 4);
+    platform::loadPicture(pathOf(QStringLiteral("a.bmp")));
+    platform::loadPicture(pathOf(QStringLiteral("b.bmp")));
+    platform::loadPicture(pathOf(QStringLiteral("a.bmp"))); // a is now the most recent
+    platform::loadPicture(pathOf(QStringLiteral("c.bmp"))); // drops b
+    EXPECT_EQ(platform::pictureCacheStats().entries, 2);
+    EXPECT_LE(platform::pictureCacheStats().bytes, 2 * 64 * 64 * 4);
+    const long hits = platform::pictureCacheStats().hits;
+    platform::loadPicture(pathOf(QStringLiteral("a.bmp")));
+    EXPECT_EQ(platform::pictureCacheStats().hits, hits + 1);
+    platform::loadPicture(pathOf(QStringLiteral("b.bmp")));
+    EXPECT_EQ(platform::pictureCacheStats().hits, hits + 1);
+}
+
+// A large bitmap shown small is kept small: cache memory follows the shown size.
+TEST_F(PictureLoading, LargeBitmapShownSmallIsShrunk)
+{
+    const QString path = pathOf(QStringLiteral("large.bmp"));
+    writeFile(path, encode(filled({1200, 900}, Qt::cyan), "BMP"));
+    const platform::Picture picture = platform::loadPicture(path, {100, 100});
+    EXPECT_TRUE(picture.reduced);
+    EXPECT_EQ(picture.pixels.size(), QSize(134, 100));
+    EXPECT_EQ(picture.pixels.pixel(60, 50), qRgb(0, 255, 255));
+}
+
+// A BMP whose header claims 20000×20000 pixels is refused before any
+// allocation, and the message names the limit.
+TEST_F(PictureLoading, PictureOverOneHundredMegapixelsIsRefused)
+{
+    QByteArray bmp = encode(filled({4, 4}, Qt::red), "BMP");
+    qToLittleEndian<qint32>(20000, bmp.data() + 18);
+    qToLittleEndian<qint32>(20000, bmp.data() + 22);
+    const QString path = pathOf(QStringLiteral("huge.bmp"));
+    writeFile(path, bmp);
+    const QString reason = failureReason(path);
+    EXPECT_TRUE(reason.contains(QLatin1String("100 megapixels"))) << reason.toStdString();
+}
