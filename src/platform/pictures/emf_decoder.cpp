@@ -1,11 +1,13 @@
 #include "platform/pictures/emf_decoder.h"
 
 #include "platform/pictures/decode_failure.h"
+#include "platform/pictures/isolated_call.h"
 #include "platform/pictures/metafile_size.h"
 #include "platform/pictures/svg_rasterizer.h"
 
 #include <QtEndian>
 #include <cstdlib>
+#include <optional>
 
 #include <emf2svg.h>
 
@@ -30,9 +32,9 @@ void checkEmfHeader(const QByteArray& bytes)
         throw DecodeFailure(QStringLiteral("damaged EMF data: bad header size"));
 }
 
-// NOTE: libemf2svg writes the drawing as SVG, which Qt then draws at the
-// shown size, so the picture stays sharp however large it is shown.
-QByteArray convertToSvg(const QByteArray& bytes)
+// libemf2svg writes the drawing as SVG, which Qt then draws at the shown
+// size, so the picture stays sharp however large it is shown.
+std::optional<QByteArray> convertInThisProcess(const QByteArray& bytes)
 {
     generatorOptions options{};
     // NOTE: with a namespace prefix libemf2svg closes some elements without
@@ -49,13 +51,27 @@ QByteArray convertToSvg(const QByteArray& bytes)
     // libemf2svg takes a mutable buffer but does not change it.
     QByteArray input = bytes;
     const int ok = emf2svg(input.data(), std::size_t(input.size()), &svg, &svgLength, &options);
-    QByteArray result;
+    std::optional<QByteArray> result;
     if (svg != nullptr) {
         if (ok)
             result = QByteArray(svg, qsizetype(svgLength));
         std::free(svg);
     }
     return result;
+}
+
+// NOTE: libemf2svg runs in a child process. For every text record it calls
+// FcFini(), tearing down fontconfig under Qt's feet (fontconfig then aborts
+// the program), and damaged files can make it run for minutes. The child
+// takes those blows; the program gets a clean error.
+QByteArray convertToSvg(const QByteArray& bytes)
+{
+    QString why;
+    const std::optional<QByteArray> svg =
+        runIsolated([&bytes] { return convertInThisProcess(bytes); }, IsolationLimits{}, why);
+    if (!svg)
+        throw DecodeFailure(QStringLiteral("damaged EMF data: libemf2svg %1").arg(why));
+    return *svg;
 }
 
 } // namespace
