@@ -113,8 +113,8 @@ void checkWmfRecords(const QByteArray& bytes)
         checkRecord(function, Parameters{data + offset + kRecordHeaderBytes, recordBytes - kRecordHeaderBytes});
         offset += recordBytes;
     }
-    // NOTE: a file cut short before its end record is still drawn as far as
-    // it goes; libwmf stops at the end of the data.
+    // A file cut short before its end record is left to libwmf, which
+    // refuses it.
 }
 
 } // namespace platform::pictures
