@@ -177,6 +177,70 @@ TEST_F(GameWindowTest, HoverAndPressShowTheirLooksAndTheInformationScreenFollows
     screenshot().save(QDir::temp().filePath("picture-games-info.png"));
 }
 
+TEST_F(GameWindowTest, OddOneOutIsPlayedToItsResultWithThePointer)
+{
+    // Two categories told apart by colour: reds and blues.
+    QString text = skin();
+    text += "[Game3]\r\nInfo=Найди лишнюю картинку\r\nRepeat=2\r\nTime1=60\r\nTime2=120\r\n";
+    text.replace("[Main]\r\nBackGroundPicture", "[Main]\r\nCategoryCount=2\r\nResult1=Молодец!\r\nBackGroundPicture");
+    text += "[Category]\r\nCategory1ItemsCount=3\r\nCategory2ItemsCount=3\r\n";
+    for (int category = 1; category <= 2; ++category) {
+        text += QString("[Category%1]\r\n").arg(category);
+        for (int item = 1; item <= 3; ++item) {
+            const QColor colour = category == 1 ? QColor(200 + item * 15, 40, 40) : QColor(40, 40, 200 + item * 15);
+            text += QString("Item%1File=%2\r\n").arg(item).arg(picture(QString("c%1i%2").arg(category).arg(item), colour));
+        }
+    }
+    writeIni(text);
+    start();
+
+    const QPoint game3(25 + 492 + 246, 35 + 465 + 54);
+    ASSERT_TRUE(waitForColour(game3, lookColour(2, 0)));
+    runTool("xdotool", {"mousemove", QString::number(game3.x()), QString::number(game3.y()), "click", "1"});
+    const QPoint yes(25 + 224 + 184, 35 + 902 + 40);
+    ASSERT_TRUE(waitForColour(yes, lookColour(7, 0)));
+    runTool("xdotool", {"mousemove", QString::number(yes.x()), QString::number(yes.y()), "click", "1"});
+
+    // Tiles of 396 pixels at tops 100 and 516, lefts 332 and 748.
+    const QPoint centres[] = {{25 + 332 + 198, 35 + 100 + 198}, {25 + 748 + 198, 35 + 100 + 198},
+                              {25 + 332 + 198, 35 + 516 + 198}, {25 + 748 + 198, 35 + 516 + 198}};
+    for (int task = 0; task < 2; ++task) {
+        int odd = -1;
+        QElapsedTimer timer;
+        timer.start();
+        while (odd < 0 && timer.elapsed() < 5000) {
+            const QImage shot = screenshot();
+            int reds = 0;
+            int redTile = -1, blueTile = -1;
+            for (int tile = 0; tile < 4; ++tile) {
+                const QColor c = shot.pixelColor(centres[tile]);
+                if (c.red() > 150 && c.blue() < 100) {
+                    ++reds;
+                    redTile = tile;
+                } else if (c.blue() > 150 && c.red() < 100) {
+                    blueTile = tile;
+                }
+            }
+            if (redTile >= 0 && blueTile >= 0)
+                odd = reds == 1 ? redTile : (reds == 3 ? blueTile : -1);
+            if (odd < 0)
+                pause(50);
+        }
+        ASSERT_GE(odd, 0) << "no board of three and one on screen";
+        if (task == 0)
+            screenshot().save(QDir::temp().filePath("picture-games-game3.png"));
+        runTool("xdotool", {"mousemove", QString::number(centres[odd].x()), QString::number(centres[odd].y()), "click", "1"});
+        pause(300);
+    }
+    // The result screen: Ok where No stands, and the game's title picture.
+    const QPoint ok(25 + 882 + 184, 35 + 902 + 40);
+    EXPECT_TRUE(waitForColour(ok, lookColour(9, 0)));
+    EXPECT_TRUE(waitForColour(QPoint(25 + 369 + 369, 35 + 100 + 81), lookColour(2, 0)));
+    screenshot().save(QDir::temp().filePath("picture-games-result.png"));
+    runTool("xdotool", {"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
+    EXPECT_TRUE(waitForColour(game3, lookColour(2, 0))) << "back on the menu";
+}
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
