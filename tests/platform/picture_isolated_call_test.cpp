@@ -54,3 +54,27 @@ TEST(PictureIsolatedCall, ChildFaultsBecomeReasons)
         EXPECT_EQ(why, QLatin1String(fault.expectedReason));
     }
 }
+
+// A child that asks for more memory than it is allowed gets none and fails,
+// instead of taking the machine's memory.
+TEST(PictureIsolatedCall, ChildMemoryIsLimited)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds do not limit the child's address space";
+#endif
+    IsolationLimits limits;
+    limits.memoryBytes = 64ll * 1024 * 1024;
+    QString why;
+    const auto output = runIsolated(
+        [] () -> std::optional<QByteArray> {
+            void* block = std::malloc(512ll * 1024 * 1024);
+            if (block == nullptr)
+                return std::nullopt;
+            static_cast<volatile char*>(block)[0] = 1; // keeps the allocation from being optimised away
+            std::free(block);
+            return QByteArray("allocated");
+        },
+        limits, why);
+    EXPECT_FALSE(output.has_value());
+    EXPECT_EQ(why, QStringLiteral("could not be read"));
+}

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <csignal>
 #include <poll.h>
@@ -36,11 +37,27 @@ bool writeAll(int fd, const char* data, qint64 size)
     return true;
 }
 
+#ifndef PG_UNDER_SANITIZER
+// The address space the process already uses: the program's libraries and
+// threads count against the limit too, so the child's allowance is added to it.
+long long currentAddressSpaceBytes()
+{
+    long long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return pages * ::sysconf(_SC_PAGESIZE);
+}
+#endif
+
 [[noreturn]] void runChild(int outputFd, const std::function<std::optional<QByteArray>()>& work,
                            const IsolationLimits& limits)
 {
 #ifndef PG_UNDER_SANITIZER
-    const rlimit memory{rlim_t(limits.memoryBytes), rlim_t(limits.memoryBytes)};
+    const rlim_t allowed = rlim_t(currentAddressSpaceBytes() + limits.memoryBytes);
+    const rlimit memory{allowed, allowed};
     ::setrlimit(RLIMIT_AS, &memory);
 #else
     (void)limits;

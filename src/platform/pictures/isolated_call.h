@@ -9,8 +9,8 @@ namespace platform::pictures {
 
 struct IsolationLimits {
     int timeoutMilliseconds = 5000;
-    // Address space for the child; ignored in sanitizer builds, whose shadow
-    // memory needs far more.
+    // Address space the child may add to what the process already uses;
+    // ignored in sanitizer builds, whose shadow memory needs far more.
     long long memoryBytes = 1024ll * 1024 * 1024;
     qint64 maxOutputBytes = 64ll * 1024 * 1024;
 };
