@@ -3,40 +3,25 @@
 
 #include "app/t_main.h"
 #include "games/catalogue.h"
-
-namespace {
-
-const QString kMain = QStringLiteral("Main");
-
-} // namespace
+#include "games/catalogue_reads.h"
 
 int T_Main::Game3LoadPix()
 {
-    const auto categoryCount = [this] {
-        const int count = GetINIInteger(kMain, QStringLiteral("CategoryCount"));
-        if (count < 2)
-            throw CatalogueError(QStringLiteral("Odd one out needs at least 2 categories; the catalogue has %1").arg(count));
-        return count;
-    };
-    const auto itemCount = [this](int category, int needed) {
-        const int count = GetINIInteger(QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(category));
-        if (count < needed)
-            throw CatalogueError(QStringLiteral("Odd one out needs at least %1 in every category; category %2 has %3")
-                                     .arg(needed == 1 ? QStringLiteral("1 picture") : QStringLiteral("%1 pictures").arg(needed))
-                                     .arg(category)
-                                     .arg(count));
-        return count;
-    };
-
+    const QString game = QStringLiteral("Odd one out");
     const int oddTile = drawFrom(4);
-    const int majority = drawFrom(categoryCount());
+    const int majority = drawFrom(readCategoryCount(*this, game, 2));
     int odd = 0;
     do
-        odd = drawFrom(categoryCount());
+        odd = drawFrom(readCategoryCount(*this, game, 2));
     while (odd == majority);
+    const int oddItem = drawFrom(readItemCount(*this, game, odd));
     // Any category can be the majority one, so each needs three pictures.
-    const int oddItem = drawFrom(itemCount(odd, 1));
-    const int majorityItems = itemCount(majority, 3);
+    const int majorityItems = GetINIInteger(QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(majority));
+    if (majorityItems < 3)
+        throw CatalogueError(QStringLiteral("%1 needs at least 3 pictures in every category; category %2 has %3")
+                                 .arg(game)
+                                 .arg(majority)
+                                 .arg(majorityItems));
     int items[3] = {};
     for (int k = 0; k < 3; ++k) {
         bool repeated = false;
@@ -48,16 +33,13 @@ int T_Main::Game3LoadPix()
         } while (repeated);
     }
 
-    const auto pictureFile = [this](int category, int item) {
-        return GetINIString(QStringLiteral("Category%1").arg(category), QStringLiteral("Item%1File").arg(item));
-    };
     int next = 0;
     for (int tile = 1; tile <= 4; ++tile) {
         auto& target = image(QStringLiteral("imGame3%1").arg(tile));
         if (tile == oddTile)
-            target.loadFromFile(pictureFile(odd, oddItem));
+            target.loadFromFile(itemPictureFile(*this, odd, oddItem));
         else
-            target.loadFromFile(pictureFile(majority, items[next++]));
+            target.loadFromFile(itemPictureFile(*this, majority, items[next++]));
     }
     return oddTile;
 }
