@@ -1,0 +1,113 @@
+// The composed keys of the catalogue: one count per category, a picture and a
+// name per item. Runs of missing keys are reported as one finding each, so a
+// count far above the keys written gives one line, not millions.
+
+#include "checks.h"
+#include "game_ini_keys.h"
+#include "ini_lookup.h"
+
+#include <functional>
+#include <utility>
+
+namespace check_ini {
+namespace {
+
+using Range = std::pair<int, int>;
+
+// The runs of numbers in 1..bound that are not in `present`.
+template <typename Map>
+std::vector<Range> missingRuns(const Map& present, int bound)
+{
+    std::vector<Range> runs;
+    int next = 1;
+    for (const auto& [number, unused] : present) {
+        if (number > bound) break;
+        if (number > next) runs.push_back({next, number - 1});
+        next = number + 1;
+    }
+    if (next <= bound) runs.push_back({next, bound});
+    return runs;
+}
+
+QString runKeys(const Range& run, const std::function<QString(int)>& keyName)
+{
+    if (run.first == run.second) return keyName(run.first);
+    return QStringLiteral("%1..%2").arg(keyName(run.first), keyName(run.second));
+}
+
+QString runVerb(const Range& run, const QString& one, const QString& many)
+{
+    return run.first == run.second ? one : many;
+}
+
+void checkItemCounts(const CheckInput& input, Findings& findings)
+{
+    const CatalogueView& catalogue = input.catalogue;
+    for (const Range& run : missingRuns(catalogue.categories, catalogue.categoryCount)) {
+        findings.push_back({Severity::Error, QStringLiteral("Category"), runKeys(run, itemsCountKey), 0,
+                            QStringLiteral("%1: the game reads 0 items, and every game that draws %2 shows an error "
+                                           "message")
+                                .arg(runVerb(run, QStringLiteral("missing"), QStringLiteral("all missing")),
+                                     runVerb(run, QStringLiteral("this category"), QStringLiteral("these categories")))});
+    }
+    for (const auto& [number, category] : catalogue.categories) {
+        const Entry& entry = *category.countEntry;
+        if (!platform::ini::toInteger(entry.value)) {
+            findings.push_back({Severity::Error, QStringLiteral("Category"), entry.key, entry.line,
+                                QStringLiteral("\"%1\" is not a number the game reads (it reads 0): every game that "
+                                               "draws category %2 shows an error message")
+                                    .arg(entry.value)
+                                    .arg(number)});
+        } else if (category.itemCount < 1) {
+            findings.push_back({Severity::Error, QStringLiteral("Category"), entry.key, entry.line,
+                                QStringLiteral("category %1 has %2 items: every game that draws it shows an error "
+                                               "message")
+                                    .arg(number)
+                                    .arg(category.itemCount)});
+        }
+    }
+}
+
+void checkItems(int number, const CatalogueCategory& category, Findings& findings)
+{
+    if (category.itemCount < 1) return;
+    const QString section = categorySection(number);
+    if (!category.section) {
+        findings.push_back({Severity::Error, section, {}, 0,
+                            QStringLiteral("section missing: none of the %1 pictures of category %2 can be loaded")
+                                .arg(category.itemCount)
+                                .arg(number)});
+        return;
+    }
+    for (const Range& run : missingRuns(category.files, category.itemCount)) {
+        findings.push_back({Severity::Error, section, runKeys(run, itemFileKey), 0,
+                            QStringLiteral("%1: games 2 to 4 show an error message when they draw %2; game 1 shows "
+                                           "the name instead")
+                                .arg(runVerb(run, QStringLiteral("missing"), QStringLiteral("all missing")),
+                                     runVerb(run, QStringLiteral("this item"), QStringLiteral("these items")))});
+    }
+    for (const auto& [item, entry] : category.files) {
+        if (item <= category.itemCount && entry->value.isEmpty()) {
+            findings.push_back({Severity::Error, section, entry->key, entry->line,
+                                QStringLiteral("empty: games 2 to 4 show an error message when they draw this item; "
+                                               "game 1 shows the name instead")});
+        }
+    }
+    for (const Range& run : missingRuns(category.names, category.itemCount)) {
+        findings.push_back({Severity::Note, section, runKeys(run, itemNameKey), 0,
+                            QStringLiteral("%1: if the picture cannot be loaded, game 1 shows an empty tile instead "
+                                           "of the name")
+                                .arg(runVerb(run, QStringLiteral("missing"), QStringLiteral("all missing")))});
+    }
+}
+
+} // namespace
+
+void checkCatalogueKeys(const CheckInput& input, Findings& findings)
+{
+    checkItemCounts(input, findings);
+    for (const auto& [number, category] : input.catalogue.categories)
+        checkItems(number, category, findings);
+}
+
+} // namespace check_ini

@@ -1,0 +1,103 @@
+// What each game needs of the catalogue to draw its boards.
+
+#include "checks.h"
+#include "game_ini_keys.h"
+
+#include <cmath>
+
+namespace check_ini {
+namespace {
+
+// A board of game 2 draws the categories of its eight pictures independently.
+constexpr int kPairBoardPictures = 8;
+
+void needCategories(const CheckInput& input, int game, const char* title, int needed, Findings& findings)
+{
+    const int count = input.catalogue.categoryCount;
+    if (count >= needed) return;
+    findings.push_back({Severity::Error, QStringLiteral("Main"), QStringLiteral("CategoryCount"), 0,
+                        QStringLiteral("game %1 (%2) needs at least %3; the catalogue has %4, so the game shows an "
+                                       "error message instead of a board")
+                            .arg(game)
+                            .arg(QString::fromLatin1(title),
+                                 needed == 1 ? QStringLiteral("1 category") : QStringLiteral("%1 categories").arg(needed))
+                            .arg(count)});
+}
+
+double binomial(int n, int k)
+{
+    double result = 1;
+    for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
+    return result;
+}
+
+// The chance that one category of `categoryCount` is drawn more than `items`
+// times among the eight pictures of one board.
+double overdrawChance(int categoryCount, int items)
+{
+    const double p = 1.0 / categoryCount;
+    double chance = 0;
+    for (int times = items + 1; times <= kPairBoardPictures; ++times)
+        chance += binomial(kPairBoardPictures, times) * std::pow(p, times) * std::pow(1 - p, kPairBoardPictures - times);
+    return chance;
+}
+
+QString chanceText(double chance)
+{
+    if (chance >= 0.01) return QStringLiteral("on about %1% of boards").arg(chance * 100, 0, 'g', 2);
+    return QStringLiteral("on about 1 board in %1").arg(std::llround(1 / chance));
+}
+
+QString frequencyText(double chance)
+{
+    if (chance >= 1 - 1e-12) return QStringLiteral(" (every board: the catalogue has one category)");
+    if (chance < 0.1) return QStringLiteral(" (occasionally, %1)").arg(chanceText(chance));
+    return QStringLiteral(" (often, %1)").arg(chanceText(chance));
+}
+
+void checkPairGame(const CheckInput& input, Findings& findings)
+{
+    const CatalogueView& catalogue = input.catalogue;
+    needCategories(input, 2, "find the pair", 1, findings);
+    for (const auto& [number, category] : catalogue.categories) {
+        if (category.itemCount < 1 || category.itemCount >= kPairBoardPictures) continue;
+        const double chance = overdrawChance(catalogue.categoryCount, category.itemCount);
+        const bool always = chance >= 1 - 1e-12;
+        findings.push_back(
+            {always ? Severity::Error : Severity::Warning, QStringLiteral("Category"), category.countEntry->key,
+             category.countEntry->line,
+             QStringLiteral("game 2 (find the pair) draws the categories of a board's 8 pictures independently, and "
+                            "category %1 has only %2 items: a board that draws it more often than that shows an error "
+                            "message%3; give it at least 8 items")
+                 .arg(number)
+                 .arg(category.itemCount)
+                 .arg(frequencyText(chance))});
+    }
+}
+
+void checkOddOneOutGame(const CheckInput& input, Findings& findings)
+{
+    needCategories(input, 3, "odd one out", 2, findings);
+    for (const auto& [number, category] : input.catalogue.categories) {
+        // A count below 1 is already an error for every game.
+        if (category.itemCount < 1 || category.itemCount >= 3) continue;
+        findings.push_back({Severity::Error, QStringLiteral("Category"), category.countEntry->key,
+                            category.countEntry->line,
+                            QStringLiteral("game 3 (odd one out) needs at least 3 items in every category; category "
+                                           "%1 has %2, so the game shows an error message")
+                                .arg(number)
+                                .arg(category.itemCount)});
+    }
+}
+
+} // namespace
+
+void checkGameNeeds(const CheckInput& input, Findings& findings)
+{
+    needCategories(input, 1, "match the category", 8, findings);
+    checkPairGame(input, findings);
+    checkOddOneOutGame(input, findings);
+    needCategories(input, 4, "what changed", 5, findings);
+}
+
+} // namespace check_ini

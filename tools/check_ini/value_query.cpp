@@ -1,0 +1,32 @@
+#include "value_query.h"
+
+#include "platform/ini_file.h"
+
+#include <QFile>
+
+namespace check_ini {
+
+ValueQuery queryValue(const QByteArray& bytes, const QString& section, const QString& key)
+{
+    const std::optional<QString> value = platform::ini::Document::parse(bytes).value(section, key);
+    if (!value) {
+        return {1, QStringLiteral("text: missing ([%1] has no key %2; the game reads an empty text)\n"
+                                  "integer: 0 (missing)\n")
+                       .arg(section, key)};
+    }
+    const std::optional<std::int32_t> number = platform::ini::toInteger(*value);
+    const QString integer = number ? QString::number(*number) : QStringLiteral("0 (not a number the game converts)");
+    return {0, QStringLiteral("text: \"%1\"\ninteger: %2\n").arg(*value, integer)};
+}
+
+ValueQuery queryValueInFile(const QString& path, const QString& section, const QString& key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {2, QStringLiteral("%1: cannot be read: %2\n").arg(path, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {2, QStringLiteral("%1: cannot be read: %2\n").arg(path, file.errorString())};
+    return queryValue(bytes, section, key);
+}
+
+} // namespace check_ini
