@@ -166,6 +166,15 @@ TEST(PictureWmf, TextIsDrawn)
     EXPECT_GT(dark, 20) << "no text was drawn";
 }
 
+// The writer's header declares 8 objects; this creates 9 without deleting.
+QByteArray moreObjectsThanDeclared()
+{
+    WmfWriter wmf;
+    for (int i = 0; i < 9; ++i)
+        wmf.record(kCreatePen, {0, 1, 0, 0, 0});
+    return wmf.file();
+}
+
 struct DamagedWmf {
     const char* name;
     QByteArray bytes;
@@ -189,6 +198,11 @@ TEST(PictureWmf, LyingRecordsAreRefusedBeforePlaying)
         {"record past the end", WmfWriter().rawRecord(0x7fffffff, kPolygon, {3, 0, 0}).file(false)},
         {"text longer than its record", WmfWriter().record(0x0521, {200, 0x4141}).file()},
         {"exttextout longer than its record", WmfWriter().record(0x0a32, {0, 0, 500, 0, 0x4141}).file()},
+        // Found by fuzzing: libwmf played record type 0x60FB as a font and
+        // then measured text with a wild face-name pointer.
+        {"unknown record type", WmfWriter().record(0x60FB, {0, 0, 0, 0, 0, 0, 0, 0, 0}).file()},
+        {"more objects than the header declares", moreObjectsThanDeclared()},
+        {"object number past the table", WmfWriter().record(kSelectObject, {8}).file()},
     };
     for (const DamagedWmf& row : cases) {
         SCOPED_TRACE(row.name);

@@ -23,13 +23,19 @@ struct AllocationBudget {
 
 // Each block carries its size in front so that frees and reallocs can be counted.
 constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+// NOTE: libwmf reads some strings it allocated without room for their end,
+// such as the face name of a font record that holds none (found by fuzzing:
+// an empty name was read past its zero-byte block). Zeroed slack behind
+// every block ends such strings where they began, as a C allocator's
+// minimum block size happens to do.
+constexpr std::size_t kZeroSlack = 16;
 
 void* budgetMalloc(void* context, std::size_t size)
 {
     auto* budget = static_cast<AllocationBudget*>(context);
     if (size > kMaxLibwmfBytes - budget->used)
         return nullptr;
-    auto* block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
+    auto* block = static_cast<unsigned char*>(std::calloc(1, kBlockHeader + size + kZeroSlack));
     if (block == nullptr)
         return nullptr;
     std::memcpy(block, &size, sizeof size);
@@ -61,10 +67,11 @@ void* budgetRealloc(void* context, void* memory, std::size_t size)
     if (size > old && size - old > kMaxLibwmfBytes - budget->used)
         return nullptr;
     auto* block = static_cast<unsigned char*>(std::realloc(static_cast<unsigned char*>(memory) - kBlockHeader,
-                                                           size + kBlockHeader));
+                                                           kBlockHeader + size + kZeroSlack));
     if (block == nullptr)
         return nullptr;
     std::memcpy(block, &size, sizeof size);
+    std::memset(block + kBlockHeader + size, 0, kZeroSlack);
     budget->used = budget->used - old + size;
     return block + kBlockHeader;
 }

@@ -3,6 +3,8 @@
 #include "platform/pictures/decode_failure.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <vector>
 
 namespace platform::pictures {
 
@@ -21,6 +23,31 @@ enum RecordFunction : quint16 {
     kTextOut = 0x0521,
     kExtTextOut = 0x0a32,
 };
+
+// Every record type a Windows metafile may hold. NOTE: libwmf picks a
+// record's handler by the low byte of its type alone, so an unknown type
+// such as 0x60FB is played as a font (0x02FB), with its parameters read as
+// that; fuzzing found such records driving libwmf through wild pointers.
+constexpr quint16 kKnownFunctions[] = {
+    0x0000, 0x001E, 0x0035, 0x0037, 0x00F7, 0x0102, 0x0103, 0x0104, 0x0105, 0x0106, 0x0107, 0x0108,
+    0x0127, 0x012A, 0x012B, 0x012C, 0x012D, 0x012E, 0x0139, 0x0142, 0x0149, 0x01F0, 0x01F9, 0x0201,
+    0x0209, 0x020A, 0x020B, 0x020C, 0x020D, 0x020E, 0x020F, 0x0211, 0x0213, 0x0214, 0x0220, 0x0228,
+    0x0231, 0x0234, 0x02FA, 0x02FB, 0x02FC, 0x0324, 0x0325, 0x0410, 0x0412, 0x0415, 0x0416, 0x0418,
+    0x0419, 0x041B, 0x041F, 0x0429, 0x0436, 0x0521, 0x0538, 0x0548, 0x061C, 0x061D, 0x0626, 0x06FF,
+    0x0817, 0x081A, 0x0830, 0x0922, 0x0940, 0x0a32, 0x0B23, 0x0b41, 0x0d33, 0x0f43,
+};
+
+// Records that put a new object in the first free slot of the object table.
+constexpr quint16 kCreatingFunctions[] = {0x00F7, 0x0142, 0x01F9, 0x02FA, 0x02FB, 0x02FC, 0x06FF};
+// Records whose first parameter is a slot of the object table.
+constexpr quint16 kSlotUsingFunctions[] = {0x012D, 0x01F0, 0x0234, 0x012C, 0x012A, 0x012B};
+constexpr quint16 kDeleteObject = 0x01F0;
+
+template <std::size_t N>
+bool isOneOf(quint16 function, const quint16 (&set)[N])
+{
+    return std::find(std::begin(set), std::end(set), function) != std::end(set);
+}
 
 constexpr quint16 kEtoOpaque = 0x0002;
 constexpr quint16 kEtoClipped = 0x0004;
@@ -84,6 +111,33 @@ void checkRecord(quint16 function, const Parameters& p)
     }
 }
 
+// Follows the object table as GDI fills it. libwmf sizes its table by the
+// header's object count and does not check creations or selections
+// against it.
+class ObjectTable {
+public:
+    explicit ObjectTable(quint16 objectCount) : used_(objectCount, false) {}
+
+    void apply(quint16 function, const Parameters& p)
+    {
+        if (isOneOf(function, kCreatingFunctions)) {
+            const auto freeSlot = std::find(used_.begin(), used_.end(), false);
+            if (freeSlot == used_.end())
+                fail("more objects than the header declares");
+            *freeSlot = true;
+        } else if (isOneOf(function, kSlotUsingFunctions)) {
+            const quint16 slot = p.u16(0);
+            if (slot >= used_.size())
+                fail("object number past the object table");
+            if (function == kDeleteObject)
+                used_[slot] = false;
+        }
+    }
+
+private:
+    std::vector<bool> used_;
+};
+
 } // namespace
 
 void checkWmfRecords(const QByteArray& bytes)
@@ -99,6 +153,7 @@ void checkWmfRecords(const QByteArray& bytes)
     const quint16 headerWords = qFromLittleEndian<quint16>(data + offset + 2);
     if ((type != 1 && type != 2) || headerWords != 9)
         fail("not a Windows metafile");
+    ObjectTable objects(qFromLittleEndian<quint16>(data + offset + 10));
     offset += kMetaHeaderBytes;
 
     while (offset + kRecordHeaderBytes <= size) {
@@ -110,7 +165,11 @@ void checkWmfRecords(const QByteArray& bytes)
             return;
         if (recordBytes > size - offset)
             fail("record runs past the end of the file");
-        checkRecord(function, Parameters{data + offset + kRecordHeaderBytes, recordBytes - kRecordHeaderBytes});
+        if (!isOneOf(function, kKnownFunctions))
+            fail("unknown record type");
+        const Parameters parameters{data + offset + kRecordHeaderBytes, recordBytes - kRecordHeaderBytes};
+        checkRecord(function, parameters);
+        objects.apply(function, parameters);
         offset += recordBytes;
     }
     // A file cut short before its end record is left to libwmf, which
