@@ -1,0 +1,159 @@
+#include "catalogue_builder.h"
+
+#include "catalogue_ini.h"
+#include "catalogue_source.h"
+#include "output_folder.h"
+#include "picture_conversion.h"
+
+#include "platform/cp1251.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace build_catalogue {
+namespace {
+
+// Numbers padded to a common width, so the files sort as they are numbered.
+QString padded(int number, int count)
+{
+    const int width = std::max(2, int(QString::number(count).size()));
+    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+}
+
+// The characters of `text` that Windows-1251 cannot hold.
+QString unencodable(const QString& text)
+{
+    QString characters;
+    for (const QChar c : text) {
+        if (!platform::encodeCp1251(QString(c)) && !characters.contains(c)) characters += c;
+    }
+    return characters;
+}
+
+std::optional<QByteArray> readFile(const QString& path, const MessageSink& tell)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, const MessageSink& tell)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        tell(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+struct Progress {
+    int done = 0;
+    int total = 0;
+};
+
+// Converts the pictures of one source category into Pictures/C{NN}; the file
+// names written are numbers only, so no name from the source reaches a path.
+std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QString& categoryFolder,
+                                         const QString& windowsFolder, const BuildOptions& options,
+                                         Progress& progress, BuildSummary& summary, const MessageSink& tell)
+{
+    std::vector<CatalogueItem> items;
+    for (const QString& file : source.pictureFiles) {
+        const QString shown = source.folderName + QLatin1Char('/') + QFileInfo(file).fileName();
+        tell(QStringLiteral("[%1/%2] %3").arg(++progress.done).arg(progress.total).arg(shown));
+
+        const QString name = itemNameFor(file);
+        if (const QString bad = unencodable(name); !bad.isEmpty()) {
+            tell(QStringLiteral("  skipped %1: its name has characters Windows-1251 cannot hold (%2); rename the file")
+                     .arg(shown, bad));
+            ++summary.skipped;
+            continue;
+        }
+        const QString number = padded(int(items.size()) + 1, int(source.pictureFiles.size()));
+        const QString target = categoryFolder + QLatin1Char('/') + number + QStringLiteral(".jpg");
+        if (QFileInfo::exists(target) && !options.force) {
+            tell(QStringLiteral("  skipped %1: %2 exists; add --force to write over it").arg(shown, target));
+            ++summary.skipped;
+            continue;
+        }
+        if (const QString failure = convertToTileJpeg(file, target); !failure.isEmpty()) {
+            tell(QStringLiteral("  skipped %1: cannot be read as a picture (%2)").arg(shown, failure));
+            ++summary.skipped;
+            continue;
+        }
+        items.push_back({windowsFolder + QLatin1Char('\\') + number + QStringLiteral(".jpg"), name});
+    }
+    return items;
+}
+
+} // namespace
+
+BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell)
+{
+    BuildSummary summary;
+    if (!QFileInfo(options.sourceFolder).isDir()) {
+        tell(QStringLiteral("%1 is not a folder").arg(options.sourceFolder));
+        return summary;
+    }
+    std::optional<QByteArray> existing;
+    if (!options.mergeIni.isEmpty() && !(existing = readFile(options.mergeIni, tell))) return summary;
+    if (const QString refusal = outputFolderRefusal(options.outputFolder, options.force); !refusal.isEmpty()) {
+        tell(refusal);
+        return summary;
+    }
+
+    const std::vector<SourceCategory> sources = readSourceFolder(options.sourceFolder);
+    Progress progress;
+    for (const SourceCategory& source : sources) progress.total += int(source.pictureFiles.size());
+    if (progress.total == 0) {
+        tell(QStringLiteral("no pictures in the subfolders of %1 (one subfolder per category)").arg(options.sourceFolder));
+        return summary;
+    }
+
+    const QDir output(options.outputFolder);
+    CatalogueCategories categories;
+    for (const SourceCategory& source : sources) {
+        const QString number = padded(int(categories.size()) + 1, int(sources.size()));
+        const QString relative = QStringLiteral("Pictures/C") + number;
+        if (!output.mkpath(relative)) {
+            tell(QStringLiteral("cannot create %1").arg(output.filePath(relative)));
+            return summary;
+        }
+        std::vector<CatalogueItem> items = buildCategory(source, output.filePath(relative),
+                                                         QStringLiteral("Pictures\\C") + number, options, progress,
+                                                         summary, tell);
+        if (items.empty()) {
+            tell(QStringLiteral("  %1 has no picture that could be used; the category is left out").arg(source.folderName));
+            output.rmdir(relative);
+            continue;
+        }
+        summary.pictures += int(items.size());
+        categories.push_back(std::move(items));
+    }
+    summary.categories = int(categories.size());
+    if (categories.empty()) return summary;
+
+    // Every name was checked above, so the encoding cannot fail here.
+    const auto ini = existing ? mergedGameIni(*existing, categories) : newGameIni(categories);
+    const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
+    if (!ini || !writeFile(iniPath, *ini, tell)) return summary;
+
+    tell(QStringLiteral("wrote %1: %2 categories, %3 pictures%4")
+             .arg(iniPath)
+             .arg(summary.categories)
+             .arg(summary.pictures)
+             .arg(summary.skipped ? QStringLiteral(", %1 files skipped").arg(summary.skipped) : QString()));
+    tell(QStringLiteral("The picture paths are relative (Pictures\\C01\\01.jpg): start the game from %1, or adjust the "
+                        "paths. Check the result with picture-games-check in that folder.")
+             .arg(QDir::toNativeSeparators(output.absolutePath())));
+    summary.status = summary.skipped ? 1 : 0;
+    return summary;
+}
+
+} // namespace build_catalogue

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace build_catalogue {
+
+struct CatalogueItem {
+    QString file; // as written in Game.ini, e.g. Pictures\C01\01.jpg
+    QString name;
+};
+
+using CatalogueCategories = std::vector<std::vector<CatalogueItem>>;
+
+// A Game.ini holding only the catalogue: CategoryCount in [Main], [Category]
+// and one [Category{C}] per category, in Windows-1251 with CR LF line ends.
+// nullopt when a name cannot be written in Windows-1251.
+std::optional<QByteArray> newGameIni(const CatalogueCategories& categories);
+
+// An existing Game.ini with its catalogue replaced: CategoryCount of the first
+// [Main] is set (added when missing), every [Category] and [Category{C}]
+// section is dropped and the new ones are appended. Every other line stays
+// byte for byte as it was.
+std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const CatalogueCategories& categories);
+
+} // namespace build_catalogue

@@ -1,0 +1,66 @@
+// picture-games-catalogue [--merge EXISTING/Game.ini] [--force] SOURCE_FOLDER OUTPUT_FOLDER
+//
+// Makes a picture catalogue for the game from a folder with one subfolder per
+// category. Exit status: 0 written, 1 written with some pictures skipped,
+// 2 nothing written.
+
+#include "catalogue_builder.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kUsage =
+    "usage: picture-games-catalogue [--merge EXISTING/Game.ini] [--force] SOURCE_FOLDER OUTPUT_FOLDER\n"
+    "Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one\n"
+    "subfolder per category (sorted by name) of pictures (sorted by name; the item name is the\n"
+    "file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024\n"
+    "pixels on the long side.\n"
+    "  --merge FILE  copy FILE with its CategoryCount and Category sections replaced\n"
+    "  --force       write into a non-empty OUTPUT_FOLDER, over existing files\n"
+    "Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.\n";
+
+void tellStderr(const QString& message)
+{
+    const QByteArray bytes = message.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+
+    build_catalogue::BuildOptions options;
+    QStringList folders;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == QLatin1String("--force")) {
+            options.force = true;
+        } else if (argument == QLatin1String("--merge") && i + 1 < arguments.size()) {
+            options.mergeIni = arguments[++i];
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        } else {
+            folders << argument;
+        }
+    }
+    if (folders.size() != 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    options.sourceFolder = folders[0];
+    options.outputFolder = folders[1];
+    return build_catalogue::buildCatalogue(options, tellStderr).status;
+}
