@@ -38,6 +38,9 @@ int declaredBitsPerPixel(const QByteArray& bytes, int index)
 
 } // namespace
 
+// FIXME: Qt's ICO reader takes every BMP entry's header as 40 bytes; an
+// entry with a V4 or V5 header (bmp_v5_with_icc.ico) comes out shifted
+// sideways. Such entries would need their header shortened first.
 Picture decodeIco(const QByteArray& bytes, QSize)
 {
     QtFormatReader source(bytes, "ico");
