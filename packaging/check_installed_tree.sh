@@ -1,0 +1,60 @@
+#!/bin/sh
+# check_installed_tree.sh deb|install BUILD_DIR
+# Installs the built program into a temporary root, from the Debian package
+# (deb) or with cmake --install (install), and checks that the installed tree
+# holds everything and that its Game.ini is sound from the game's folder.
+set -eu
+mode=$1
+build=$(readlink -f "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+case $mode in
+deb)
+    cpack -G DEB -B "$work/cpack" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+    deb=$(find "$work/cpack" -maxdepth 1 -name 'picture-games_*.deb' | head -n 1)
+    [ -n "$deb" ] || fail "no picture-games_*.deb in $work/cpack"
+    dpkg-deb -f "$deb" Package | grep -qx picture-games || fail "package name"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "$depends" | grep -q libqt6 || fail "Depends lacks the Qt libraries: $depends"
+    echo "$depends" | grep -q qt6-qpa-plugins || fail "Depends lacks the platform plugins: $depends"
+    dpkg-deb -x "$deb" "$work/root"
+    prefix=/usr
+    root=$work/root$prefix
+    ;;
+install)
+    cmake --install "$build" --prefix "$work/root" >"$work/install.log" 2>&1 ||
+        { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+    prefix=$work/root
+    root=$prefix
+    ;;
+*)
+    fail "unknown mode $mode (deb or install)"
+    ;;
+esac
+
+for path in lib/picture-games/picture-games bin/picture-games bin/picture-games-check bin/picture-games-catalogue; do
+    [ -x "$root/$path" ] || fail "$path is missing or not executable"
+done
+for path in lib/picture-games/Game.ini share/applications/picture-games.desktop \
+            share/icons/hicolor/256x256/apps/picture-games.png; do
+    [ -s "$root/$path" ] || fail "$path is missing or empty"
+done
+pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
+[ "$pictures" -gt 30 ] || fail "only $pictures pictures installed"
+
+desktop=$root/share/applications/picture-games.desktop
+for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/bin/picture-games" \
+            "Icon=picture-games" "Categories=Game;KidsGame;Education;"; do
+    grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
+done
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
+
+# The installed checker, run from the game's folder as the game is started.
+cd "$root/lib/picture-games"
+"$root/bin/picture-games-check" >"$work/check.log" 2>&1 || { cat "$work/check.log" >&2; fail "installed Game.ini is not sound"; }
+grep -q "0 errors" "$work/check.log" || { cat "$work/check.log" >&2; fail "checker report"; }
+echo "installed tree ($mode) is complete and its Game.ini is sound"
