@@ -1,0 +1,250 @@
+// What a player feels in the window: a hover, a full repaint, and the change
+// from a solved board to the next one with camera photos, cold and warm. Each
+// figure is printed at the end beside a baseline measured in this same run,
+// because the machine is shared and absolute times drift between runs.
+#include "platform/picture.h"
+#include "platform/read_counters.h"
+#include "support/board_solver.h"
+#include "support/camera_photos.h"
+#include "support/figures.h"
+#include "support/libjpeg_floor.h"
+#include "support/photo_catalogue.h"
+#include "support/shown_window.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+constexpr int kDistinctPhotos = 8;
+// Pictures of each game's new board that no earlier board showed: game 1's
+// sample, game 2's eight pictures, four tiles in games 3 and 4.
+constexpr int kNewPicturesPerBoard[] = {0, 1, 8, 4, 4};
+
+bench::PhotoCatalogue& catalogue()
+{
+    static bench::PhotoCatalogue instance;
+    return instance;
+}
+
+// The baseline of every repaint figure: a bare frameless Qt window of the same
+// size drawing one screen-sized picture, as any Qt program with a photo
+// background does at the least.
+class BareWindow : public QWidget {
+public:
+    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    {
+        resize(bench::kDesktop.width() - 50, bench::kDesktop.height() - 70);
+        QImage picture(size(), QImage::Format_RGB32);
+        picture.fill(QColor(90, 140, 200));
+        background_ = QPixmap::fromImage(picture);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, background_); }
+
+private:
+    QPixmap background_;
+};
+
+// A widget filling the window marked dirty and painted by the event loop's
+// next pass, as after an expose. (The game's screens are the panels that fill
+// its window.)
+void repaintWhole(QWidget& window)
+{
+    window.update();
+    bench::paintPending();
+}
+
+void BareWindowRepaint(benchmark::State& state)
+{
+    BareWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        state.SkipWithError("the bare window was not exposed");
+    for (auto _ : state)
+        bench::timeStep(state, "bare repaint", [&] { repaintWhole(window); });
+}
+
+void MenuRepaint(benchmark::State& state)
+{
+    bench::ShownWindow shown(catalogue().iniPath);
+    bench::PaintCounter counter;
+    for (auto _ : state)
+        bench::timeStep(state, "menu repaint", [&] { repaintWhole(shown.window->panel(QStringLiteral("paMenu"))); });
+    state.counters["paints"] = benchmark::Counter(double(counter.paints), benchmark::Counter::kAvgIterations);
+}
+
+QPoint centreOf(T_Main& window, const QString& name)
+{
+    const platform::Image& image = window.image(name);
+    return image.mapTo(&window, image.rect().center());
+}
+
+// Moves from one game button onto the next, so each move takes a hovered look
+// and gives the previous button its normal look back.
+void HoverOntoButton(benchmark::State& state)
+{
+    bench::ShownWindow shown(catalogue().iniPath);
+    T_Main& window = *shown.window;
+    int button = 0;
+    bench::PaintCounter counter;
+    for (auto _ : state) {
+        const QPoint target = centreOf(window, QStringLiteral("imGame%1Sel").arg(button % 4 + 1));
+        ++button;
+        bench::timeStep(state, "hover onto button", [&] {
+            QTest::mouseMove(&window, target);
+            bench::paintPending();
+        });
+    }
+    state.counters["paints"] = benchmark::Counter(double(counter.paints), benchmark::Counter::kAvgIterations);
+}
+
+// Moves over the background while every button is normal: nothing may be read
+// and nothing repainted.
+void HoverOverBackground(benchmark::State& state)
+{
+    bench::ShownWindow shown(catalogue().iniPath);
+    T_Main& window = *shown.window;
+    QTest::mouseMove(&window, QPoint(20, 20));
+    bench::paintPending();
+    const platform::ReadCounters before = platform::readCounters();
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint target(20 + step % 2 * 10, 20 + step % 3);
+        ++step;
+        bench::timeStep(state, "hover over background", [&] {
+            QTest::mouseMove(&window, target);
+            bench::paintPending();
+        });
+    }
+    const platform::ReadCounters after = platform::readCounters();
+    state.counters["ini_reads"] = double(after.iniReads - before.iniReads);
+    state.counters["picture_loads"] = double(after.pictureLoads - before.pictureLoads);
+    bench::samples()["background reads"].push_back(double(after.iniReads - before.iniReads + after.pictureLoads - before.pictureLoads));
+}
+
+void LibjpegOneEighth(benchmark::State& state)
+{
+    const QStringList photos = bench::cameraPhotos(bench::photoFolder(), kDistinctPhotos);
+    int next = 0;
+    for (auto _ : state) {
+        const QString& photo = photos[next++ % photos.size()];
+        bench::timeStep(state, "libjpeg 1/8", [&] { benchmark::DoNotOptimize(bench::decodeAtOneEighth(photo)); });
+    }
+}
+
+// From the click that solves a board to the next board painted. Cold: the
+// picture cache is emptied before each solve, so every picture of the new
+// board is decoded. Warm: every catalogue picture was shown before.
+void BoardChange(benchmark::State& state)
+{
+    const int game = int(state.range(0));
+    const bool cold = state.range(1) != 0;
+    bench::ShownWindow shown(catalogue().iniPath);
+    T_Main& window = *shown.window;
+    bench::startPlay(window, shown.clock, game);
+    bench::paintPending();
+    if (!cold) {
+        const QSize tile = window.image(QStringLiteral("imGame%1").arg(game) + QLatin1Char('1')).size();
+        for (const QString& file : catalogue().itemFiles)
+            platform::loadPicture(file, tile);
+        for (int board = 0; board < 5; ++board) {
+            bench::prepareSolve(window, shown.clock, game);
+            bench::solveBoard(window, shown.clock, game);
+            bench::paintPending();
+        }
+    }
+    bench::PaintCounter counter;
+    long decodes = 0, iniReads = 0;
+    const std::string name = std::string("board change game ") + char('0' + game) + (cold ? " cold" : " warm");
+    for (auto _ : state) {
+        bench::prepareSolve(window, shown.clock, game);
+        bench::paintPending();
+        if (cold)
+            platform::clearPictureCache();
+        const long paintsBefore = counter.paints;
+        const long missesBefore = platform::pictureCacheStats().misses;
+        const long readsBefore = platform::readCounters().iniReads;
+        bench::timeStep(state, name, [&] {
+            bench::solveBoard(window, shown.clock, game);
+            bench::paintPending();
+        });
+        decodes += platform::pictureCacheStats().misses - missesBefore;
+        iniReads += platform::readCounters().iniReads - readsBefore;
+        if (counter.paints == paintsBefore)
+            state.SkipWithError("the new board was not painted");
+    }
+    // Decodes (picture cache misses) and Game.ini reads per board change.
+    state.counters["decodes"] = benchmark::Counter(double(decodes), benchmark::Counter::kAvgIterations);
+    state.counters["ini_reads"] = benchmark::Counter(double(iniReads), benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BareWindowRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(MenuRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(HoverOntoButton)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(HoverOverBackground)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(LibjpegOneEighth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(48);
+BENCHMARK(BoardChange)
+    ->ArgsProduct({{1, 2, 3, 4}, {1, 0}})
+    ->ArgNames({"game", "cold"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(12);
+
+void printSummary()
+{
+    auto& s = bench::samples();
+    const auto has = [&](const std::string& name) { return !s[name].empty(); };
+    const auto med = [&](const std::string& name) { return bench::median(s[name]); };
+    const double bare = med("bare repaint");
+    const double floor = med("libjpeg 1/8");
+    std::printf("\nMedians over all samples; baselines from this same run (shared machine: repeat for noise)\n");
+    if (has("menu repaint"))
+        bench::printFigure("repaint 1870x1010 menu, photo background", med("menu repaint"), "bare window repaint", bare,
+                           "< 3 ms", med("menu repaint") < 3.0);
+    if (has("hover onto button"))
+        bench::printFigure("hover onto a menu button, to painted", med("hover onto button"), "bare window repaint", bare,
+                           "< 4 ms", med("hover onto button") < 4.0);
+    if (has("hover over background")) {
+        const double reads = s["background reads"].front();
+        bench::printFigure("hover over background, buttons normal", med("hover over background"), "bare window repaint",
+                           bare, "< 4 ms, no file read", med("hover over background") < 4.0 && reads == 0);
+        std::printf("    files read during the background moves: %.0f\n", reads);
+    }
+    if (has("libjpeg 1/8"))
+        std::printf("  libjpeg alone, 1/8 scale, one 4000x3000 photo: %.2f ms (the floor)\n", floor);
+    for (int game = 1; game <= 4; ++game) {
+        const std::string prefix = std::string("board change game ") + char('0' + game);
+        const double boardFloor = floor * kNewPicturesPerBoard[game];
+        char floorLabel[64];
+        std::snprintf(floorLabel, sizeof floorLabel, "libjpeg 1/8 x %d pictures", kNewPicturesPerBoard[game]);
+        if (has(prefix + " cold"))
+            bench::printFigure(prefix + " cold", med(prefix + " cold"), floorLabel, boardFloor, "<= 1.5x floor",
+                               med(prefix + " cold") <= 1.5 * boardFloor);
+        if (has(prefix + " warm"))
+            bench::printFigure(prefix + " warm", med(prefix + " warm"), floorLabel, boardFloor, "< 10 ms",
+                               med(prefix + " warm") < 10.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 1;
+    catalogue() = bench::writePhotoCatalogue(folder.path(), bench::demoFolder(), bench::photoFolder(), 8, 4,
+                                             kDistinctPhotos, 1000000);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    printSummary();
+    benchmark::Shutdown();
+    return 0;
+}

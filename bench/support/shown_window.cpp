@@ -1,0 +1,41 @@
+#include "support/shown_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+
+namespace bench {
+
+PaintCounter::PaintCounter()
+{
+    QApplication::instance()->installEventFilter(this);
+}
+
+PaintCounter::~PaintCounter()
+{
+    QApplication::instance()->removeEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return false;
+}
+
+ShownWindow::ShownWindow(const QString& iniPath)
+{
+    window = std::make_unique<T_Main>(MainWindowServices{clock, iniPath, [] { return kDesktop; }});
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the window was not exposed");
+    paintPending();
+}
+
+void paintPending()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace bench

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/t_main.h"
+#include "platform/clock.h"
+
+#include <QObject>
+#include <memory>
+
+namespace bench {
+
+// The desktop of the figures: a full-HD monitor, so the window is 1870 by 1010.
+inline const QSize kDesktop(1920, 1080);
+
+// Counts paint events of every widget in the application.
+class PaintCounter : public QObject {
+public:
+    PaintCounter();
+    ~PaintCounter() override;
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The main window on a manual clock, shown and exposed, its menu painted.
+struct ShownWindow {
+    explicit ShownWindow(const QString& iniPath);
+    platform::ManualClock clock{1000};
+    std::unique_ptr<T_Main> window;
+};
+
+// Delivers what is pending, paints included, as the event loop would next.
+void paintPending();
+
+} // namespace bench
