@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace build_catalogue {
 namespace {
 

@@ -19,13 +19,14 @@ template <typename Map>
 std::vector<Range> missingRuns(const Map& present, int bound)
 {
     std::vector<Range> runs;
-    int next = 1;
+    // Wider than int: the number after the largest count is past INT_MAX.
+    long long next = 1;
     for (const auto& [number, unused] : present) {
         if (number > bound) break;
-        if (number > next) runs.push_back({next, number - 1});
-        next = number + 1;
+        if (number > next) runs.push_back({int(next), number - 1});
+        next = number + 1LL;
     }
-    if (next <= bound) runs.push_back({next, bound});
+    if (next <= bound) runs.push_back({int(next), bound});
     return runs;
 }
 
