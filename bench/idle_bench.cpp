@@ -1,0 +1,96 @@
+// What runs while the child does nothing: on the menu, no timer and no paint
+// at all; during a play, only the seconds counter's one tick a second. Runs
+// the real window on Qt's clock and event loop and counts paint and timer
+// events over some seconds of each.
+#include "app/t_main.h"
+#include "platform/clock.h"
+#include "support/photo_catalogue.h"
+#include "support/shown_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kIdleSeconds = 5;
+
+// Counts paint events and timer events, leaving out the timer that ends the
+// measurement.
+class IdleCounter : public QObject {
+public:
+    const QObject* ignored = nullptr;
+    long paints = 0;
+    long timers = 0;
+    std::map<std::string, long> timersByReceiver;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        if (event->type() == QEvent::Timer && watched != ignored) {
+            ++timers;
+            ++timersByReceiver[watched->metaObject()->className() + std::string(" ") + watched->objectName().toStdString()];
+        }
+        return false;
+    }
+};
+
+void idleFor(int seconds, IdleCounter& counter)
+{
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    counter.ignored = &end;
+    QApplication::instance()->installEventFilter(&counter);
+    end.start(seconds * 1000);
+    loop.exec();
+    QApplication::instance()->removeEventFilter(&counter);
+}
+
+bool report(const char* phase, const IdleCounter& counter, long expectedTimers)
+{
+    const bool met = counter.paints == 0 && counter.timers <= expectedTimers && counter.timers >= expectedTimers - 1;
+    std::printf("  %-34s paints %3ld (target 0), timer events %3ld (target %ld: %.2fx)  %s\n", phase, counter.paints,
+                counter.timers, expectedTimers, expectedTimers ? double(counter.timers) / expectedTimers : 0.0,
+                met ? "MET" : "MISSED");
+    for (const auto& [receiver, count] : counter.timersByReceiver)
+        std::printf("      %ld x %s\n", count, receiver.c_str());
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString demo = QDir(bench::demoFolder()).absolutePath();
+    QDir::setCurrent(demo); // the demo's picture paths are relative to it
+
+    platform::QtClock clock;
+    T_Main window({clock, demo + QStringLiteral("/Game.ini"), [] { return bench::kDesktop; }});
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QTest::qWait(300);
+    std::printf("Idle for %d s each, real clock and event loop\n", kIdleSeconds);
+    IdleCounter onMenu;
+    idleFor(kIdleSeconds, onMenu);
+    bool met = report("menu, pointer still", onMenu, 0);
+
+    window.panel(QStringLiteral("paInfo")).tag = 3;
+    QTest::mouseClick(&window.image(QStringLiteral("imYes")), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::qWait(800); // the press delay, the board and its paint
+    IdleCounter onBoard;
+    idleFor(kIdleSeconds, onBoard);
+    met = report("odd one out board, no click", onBoard, kIdleSeconds) && met;
+    return met ? 0 : 2;
+}
