@@ -8,6 +8,30 @@
 
 namespace platform {
 
+namespace {
+
+// Stretches pixels to the shown size. Qt's smooth scaling averages whole
+// areas, which is what a picture shrunk to less than half needs; down to half
+// and when growing, bilinear filtering through QPainter looks the same and is
+// several times faster, which is the difference between a screen-sized
+// background being ready for the first frame or not.
+QImage stretchTo(const QImage& pixels, QSize shown)
+{
+    if (shown.width() * 2 < pixels.width() || shown.height() * 2 < pixels.height())
+        return pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const bool alpha = pixels.hasAlphaChannel();
+    QImage stretched(shown, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (stretched.isNull())
+        return stretched;
+    QPainter painter(&stretched);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(stretched.rect(), pixels);
+    return stretched;
+}
+
+} // namespace
+
 void setLeft(QWidget& widget, int left) { widget.move(left, widget.y()); }
 void setTop(QWidget& widget, int top) { widget.move(widget.x(), top); }
 void setWidth(QWidget& widget, int width) { widget.resize(width, widget.height()); }
@@ -72,7 +96,7 @@ void Image::refreshScaledPixmap()
             picture_.reduced = false;
         }
     }
-    scaled_ = QPixmap::fromImage(picture_.pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled_ = QPixmap::fromImage(stretchTo(picture_.pixels, shown));
 }
 
 void Image::paintEvent(QPaintEvent*)
