@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 
 int main(int argc, char** argv)
 {
@@ -15,8 +14,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Игра"));
     // Skins name the fonts of the system they were made on; Comfortaa is a
     // rounded face with Cyrillic letters, close in spirit to what they ask for.
-    if (QFontDatabase::hasFamily(QStringLiteral("Comfortaa")))
-        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
+    // A substitute is only tried when the named family is missing, and a
+    // missing substitute falls back as if there were none, so there is no need
+    // to ask the font database first: asking loads every installed font
+    // before the first frame, for text that shows only later.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
 
     platform::QtClock clock;
     T_Main window({clock, QApplication::applicationDirPath() + QStringLiteral("/Game.ini"), &platform::desktopSize});
