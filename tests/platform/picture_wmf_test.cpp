@@ -203,6 +203,11 @@ TEST(PictureWmf, LyingRecordsAreRefusedBeforePlaying)
         {"unknown record type", WmfWriter().record(0x60FB, {0, 0, 0, 0, 0, 0, 0, 0, 0}).file()},
         {"more objects than the header declares", moreObjectsThanDeclared()},
         {"object number past the table", WmfWriter().record(kSelectObject, {8}).file()},
+        // Found by fuzzing: selecting a slot that holds no object made libwmf
+        // measure text with a wild face-name pointer.
+        {"selecting an empty slot", WmfWriter().record(kSelectObject, {2}).file()},
+        {"selecting a deleted object",
+         WmfWriter().record(kCreatePen, {0, 1, 0, 0, 0}).record(0x01F0, {0}).record(kSelectObject, {0}).file()},
     };
     for (const DamagedWmf& row : cases) {
         SCOPED_TRACE(row.name);

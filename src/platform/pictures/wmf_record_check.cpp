@@ -112,7 +112,7 @@ void checkRecord(quint16 function, const Parameters& p)
 }
 
 // Follows the object table as GDI fills it. libwmf sizes its table by the
-// header's object count and does not check creations or selections
+// header's object count and checks neither creations nor selections
 // against it.
 class ObjectTable {
 public:
@@ -129,6 +129,10 @@ public:
             const quint16 slot = p.u16(0);
             if (slot >= used_.size())
                 fail("object number past the object table");
+            // NOTE: libwmf takes an empty slot for an object and reads a font
+            // name from it through a wild pointer (found by fuzzing).
+            if (!used_[slot])
+                fail("object number names no object");
             if (function == kDeleteObject)
                 used_[slot] = false;
         }
