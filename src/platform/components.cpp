@@ -86,10 +86,13 @@ void Image::drawTextOnPicture(const QString& text, int pointSize)
 void Image::refreshScaledPixmap()
 {
     const QSize shown = size();
-    if (picture_.reduced && !picture_.sourcePath.isEmpty()
-        && (picture_.pixels.width() < shown.width() || picture_.pixels.height() < shown.height())) {
-        // NOTE: the picture was decoded for a smaller place; decode it again for
-        // this size. If the file has gone meanwhile, keep showing what we have.
+    // NOTE: the picture was decoded for a smaller place; decode it again for
+    // this size. A picture shown at most an eighth larger is stretched instead,
+    // so a picked tile of the pair game, grown by a few pixels, costs no decode.
+    // If the file has gone meanwhile, keep showing what we have.
+    const QSize held = picture_.pixels.size();
+    const bool muchLarger = shown.width() * 8 > held.width() * 9 || shown.height() * 8 > held.height() * 9;
+    if (picture_.reduced && !picture_.sourcePath.isEmpty() && muchLarger) {
         try {
             picture_ = loadPicture(picture_.sourcePath, shown);
         } catch (const LoadError&) {
