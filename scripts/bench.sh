@@ -20,17 +20,5 @@ echo "== memory"
 "$build/bench/memory_run"
 
 echo "== start-up under Xvfb 1920x1080"
-display=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
-done
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bench/startup_probe" \
+PG_XVFB_SCREEN=1920x1080x24 "$root/tests/window/run_under_xvfb.sh" "$build/bench/startup_probe" \
   "$build/bench/bare_window" "$build/demo/picture-games" 7

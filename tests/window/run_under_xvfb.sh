@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Runs a command inside a fresh Xvfb of 1526x1133 pixels and stops the server
-# afterwards.
+# Runs a command inside a fresh Xvfb (1526x1133 pixels unless PG_XVFB_SCREEN
+# says otherwise, e.g. 1920x1080x24) and stops the server afterwards.
 set -euo pipefail
 display=""
 for n in $(seq 91 140); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1526x1133x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${PG_XVFB_SCREEN:-1526x1133x24}" -nolisten tcp >/dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do
