@@ -83,18 +83,18 @@ QImage cropAndCheck(const QImage& native, const QString& emoji)
     return native.copy(drawn);
 }
 
+// NOTE: the card fills the whole square. Tiles are shown as squares on any
+// background, and a JPEG has no transparent corners to let it through.
 void paintCard(QPainter& painter, QColor tint, int size)
 {
-    painter.fillRect(0, 0, size, size, QColor(0xFF, 0xFD, 0xF7));
-    const qreal margin = size * 0.035;
-    const QRectF card(margin, margin, size - 2 * margin, size - 2 * margin);
-    const qreal radius = size * 0.14;
-    QLinearGradient fill(0, card.top(), 0, card.bottom());
+    QLinearGradient fill(0, 0, 0, size);
     fill.setColorAt(0.0, tint.lighter(112));
     fill.setColorAt(1.0, tint);
-    painter.setBrush(fill);
-    painter.setPen(QPen(tint.darker(125), size * 0.012));
-    painter.drawRoundedRect(card, radius, radius);
+    painter.fillRect(0, 0, size, size, fill);
+    const qreal border = size * 0.02;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(tint.darker(125), border));
+    painter.drawRect(QRectF(border / 2, border / 2, size - border, size - border));
 }
 
 } // namespace
