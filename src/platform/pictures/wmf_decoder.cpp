@@ -1,10 +1,13 @@
 #include "platform/pictures/wmf_decoder.h"
 
 #include "platform/pictures/decode_failure.h"
+#include "platform/pictures/isolated_call.h"
 #include "platform/pictures/metafile_size.h"
+#include "platform/pictures/picture_limits.h"
 #include "platform/pictures/wmf_qt_device.h"
 #include "platform/pictures/wmf_record_check.h"
 
+#include <QtEndian>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -92,12 +95,10 @@ struct WmfSession {
                             .arg(QLatin1String(step)).arg(int(error)));
 }
 
-} // namespace
 
-Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
+// Plays the metafile with libwmf into an image. Runs in the helper process.
+QImage playWithLibwmf(const QByteArray& bytes, QSize shownSize)
 {
-    checkWmfRecords(bytes);
-
     WmfSession session;
     wmfAPI_Options options{};
     options.context = &session.budget;
@@ -138,9 +139,75 @@ Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
         canvas.painter.end();
     if (played != wmf_E_None)
         failWith("draw", played);
+    return image;
+}
+
+// The helper's answer: width and height, then the pixels row after row; or
+// a reason for the failure, marked by a zero width.
+QByteArray packImage(const QImage& image)
+{
+    QByteArray packed(8, '\0');
+    qToLittleEndian<quint32>(quint32(image.width()), packed.data());
+    qToLittleEndian<quint32>(quint32(image.height()), packed.data() + 4);
+    for (int y = 0; y < image.height(); ++y)
+        packed.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
+    return packed;
+}
+
+QByteArray packFailure(const QString& reason)
+{
+    return QByteArray(8, '\0') + reason.toUtf8();
+}
+
+QImage unpackImage(const QByteArray& packed)
+{
+    if (packed.size() < 8)
+        throw DecodeFailure(QStringLiteral("damaged WMF data: no answer from libwmf"));
+    const qint64 width = qFromLittleEndian<quint32>(packed.constData());
+    const qint64 height = qFromLittleEndian<quint32>(packed.constData() + 4);
+    if (width == 0)
+        throw DecodeFailure(QString::fromUtf8(packed.mid(8)));
+    requirePixelBudget(width, height);
+    if (packed.size() != 8 + width * height * 4)
+        throw DecodeFailure(QStringLiteral("damaged WMF data: incomplete answer from libwmf"));
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw DecodeFailure(QStringLiteral("not enough memory for the picture"));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), packed.constData() + 8 + qint64(y) * width * 4, std::size_t(width) * 4);
+    return image;
+}
+
+} // namespace
+
+Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
+{
+    checkWmfRecords(bytes);
+
+    // NOTE: libwmf plays the records in a helper process. Checking the
+    // records first stops the faults fuzzing found, but libwmf keeps dangling
+    // pointers to deleted objects and trusts much of what it reads; whatever
+    // is left ends the helper, not the program.
+    IsolationLimits limits;
+    limits.timeoutMilliseconds = 10000;
+    limits.maxOutputBytes = 8 + kMaxPicturePixels * 4;
+    QString why;
+    const std::optional<QByteArray> packed = runIsolated(
+        [&bytes, shownSize]() -> std::optional<QByteArray> {
+            try {
+                return packImage(playWithLibwmf(bytes, shownSize));
+            } catch (const DecodeFailure& failure) {
+                return packFailure(failure.reason());
+            } catch (...) {
+                return std::nullopt;
+            }
+        },
+        limits, why);
+    if (!packed)
+        throw DecodeFailure(QStringLiteral("damaged WMF data: libwmf %1").arg(why));
 
     Picture picture;
-    picture.pixels = image;
+    picture.pixels = unpackImage(*packed);
     // Metafiles are drawn for one size; a larger showing draws them again.
     picture.reduced = true;
     return picture;
