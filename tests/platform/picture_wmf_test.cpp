@@ -220,3 +220,27 @@ TEST(PictureWmf, MissingEndRecordFailsCleanly)
 {
     EXPECT_THROW(decodeWmf(polygonAndPolyline().file(false), {100, 100}), DecodeFailure);
 }
+
+// Found by fuzzing (a 3 KB variant of fulltest.wmf): a font deleted while
+// selected, its slot taken by a pen, then text. libwmf keeps the dangling
+// font and reads a face name through the pen's bytes. The helper process
+// takes the fault; the program gets a picture or a clean failure.
+TEST(PictureWmf, TextWithADeletedSelectedFontDoesNotTakeTheProgramDown)
+{
+    QByteArray font(18, '\0');
+    qToLittleEndian<qint16>(-20, font.data());
+    font += QByteArray("Times New Roman").leftJustified(32, '\0');
+    WmfWriter wmf;
+    wmf.record(kSetWindowOrg, {0, 0})
+        .record(kSetWindowExt, {100, 100})
+        .bytesRecord(kCreateFont, font)
+        .record(kSelectObject, {0})
+        .record(0x01F0, {0})                           // delete the selected font
+        .record(kCreatePen, {0, 0x4141, 0x4141, 0x4141, 0x4141}) // its slot, other bytes
+        .text(10, 50, QByteArray("Hi"));
+    try {
+        decodeWmf(wmf.file(), {100, 100});
+    } catch (const DecodeFailure& failure) {
+        EXPECT_FALSE(failure.reason().isEmpty());
+    }
+}
