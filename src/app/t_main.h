@@ -83,8 +83,6 @@ public:
     platform::Panel& panel(const QString& name) const;
     platform::Label& label(const QString& name) const;
     platform::Timer& timer(const QString& name) const;
-    template <typename T>
-    T* findComponent(const QString& name) const { return components_.find<T>(name); }
 
     // Window state.
     double Answer = 0;
