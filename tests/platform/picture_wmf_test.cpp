@@ -4,6 +4,9 @@
 #include "platform/pictures/wmf_decoder.h"
 #include "platform/pictures/wmf_record_check.h"
 
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -136,6 +139,36 @@ TEST(PictureWmf, DrawnAtTheShownSize)
     ASSERT_EQ(pixels.size(), QSize(400, 200));
     EXPECT_EQ(pixels.pixel(190, 100), qRgb(0x12, 0x34, 0x56));
     EXPECT_EQ(qAlpha(pixels.pixel(210, 100)), 0);
+}
+
+// Large drawings after the program has used Qt's worker threads: the helper
+// process must not wait for threads that only exist in the program.
+TEST(PictureWmf, LargeDrawingAfterQtWorkerThreadsRan)
+{
+    QImage warmUp(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&warmUp);
+    QLinearGradient gradient(0, 0, 2000, 2000);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    painter.fillRect(warmUp.rect(), gradient);
+    painter.end();
+    // Scaling and converting a large image run on Qt's worker threads, which
+    // then stay waiting for more work.
+    const QImage scaled = warmUp.scaled(1500, 1500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage converted = scaled.convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(converted.isNull());
+
+    const QImage pixels = decodeWmf(polygonAndPolyline().file(), {2000, 2000}).pixels;
+    ASSERT_EQ(pixels.size(), QSize(2000, 2000));
+    EXPECT_EQ(pixels.pixel(500, 1000), qRgb(0x12, 0x34, 0x56));
+
+    // A real clip-art file with pattern-filled shapes, whose fills Qt spreads
+    // over its worker threads.
+    const QByteArray corpus = qgetenv("PG_CORPUS_DIR").isEmpty() ? QByteArray(PG_CORPUS_DIR) : qgetenv("PG_CORPUS_DIR");
+    QFile clipArt(QString::fromLocal8Bit(corpus) + QStringLiteral("/wmf/good/fulltest.wmf"));
+    if (!clipArt.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "picture corpus not found";
+    EXPECT_FALSE(decodeWmf(clipArt.readAll(), {1200, 1200}).pixels.isNull());
 }
 
 // Text in a Cyrillic font is decoded from Windows-1251 and drawn.

@@ -96,8 +96,15 @@ struct WmfSession {
 }
 
 
-// Plays the metafile with libwmf into an image. Runs in the helper process.
-QImage playWithLibwmf(const QByteArray& bytes, QSize shownSize)
+// What the helper hands back: the picture's size in pixels and the drawing,
+// recorded, not yet rasterized.
+struct RecordedPicture {
+    QSize size;
+    QByteArray drawing;
+};
+
+// Plays the metafile with libwmf into a recording. Runs in the helper process.
+RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
 {
     WmfSession session;
     wmfAPI_Options options{};
@@ -129,29 +136,23 @@ QImage playWithLibwmf(const QByteArray& bytes, QSize shownSize)
 
     unsigned int naturalWidth = 0, naturalHeight = 0;
     wmf_display_size(session.api, &naturalWidth, &naturalHeight, 96, 96);
-    QImage image(metafilePixelSize(shownSize, QSizeF(naturalWidth, naturalHeight)),
-                 QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        throw DecodeFailure(QStringLiteral("not enough memory for the picture"));
-    canvas.image = &image;
+    canvas.size = metafilePixelSize(shownSize, QSizeF(naturalWidth, naturalHeight));
     const wmf_error_t played = wmf_play(session.api, 0, &bbox);
     if (canvas.painter.isActive())
         canvas.painter.end();
     if (played != wmf_E_None)
         failWith("draw", played);
-    return image;
+    return {canvas.size, QByteArray(canvas.recording.data(), qsizetype(canvas.recording.size()))};
 }
 
-// The helper's answer: width and height, then the pixels row after row; or
-// a reason for the failure, marked by a zero width.
-QByteArray packImage(const QImage& image)
+// The helper's answer: width and height, then the recorded drawing; or a
+// reason for the failure, marked by a zero width.
+QByteArray packRecording(const RecordedPicture& recorded)
 {
     QByteArray packed(8, '\0');
-    qToLittleEndian<quint32>(quint32(image.width()), packed.data());
-    qToLittleEndian<quint32>(quint32(image.height()), packed.data() + 4);
-    for (int y = 0; y < image.height(); ++y)
-        packed.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
-    return packed;
+    qToLittleEndian<quint32>(quint32(recorded.size.width()), packed.data());
+    qToLittleEndian<quint32>(quint32(recorded.size.height()), packed.data() + 4);
+    return packed + recorded.drawing;
 }
 
 QByteArray packFailure(const QString& reason)
@@ -159,6 +160,7 @@ QByteArray packFailure(const QString& reason)
     return QByteArray(8, '\0') + reason.toUtf8();
 }
 
+// Rasterizes the helper's recording in this process.
 QImage unpackImage(const QByteArray& packed)
 {
     if (packed.size() < 8)
@@ -168,13 +170,20 @@ QImage unpackImage(const QByteArray& packed)
     if (width == 0)
         throw DecodeFailure(QString::fromUtf8(packed.mid(8)));
     requirePixelBudget(width, height);
-    if (packed.size() != 8 + width * height * 4)
-        throw DecodeFailure(QStringLiteral("damaged WMF data: incomplete answer from libwmf"));
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         throw DecodeFailure(QStringLiteral("not enough memory for the picture"));
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), packed.constData() + 8 + qint64(y) * width * 4, std::size_t(width) * 4);
+    // NOTE: the picture starts transparent, so a metafile without a
+    // background shows what is behind the component, as on Windows.
+    image.fill(Qt::transparent);
+    QPicture drawing;
+    const QByteArray recorded = packed.mid(8);
+    drawing.setData(recorded.constData(), uint(recorded.size()));
+    QPainter painter(&image);
+    // play() keeps the recorded coordinates; drawPicture() would rescale them
+    // by the screen's resolution.
+    if (!drawing.play(&painter))
+        throw DecodeFailure(QStringLiteral("damaged WMF data: incomplete answer from libwmf"));
     return image;
 }
 
@@ -195,7 +204,7 @@ Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
     const std::optional<QByteArray> packed = runIsolated(
         [&bytes, shownSize]() -> std::optional<QByteArray> {
             try {
-                return packImage(playWithLibwmf(bytes, shownSize));
+                return packRecording(playWithLibwmf(bytes, shownSize));
             } catch (const DecodeFailure& failure) {
                 return packFailure(failure.reason());
             } catch (...) {

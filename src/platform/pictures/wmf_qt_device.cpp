@@ -106,16 +106,13 @@ void deviceNothing(wmfAPI*) {}
 void deviceBegin(wmfAPI* api)
 {
     WmfCanvas& canvas = canvasOf(api);
-    // NOTE: the picture starts transparent, so a metafile without a
-    // background shows what is behind the component, as on Windows.
-    canvas.image->fill(Qt::transparent);
-    canvas.painter.begin(canvas.image);
+    canvas.painter.begin(&canvas.recording);
     canvas.painter.setRenderHint(QPainter::Antialiasing);
     canvas.painter.setRenderHint(QPainter::TextAntialiasing);
     canvas.painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF& bounds = canvas.bounds;
     QTransform transform;
-    transform.scale(canvas.image->width() / bounds.width(), canvas.image->height() / bounds.height());
+    transform.scale(canvas.size.width() / bounds.width(), canvas.size.height() / bounds.height());
     transform.translate(-bounds.left(), -bounds.top());
     canvas.painter.setTransform(transform);
 }

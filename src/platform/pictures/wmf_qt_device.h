@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <QPainter>
+#include <QPicture>
+#include <QSize>
 #include <QRectF>
 
 extern "C" {
@@ -10,10 +11,14 @@ extern "C" {
 
 namespace platform::pictures {
 
-// What libwmf's player draws into: a QPainter on an image of the shown size,
-// mapping the metafile's bounding box onto the whole image.
+// What libwmf's player draws into: a QPainter recording into a QPicture for
+// a picture of `size` pixels, mapping the metafile's bounding box onto it.
+// NOTE: the player runs in a forked helper process, where Qt's worker threads
+// of the parent do not exist; rasterizing there can wait for them for ever.
+// The helper only records the drawing; the program rasterizes it.
 struct WmfCanvas {
-    QImage* image = nullptr;
+    QSize size;
+    QPicture recording;
     QRectF bounds; // in libwmf's device coordinates
     QPainter painter;
 };
