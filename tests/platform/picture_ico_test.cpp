@@ -101,3 +101,30 @@ TEST(PictureIco, DamagedIconsFailCleanly)
         EXPECT_THROW(decodeIco(bytes, {}), platform::pictures::DecodeFailure) << bytes.size() << " bytes";
     }
 }
+
+// An icon entry with a V5 bitmap header draws exactly like the same entry
+// with the common 40-byte header.
+TEST(PictureIco, EntryWithAVersion5HeaderDrawsLikeTheShortOne)
+{
+    QImage drawing(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            drawing.setPixel(x, y, qRgba(x * 16, y * 16, 128, 255));
+    QByteArray shortHeader;
+    {
+        QBuffer buffer(&shortHeader);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(drawing.save(&buffer, "ICO"));
+    }
+    // Move the entry's data 84 bytes on and declare a 124-byte header.
+    const quint32 offset = qFromLittleEndian<quint32>(shortHeader.constData() + 6 + 12);
+    ASSERT_EQ(qFromLittleEndian<quint32>(shortHeader.constData() + offset), 40u);
+    QByteArray longHeader = shortHeader.left(offset + 40) + QByteArray(84, '\0') + shortHeader.mid(offset + 40);
+    qToLittleEndian<quint32>(124, longHeader.data() + offset);
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(shortHeader.constData() + 6 + 8) + 84, longHeader.data() + 6 + 8);
+
+    const QImage expected = platform::pictures::decodeIco(shortHeader, {}).pixels;
+    const QImage actual = platform::pictures::decodeIco(longHeader, {}).pixels;
+    ASSERT_EQ(actual.size(), QSize(16, 16));
+    EXPECT_EQ(actual, expected);
+}

@@ -3,6 +3,7 @@
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/qt_format_reader.h"
 
+#include <QList>
 #include <QtEndian>
 
 namespace platform::pictures {
@@ -36,13 +37,66 @@ int declaredBitsPerPixel(const QByteArray& bytes, int index)
     return directoryBits;
 }
 
+constexpr quint32 kInfoHeaderBytes = 40;
+constexpr quint32 kBitfieldsCompression = 3;
+
+// Qt's ICO reader takes every BMP entry's header as the 40-byte kind; an
+// entry with a V4 or V5 header would come out shifted sideways. Rewrites such
+// entries with a 40-byte header (keeping bit-field masks right behind it,
+// where that header has them). A file whose directory does not hold together
+// is returned as it is, for the reader to refuse.
+QByteArray withShortBmpHeaders(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    if (bytes.size() < kDirectoryHeaderBytes)
+        return bytes;
+    const int count = qFromLittleEndian<quint16>(data + 4);
+    const qint64 directoryEnd = kDirectoryHeaderBytes + qint64(count) * kDirectoryEntryBytes;
+    if (directoryEnd > bytes.size())
+        return bytes;
+
+    QList<QByteArray> images;
+    bool rewritten = false;
+    for (int index = 0; index < count; ++index) {
+        const uchar* entry = data + kDirectoryHeaderBytes + qint64(index) * kDirectoryEntryBytes;
+        const qint64 size = qFromLittleEndian<quint32>(entry + 8);
+        const qint64 offset = qFromLittleEndian<quint32>(entry + 12);
+        if (offset < directoryEnd || size < 4 || offset + size > bytes.size())
+            return bytes;
+        QByteArray image = bytes.mid(offset, size);
+        const quint32 headerBytes = qFromLittleEndian<quint32>(data + offset);
+        if (headerBytes > kInfoHeaderBytes && headerBytes <= size && size >= 52) {
+            const bool bitfields = qFromLittleEndian<quint32>(data + offset + 16) == kBitfieldsCompression;
+            QByteArray shortened = image.left(kInfoHeaderBytes);
+            qToLittleEndian<quint32>(kInfoHeaderBytes, shortened.data());
+            if (bitfields)
+                shortened += image.mid(kInfoHeaderBytes, 12);
+            image = shortened + image.mid(headerBytes);
+            rewritten = true;
+        }
+        images.append(image);
+    }
+    if (!rewritten)
+        return bytes;
+
+    QByteArray file = bytes.left(directoryEnd);
+    qint64 offset = directoryEnd;
+    for (int index = 0; index < count; ++index) {
+        char* entry = file.data() + kDirectoryHeaderBytes + qint64(index) * kDirectoryEntryBytes;
+        qToLittleEndian<quint32>(quint32(images[index].size()), entry + 8);
+        qToLittleEndian<quint32>(quint32(offset), entry + 12);
+        offset += images[index].size();
+    }
+    for (const QByteArray& image : images)
+        file += image;
+    return file;
+}
+
 } // namespace
 
-// FIXME: Qt's ICO reader takes every BMP entry's header as 40 bytes; an
-// entry with a V4 or V5 header (bmp_v5_with_icc.ico) comes out shifted
-// sideways. Such entries would need their header shortened first.
-Picture decodeIco(const QByteArray& bytes, QSize)
+Picture decodeIco(const QByteArray& original, QSize)
 {
+    const QByteArray bytes = withShortBmpHeaders(original);
     QtFormatReader source(bytes, "ico");
     QImageReader& reader = source.reader();
     const int count = reader.imageCount();
