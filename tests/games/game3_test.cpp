@@ -32,9 +32,7 @@ TEST_F(MainWindowTest, Game3PlayThroughCountsRightClicksOnlyAndEndsOnTheResultSc
 {
     writeSkin(2, 3);
     showWindow();
-    w().panel("paInfo").tag = 3;
-    click("imYes");
-    advance(500);
+    startPlay(3);
     ASSERT_EQ(visibleScreen(), "paGame3");
     ASSERT_TRUE(w().timer("tmMain").enabled());
     for (int task = 3; task >= 1; --task) {
@@ -87,9 +85,7 @@ TEST_F(MainWindowTest, Game3RepeatOfZeroEndsAtTheFirstWrongClick)
     ini.set("Game3", "Repeat", "0");
     writeIni();
     showWindow();
-    w().panel("paInfo").tag = 3;
-    click("imYes");
-    advance(500);
+    startPlay(3);
     const int wrong = static_cast<int>(w().Answer) % 4 + 1;
     click(QStringLiteral("imGame3%1").arg(wrong));
     EXPECT_EQ(visibleScreen(), "paInfo");

@@ -2,19 +2,10 @@
 
 #include "support/main_window_fixture.h"
 
-// The main window fixture with the steps the game tests share: starting a
-// play as the Yes button does, and reading a play's tasks remaining.
+// The main window fixture with the steps the game tests share: reading a
+// play's tasks remaining, its result and its tiles.
 class GamePlayTest : public MainWindowTest {
 protected:
-    // Yes on the information screen of `game`, and the half second until the
-    // play starts.
-    void startPlay(int game)
-    {
-        w().panel(QStringLiteral("paInfo")).tag = game;
-        click(QStringLiteral("imYes"));
-        advance(500);
-    }
-
     int tasksRemaining(int game) { return w().panel(QStringLiteral("paGame%1").arg(game)).tag; }
     bool secondsRunning() { return w().timer(QStringLiteral("tmMain")).enabled(); }
     QString resultText() { return w().label(QStringLiteral("laResult")).text(); }

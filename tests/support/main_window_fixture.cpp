@@ -158,3 +158,10 @@ void MainWindowTest::click(const QString& imageName)
 {
     QTest::mouseClick(&img(imageName), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
 }
+
+void MainWindowTest::startPlay(int game)
+{
+    window->panel(QStringLiteral("paInfo")).tag = game;
+    click(QStringLiteral("imYes"));
+    advance(500);
+}

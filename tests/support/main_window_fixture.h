@@ -59,6 +59,9 @@ protected:
     void hover(const QString& imageName);
     void click(const QString& imageName);
     void advance(int ms) { clock.advance(ms); }
+    // Yes on the information screen of `game`, and the half second until the
+    // play starts.
+    void startPlay(int game);
 
     QTemporaryDir dir;
     IniBuilder ini;

@@ -78,9 +78,7 @@ TEST_F(MainWindowTest, ResetReachesButtonsOfHiddenScreens)
 {
     writeSkin();
     showWindow();
-    w().panel("paInfo").tag = 1;
-    click("imYes");
-    advance(500);
+    startPlay(1);
     ASSERT_EQ(visibleScreen(), "paGame1");
     hover("imGame1Back");
     click("imGame1Back");

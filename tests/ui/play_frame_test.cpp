@@ -87,9 +87,7 @@ TEST_F(MainWindowTest, SecondsCountWhileAPlayRunsAndKeepCountingAfterBack)
 {
     writeSkin(2, 3);
     showWindow();
-    w().panel("paInfo").tag = 3;
-    click("imYes");
-    advance(500);
+    startPlay(3);
     ASSERT_EQ(visibleScreen(), "paGame3");
     EXPECT_EQ(w().Seconds, 0);
     EXPECT_EQ(w().panel("paGame3").tag, 3);
