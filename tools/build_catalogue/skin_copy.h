@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace build_catalogue {
+
+// The Game.ini whose skin a new game folder gets by default: the demo
+// installed with the game (lib/picture-games/Game.ini beside the bin/ folder
+// of the running program), or the demo folder of a build tree. Empty when
+// neither is found.
+QString defaultSkinIni();
+
+// Starts a game folder at `outputFolder` with the skin of the Game.ini at
+// `skinIni` and an empty catalogue (CategoryCount=0): the [Main] keys and the
+// [Game1]..[Game4] sections are copied, and every picture they name is copied
+// byte for byte under outputFolder/Pictures/ with a relative path, so the
+// folder never points outside itself. Returns an empty text on success,
+// otherwise why not.
+QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder);
+
+} // namespace build_catalogue
