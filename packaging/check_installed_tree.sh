@@ -36,7 +36,8 @@ install)
     ;;
 esac
 
-for path in lib/picture-games/picture-games bin/picture-games bin/picture-games-check bin/picture-games-catalogue; do
+for path in lib/picture-games/picture-games bin/picture-games bin/picture-games-check bin/picture-games-catalogue \
+            bin/picture-games-editor; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done
 for path in lib/picture-games/Game.ini share/applications/picture-games.desktop \
@@ -52,6 +53,11 @@ for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/bin/p
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
+editor_entry=$root/share/applications/picture-games-editor.desktop
+for line in "Name=Picture catalogue editor" "Name[ru]=Редактор картинок" "Exec=$prefix/bin/picture-games-editor"; do
+    grep -qxF "$line" "$editor_entry" || fail "editor's desktop entry lacks $line"
+done
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$editor_entry"; fi
 
 # The installed checker, run from the game's folder as the game is started.
 cd "$root/lib/picture-games"

@@ -13,3 +13,17 @@ Exec=${prefix}/bin/picture-games
 Terminal=false
 Categories=Game;KidsGame;Education;
 ")
+
+# The catalogue editor, for the parents and teachers who make the pictures.
+file(WRITE "$ENV{DESTDIR}${prefix}/share/applications/picture-games-editor.desktop"
+"[Desktop Entry]
+Type=Application
+Name=Picture catalogue editor
+Name[ru]=Редактор картинок
+Comment=Pictures, texts and skin of the picture games
+Comment[ru]=Картинки, тексты и оформление игр с картинками
+Icon=picture-games
+Exec=${prefix}/bin/picture-games-editor
+Terminal=false
+Categories=Education;Graphics;
+")

@@ -7,6 +7,7 @@
 #include "game_settings_page.h"
 #include "item_grid_model.h"
 #include "message_bar.h"
+#include "picture_grid_view.h"
 #include "picture_import.h"
 #include "skin_sheet.h"
 #include "thumbnail_loader.h"
@@ -32,6 +33,7 @@ namespace {
 
 const QSize kThumbnailSize(128, 128);
 const QSize kGridCell(156, 172);
+const QSize kSkinThumbnailSize(200, 150);
 
 } // namespace
 
@@ -46,7 +48,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     tabs_->addTab(createPicturesTab(), tr("Pictures"));
     auto* settings = new GameSettingsPage(document_);
     tabs_->addTab(settings, tr("Game settings"));
-    auto* skin = new SkinSheet(document_, thumbnails_);
+    auto* skin = new SkinSheet(document_, new ThumbnailLoader(kSkinThumbnailSize, this));
     tabs_->addTab(skin, tr("Skin"));
     messages_ = new MessageBar;
     auto* central = new QWidget;
@@ -61,6 +63,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     dock->setWidget(findings_);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
+    resizeDocks({dock}, {170}, Qt::Vertical);
 
     createActions();
     connect(document_, &GameDocument::changed, this, &EditorWindow::documentChanged);
@@ -93,11 +96,12 @@ QWidget* EditorWindow::createPicturesTab()
     categories_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     categories_->setDragDropMode(QAbstractItemView::DropOnly);
     categories_->setAcceptDrops(true);
+    categories_->viewport()->setAcceptDrops(true); // drops arrive at the viewport, under the pointer
     categories_->setDropIndicatorShown(true);
     connect(categories_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { gridModel_->setCategory(current.isValid() ? current.row() : -1); });
 
-    grid_ = new QListView;
+    grid_ = new PictureGridView;
     grid_->setObjectName(QStringLiteral("pictures"));
     grid_->setModel(gridModel_);
     grid_->setViewMode(QListView::IconMode);
@@ -112,6 +116,7 @@ QWidget* EditorWindow::createPicturesTab()
     grid_->setDefaultDropAction(Qt::MoveAction);
     grid_->setDragEnabled(true);
     grid_->setAcceptDrops(true);
+    grid_->viewport()->setAcceptDrops(true);
     grid_->setDropIndicatorShown(true);
     grid_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
 

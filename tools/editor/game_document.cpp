@@ -219,7 +219,8 @@ void GameDocument::waitForImports()
 QSet<QString> GameDocument::namedFiles(const IniText& text) const
 {
     QSet<QString> named;
-    for (const auto& section : platform::ini::Document::parse(text.bytes()).sections()) {
+    const auto ini = platform::ini::Document::parse(text.bytes());
+    for (const auto& section : ini.sections()) {
         for (const auto& entry : section.entries) named.insert(resolvedPath(entry.value));
     }
     return named;

@@ -53,7 +53,8 @@ SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidge
     const auto cell = [this](const QString& key) {
         auto* button = new QToolButton;
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIconSize(thumbnails_->size());
+        // Buttons are shown at 552 by 122 proportions, the background as a screen.
+        button->setIconSize(key == kBackground ? QSize(200, 150) : QSize(200, 44));
         button->setAutoRaise(true);
         button->setObjectName(key);
         connect(button, &QToolButton::clicked, this, [this, key] { choose(key); });

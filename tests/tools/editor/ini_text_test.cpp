@@ -166,7 +166,11 @@ TEST(GameIniFileTest, newAndReadOnlyFolders)
     EXPECT_FALSE(file.changedOnDisk());
 
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(folder.path()).isWritable()) GTEST_SKIP() << "running as root: permissions do not apply";
+    QFile probe(folder.filePath("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "running as root: permissions do not apply";
+    }
     EXPECT_NE(editor::GameIniFile(folder.path()).writeRefusal(), QString());
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
