@@ -1,8 +1,24 @@
 #pragma once
 
+#include "catalogue_builder.h"
+
+#include <QByteArray>
 #include <QString>
 
 namespace build_catalogue {
+
+struct SkinCopy {
+    QByteArray ini;  // the skin's Game.ini with its picture keys naming the copies
+    int missing = 0; // skin pictures that could not be found or copied
+};
+
+// Copies every picture that the first [Main] section of `skinIni` names (the
+// background and the thirty button looks), resolved as the game resolves them
+// from `skinFolder`, byte for byte into outputFolder/Pictures/Skin/, and
+// returns the file with those keys rewritten to the relative paths of the
+// copies. Every other line stays byte for byte as it was.
+SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, const QString& outputFolder,
+                          const MessageSink& tell);
 
 // The Game.ini whose skin a new game folder gets by default: the demo
 // installed with the game (lib/picture-games/Game.ini beside the bin/ folder
