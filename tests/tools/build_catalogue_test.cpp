@@ -6,6 +6,7 @@
 
 #include "build_catalogue/catalogue_builder.h"
 #include "build_catalogue/catalogue_ini.h"
+#include "build_catalogue/skin_copy.h"
 #include "check_ini/ini_checker.h"
 
 #include "platform/cp1251.h"
@@ -294,6 +295,22 @@ TEST(BuildCatalogue, OutputWithTheDemoSkinIsSoundForTheChecker)
     for (const check_ini::Finding& finding : check.findings)
         EXPECT_NE(finding.severity, check_ini::Severity::Error) << finding.key.toStdString() << ": " << finding.message.toStdString();
     EXPECT_EQ(check_ini::exitStatus(check), 0);
+}
+
+TEST(BuildCatalogue, NewFolderGetsTheSkinAndAnEmptyCatalogue)
+{
+    // A folder started from the demo's skin names only pictures inside itself and no category; an occupied folder is refused.
+    QTemporaryDir folder;
+    const QString made = folder.filePath(QStringLiteral("Новая игра"));
+    ASSERT_EQ(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made), QString());
+    const platform::ini::Document ini = readIni(made + QStringLiteral("/Game.ini"));
+    EXPECT_EQ(valueOf(ini, "Main", "CategoryCount"), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(ini, "Category1", "Item1File"), QStringLiteral("<missing>"));
+    EXPECT_EQ(valueOf(ini, "Main", "YesButtonOver"), QStringLiteral("Pictures\\Skin\\YesButtonOver.bmp"));
+    EXPECT_TRUE(QFileInfo(made + QStringLiteral("/Pictures/Skin/YesButtonOver.bmp")).isFile());
+    EXPECT_NE(valueOf(ini, "Game1", "Info"), QStringLiteral("<missing>"));
+    EXPECT_TRUE(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made).contains(
+        QStringLiteral("not empty")));
 }
 
 struct MergeCase {

@@ -29,9 +29,10 @@ QString defaultSkinIni();
 // Starts a game folder at `outputFolder` with the skin of the Game.ini at
 // `skinIni` and an empty catalogue (CategoryCount=0): the [Main] keys and the
 // [Game1]..[Game4] sections are copied, and every picture they name is copied
-// byte for byte under outputFolder/Pictures/ with a relative path, so the
-// folder never points outside itself. Returns an empty text on success,
-// otherwise why not.
+// byte for byte under outputFolder/Pictures/Skin/ with a relative path, so
+// the folder never points outside itself. The folder must be new or empty.
+// Returns an empty text when everything was made; otherwise what went wrong
+// (a folder refused or not written, or skin pictures that could not be found).
 QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder);
 
 } // namespace build_catalogue
