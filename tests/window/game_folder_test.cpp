@@ -199,6 +199,23 @@ TEST_F(InstalledGame, BuilderOutputIsSoundAndPlaysWithTheInstalledSkin)
     const QColor centre = look.pixelColor(look.width() / 2, look.height() / 2);
     EXPECT_TRUE(waitForColour(kWindow + QPoint(492 + 246, 199 + 54), centre));
     screenshot().save(QDir::temp().filePath("picture-games-built-folder.png"));
+
+    // Odd one out on the built photos: the first tile shows a photo, one colour all over.
+    click(kGame3Button);
+    pause(1500);
+    click(kYesButton);
+    const QPoint tileCentre = kWindow + QPoint(332 + 198, 100 + 198);
+    QElapsedTimer timer;
+    timer.start();
+    bool photoShown = false;
+    while (!photoShown && timer.elapsed() < 5000) {
+        const QImage shot = screenshot();
+        photoShown = shot.pixelColor(tileCentre).saturation() > 150
+                     && near(shot.pixelColor(tileCentre), shot.pixelColor(tileCentre + QPoint(120, 120)));
+        pause(50);
+    }
+    EXPECT_TRUE(photoShown);
+    screenshot().save(QDir::temp().filePath("picture-games-built-folder-board.png"));
     EXPECT_EQ(visibleWindows(0).size(), 1) << "a message box opened";
 }
 
