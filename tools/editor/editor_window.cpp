@@ -12,11 +12,14 @@
 #include "skin_sheet.h"
 #include "thumbnail_loader.h"
 
+#include "build_catalogue/skin_copy.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -83,7 +86,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     resize(1200, 800);
     updateTitle();
     updateActions();
-    statusBar()->showMessage(tr("Open a game folder (Ctrl+O) to edit its pictures."));
+    statusBar()->showMessage(tr("Open a game folder (Ctrl+O) or start a new one (Ctrl+N)."));
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -131,6 +134,9 @@ QWidget* EditorWindow::createPicturesTab()
 void EditorWindow::createActions()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* create = file->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("&New game folder…"), this,
+                                      &EditorWindow::newFolder);
+    create->setShortcut(QKeySequence::New);
     QAction* open = file->addAction(QIcon::fromTheme(QStringLiteral("document-open")), tr("&Open folder…"), this,
                                     &EditorWindow::chooseFolder);
     open->setShortcut(QKeySequence::Open);
@@ -189,7 +195,7 @@ bool EditorWindow::openFolder(const QString& folder)
     selectCategory(0);
     updateTitle();
     updateActions();
-    statusBar()->showMessage(tr("%n categories", "", int(document_->catalogue().size())), 5000);
+    statusBar()->showMessage(tr("Categories: %1").arg(document_->catalogue().size()), 5000);
     return true;
 }
 
@@ -232,15 +238,43 @@ void EditorWindow::updateActions()
 
 void EditorWindow::chooseFolder()
 {
-    if (!document_->undoStack()->isClean()) {
-        const auto answer = QMessageBox::question(this, tr("Unsaved changes"),
-                                                  tr("Save the changes to this folder before opening another?"),
-                                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !save())) return;
-        if (answer == QMessageBox::Discard) document_->discardUnsavedPictures();
-    }
+    if (!askToKeepChanges(tr("Save the changes to this folder before opening another?"))) return;
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Open a game folder"), document_->folder());
     if (!folder.isEmpty()) openFolder(folder);
+}
+
+void EditorWindow::newFolder()
+{
+    if (!askToKeepChanges(tr("Save the changes to this folder before starting a new one?"))) return;
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Choose or create an empty folder for the new game"), QDir::homePath());
+    if (folder.isEmpty()) return;
+    const QString skin = build_catalogue::defaultSkinIni();
+    if (skin.isEmpty()) {
+        showProblem(tr("The demo skin installed with the game was not found, so a new folder cannot get one."));
+        return;
+    }
+    // A skin picture that could not be copied is reported, and the folder is
+    // still opened: its pictures can be replaced on the Skin tab.
+    const QString ini = QDir(folder).filePath(QStringLiteral("Game.ini"));
+    const bool hadGame = QFileInfo::exists(ini);
+    const QString problem = build_catalogue::createSkinnedFolder(skin, folder);
+    if (hadGame || !QFileInfo::exists(ini)) {
+        showProblem(tr("A new game folder cannot be made in %1: %2").arg(QDir::toNativeSeparators(folder), problem));
+        return;
+    }
+    openFolder(folder);
+    if (!problem.isEmpty()) showProblem(problem);
+}
+
+bool EditorWindow::askToKeepChanges(const QString& question)
+{
+    if (document_->undoStack()->isClean()) return true;
+    const auto answer = QMessageBox::question(this, tr("Unsaved changes"), question,
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !save())) return false;
+    if (answer == QMessageBox::Discard) document_->discardUnsavedPictures();
+    return true;
 }
 
 bool EditorWindow::save()
@@ -266,14 +300,9 @@ bool EditorWindow::save()
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
-    if (!document_->undoStack()->isClean()) {
-        const auto answer = QMessageBox::question(this, tr("Unsaved changes"),
-                                                  tr("Save the changes before closing?"),
-                                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !save())) {
-            event->ignore();
-            return;
-        }
+    if (!askToKeepChanges(tr("Save the changes before closing?"))) {
+        event->ignore();
+        return;
     }
     document_->waitForImports();
     document_->discardUnsavedPictures();

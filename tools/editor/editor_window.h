@@ -50,6 +50,9 @@ private:
     int currentCategory() const;
     void documentChanged();
     void chooseFolder();
+    void newFolder();
+    // Asks whether to save unsaved changes; false when the user cancels.
+    bool askToKeepChanges(const QString& question);
     void addPictures();
     void newCategory();
     void renameSelected();
