@@ -167,12 +167,13 @@ bool IniText::setValue(const QString& section, const QString& key, const QString
         text = text.first(valueStart) + *encodedValue;
         return true;
     }
-    // After the section's last key, so comments and blank lines before the
-    // next section stay with it.
+    // After the section's last key (or the comments right below its header),
+    // so comments and blank lines before the next section stay with it.
     int after = span->header;
-    for (int i = span->header + 1; i < span->end; ++i) {
+    while (after + 1 < span->end && trimBlanks(lines_[after + 1].text).startsWith(';')) ++after;
+    for (int i = after + 1; i < span->end; ++i) {
         QByteArray name;
-        if (kindOf(lines_[i].text, &name) == Kind::Entry || commentAfterTag(lines_[i].text, "Name")) after = i;
+        if (kindOf(lines_[i].text, &name) == Kind::Entry) after = i;
     }
     insertLine(after + 1, *encodedKey + '=' + *encodedValue);
     return true;
