@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -115,6 +116,10 @@ void FindingsPanel::startCheck()
         return;
     }
     pool_.start([this, bytes, folder, generation] {
+        // The check loads every picture of the catalogue; the thumbnails on
+        // screen come first (on Linux this thread then runs only when a core
+        // is otherwise idle).
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
         check_ini::Findings findings = check_ini::checkGameIni(bytes, folder);
         // The pool is waited for before this panel goes.
         QMetaObject::invokeMethod(this, [this, findings = std::move(findings), generation] { display(findings, generation); },
