@@ -9,7 +9,7 @@ Comment=Picture games for young children
 Comment[ru]=Игры с картинками для малышей
 Icon=picture-games
 Path=${prefix}/lib/picture-games
-Exec=${prefix}/bin/picture-games
+Exec=${prefix}/games/picture-games
 Terminal=false
 Categories=Game;KidsGame;Education;
 ")

@@ -3,6 +3,7 @@
 
 #include "app/t_main.h"
 #include "platform/desktop.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games"));
     QApplication::setApplicationDisplayName(QStringLiteral("Игра"));
+    const platform::Translations translations;
     // Skins name the fonts of the system they were made on; Comfortaa is a
     // rounded face with Cyrillic letters, close in spirit to what they ask for.
     // A substitute is only tried when the named family is missing, and a

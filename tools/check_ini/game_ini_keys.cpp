@@ -5,20 +5,30 @@ namespace {
 
 struct Button {
     const char* name;
-    const char* screen; // where its normal look is shown
+    const char* normalLookMissing; // names the screens where the normal look is shown
 };
 
 constexpr Button kButtons[] = {
-    {"Game1", "the menu and the information screen of game 1"},
-    {"Game2", "the menu and the information screen of game 2"},
-    {"Game3", "the menu and the information screen of game 3"},
-    {"Game4", "the menu and the information screen of game 4"},
-    {"Close", "the menu"},
-    {"Back", "every game screen"},
-    {"Change", "the screen of game 4"},
-    {"Yes", "the information screen"},
-    {"No", "the information screen"},
-    {"Ok", "the result screen"},
+    {"Game1", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu and "
+                                               "the information screen of game 1), and that screen does not open")},
+    {"Game2", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu and "
+                                               "the information screen of game 2), and that screen does not open")},
+    {"Game3", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu and "
+                                               "the information screen of game 3), and that screen does not open")},
+    {"Game4", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu and "
+                                               "the information screen of game 4), and that screen does not open")},
+    {"Close", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu), "
+                                               "and that screen does not open")},
+    {"Back", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on every game "
+                                              "screen), and that screen does not open")},
+    {"Change", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the screen "
+                                                "of game 4), and that screen does not open")},
+    {"Yes", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the "
+                                             "information screen), and that screen does not open")},
+    {"No", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the information "
+                                            "screen), and that screen does not open")},
+    {"Ok", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the result "
+                                            "screen), and that screen does not open")},
 };
 
 void addButtonLooks(std::vector<ReadKey>& keys)
@@ -26,15 +36,12 @@ void addButtonLooks(std::vector<ReadKey>& keys)
     const QString main = QStringLiteral("Main");
     for (const Button& button : kButtons) {
         const QString name = QString::fromLatin1(button.name) + QStringLiteral("Button");
-        keys.push_back({main, name, ValueKind::Picture, Severity::Error,
-                        QStringLiteral("the button shows an error message when it is shown (on %1), and that screen "
-                                       "does not open")
-                            .arg(QString::fromLatin1(button.screen))});
+        keys.push_back({main, name, ValueKind::Picture, Severity::Error, button.normalLookMissing});
         keys.push_back({main, name + QStringLiteral("Over"), ValueKind::Picture, Severity::Error,
-                        QStringLiteral("the button shows an error message when it is hovered")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is hovered")});
         keys.push_back({main, name + QStringLiteral("Press"), ValueKind::Picture, Severity::Error,
-                        QStringLiteral("the button shows an error message when it is pressed, and its action does "
-                                       "not follow")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is pressed, and "
+                                                         "its action does not follow")});
     }
 }
 
@@ -42,19 +49,19 @@ void addMainKeys(std::vector<ReadKey>& keys)
 {
     const QString main = QStringLiteral("Main");
     keys.push_back({main, QStringLiteral("BackGroundPicture"), ValueKind::Picture, Severity::Error,
-                    QStringLiteral("an error message appears at start-up and the menu is not shown")});
+                    QT_TRANSLATE_NOOP("CheckerText", "an error message appears at start-up and the menu is not shown")});
     keys.push_back({main, QStringLiteral("TextFont"), ValueKind::Text, Severity::Warning,
-                    QStringLiteral("the information and result texts are shown in the default font")});
+                    QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are shown in the default font")});
     keys.push_back({main, QStringLiteral("TextSize"), ValueKind::Integer, Severity::Warning,
-                    QStringLiteral("the information and result texts are shown at the default size")});
+                    QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are shown at the default size")});
     keys.push_back({main, QStringLiteral("TextColor"), ValueKind::Integer, Severity::Note,
-                    QStringLiteral("the information and result texts are black")});
+                    QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are black")});
     for (int result = 1; result <= 3; ++result) {
         keys.push_back({main, QStringLiteral("Result%1").arg(result), ValueKind::Text, Severity::Warning,
-                        QStringLiteral("the result screen shows only the time for this verdict")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the result screen shows only the time for this verdict")});
     }
     keys.push_back({main, QStringLiteral("CategoryCount"), ValueKind::Integer, Severity::Error,
-                    QStringLiteral("the catalogue has no categories, so no game can draw a board")});
+                    QT_TRANSLATE_NOOP("CheckerText", "the catalogue has no categories, so no game can draw a board")});
 }
 
 void addGameKeys(std::vector<ReadKey>& keys)
@@ -62,14 +69,17 @@ void addGameKeys(std::vector<ReadKey>& keys)
     for (int game = 1; game <= 4; ++game) {
         const QString section = QStringLiteral("Game%1").arg(game);
         keys.push_back({section, QStringLiteral("Info"), ValueKind::Text, Severity::Warning,
-                        QStringLiteral("the information screen shows no text")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the information screen shows no text")});
         keys.push_back({section, QStringLiteral("Repeat"), ValueKind::Integer, Severity::Error,
-                        QStringLiteral("the game reads 0 tasks, so a play never ends by its tasks (the first wrong "
-                                       "click ends it, a right one first makes it endless)")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 tasks, so a play never ends by its tasks (the "
+                                                         "first wrong click ends it, a right one first makes it "
+                                                         "endless)")});
         keys.push_back({section, QStringLiteral("Time1"), ValueKind::Integer, Severity::Warning,
-                        QStringLiteral("the game reads 0 seconds, so Result1 is given only within the first second")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 seconds, so Result1 is given only within the "
+                                                         "first second")});
         keys.push_back({section, QStringLiteral("Time2"), ValueKind::Integer, Severity::Warning,
-                        QStringLiteral("the game reads 0 seconds, so every play longer than Time1 gets Result3")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 seconds, so every play longer than Time1 gets "
+                                                         "Result3")});
     }
 }
 

@@ -16,7 +16,9 @@ struct ReadKey {
     QString key;
     ValueKind kind;
     Severity whenMissing;
-    QString consequence; // finishes the sentence "... is missing: <consequence>"
+    // Finishes the sentence "... is missing: <consequence>"; marked for
+    // translation in the CheckerText context.
+    const char* consequence;
 };
 
 // The 38 keys of [Main] and the 4 keys of each of [Game1]..[Game4].

@@ -5,9 +5,12 @@
 // Exit status: 0 no errors (warnings allowed), 1 errors, 2 the file cannot be
 // read or the command line is wrong.
 
+#include "checker_text.h"
 #include "ini_checker.h"
 #include "report_format.h"
 #include "value_query.h"
+
+#include "platform/translations.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,23 +20,26 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: picture-games-check [--json] [PATH/TO/Game.ini]\n"
-    "       picture-games-check get SECTION KEY [PATH/TO/Game.ini]\n"
-    "Checks a Game.ini (default ./Game.ini) as the game reads it. Relative picture\n"
-    "paths resolve against the current folder, as for the game started there.\n"
-    "Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.\n";
-
 void print(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
 }
 
+void printUsage(FILE* stream)
+{
+    print(stream, check_ini::CheckerText::tr(
+                      "usage: picture-games-check [--json] [PATH/TO/Game.ini]\n"
+                      "       picture-games-check get SECTION KEY [PATH/TO/Game.ini]\n"
+                      "Checks a Game.ini (default ./Game.ini) as the game reads it. Relative picture\n"
+                      "paths resolve against the current folder, as for the game started there.\n"
+                      "Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.\n"));
+}
+
 int runGet(const QStringList& arguments)
 {
     if (arguments.size() < 3 || arguments.size() > 4) {
-        std::fputs(kUsage, stderr);
+        printUsage(stderr);
         return 2;
     }
     const QString path = arguments.size() == 4 ? arguments[3] : QStringLiteral("Game.ini");
@@ -50,7 +56,7 @@ int runCheck(const QStringList& arguments)
         if (argument == QLatin1String("--json")) {
             json = true;
         } else if (argument.startsWith(QLatin1Char('-')) || !path.isEmpty()) {
-            std::fputs(kUsage, stderr);
+            printUsage(stderr);
             return 2;
         } else {
             path = argument;
@@ -76,11 +82,12 @@ int main(int argc, char** argv)
     // application but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    const platform::Translations translations;
 
     QStringList arguments = QGuiApplication::arguments();
     arguments.removeFirst();
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
-        std::fputs(kUsage, stdout);
+        printUsage(stdout);
         return 0;
     }
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("get")) return runGet(arguments);

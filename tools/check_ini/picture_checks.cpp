@@ -1,6 +1,7 @@
 // Loads every picture the game may show, through the game's own loader.
 
 #include "checks.h"
+#include "checker_text.h"
 #include "game_ini_keys.h"
 #include "ini_lookup.h"
 
@@ -49,13 +50,11 @@ QString resolvedPath(const QString& written, const QString& workingFolder)
 QString failureMessage(const QString& written, const QString& resolved, const QString& reason,
                        const QString& workingFolder)
 {
-    QString message = QStringLiteral("\"%1\" cannot be loaded: %2").arg(written, reason);
-    if (QDir::isRelativePath(QString(written).replace(QLatin1Char('\\'), QLatin1Char('/')))) {
-        message += QStringLiteral(" (looked for %1: the game resolves relative paths against the folder it is "
-                                  "started from, here the current folder %2)")
-                       .arg(resolved, QDir::toNativeSeparators(workingFolder));
-    }
-    return message;
+    if (QDir::isAbsolutePath(QString(written).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+        return CheckerText::tr("\"%1\" cannot be loaded: %2").arg(written, reason);
+    return CheckerText::tr("\"%1\" cannot be loaded: %2 (looked for %3: the game resolves relative paths against the "
+                           "folder it is started from, here the current folder %4)")
+        .arg(written, reason, resolved, QDir::toNativeSeparators(workingFolder));
 }
 
 } // namespace
