@@ -45,14 +45,14 @@ install)
     ;;
 esac
 
-for path in lib/picture-games/picture-games games/picture-games bin/picture-games-check bin/picture-games-catalogue; do
+for path in lib/picture-games/picture-games games/picture-games games/picture-games-check games/picture-games-catalogue; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done
 for path in lib/picture-games/Game.ini share/applications/picture-games.desktop \
             share/icons/hicolor/256x256/apps/picture-games.png share/metainfo/org.example.picture_games.metainfo.xml \
-            share/doc/picture-games/copyright share/doc/picture-games/changelog.Debian.gz \
-            share/man/man6/picture-games.6.gz share/man/man1/picture-games-check.1.gz \
-            share/man/man1/picture-games-catalogue.1.gz; do
+            share/doc/picture-games/copyright share/doc/picture-games/changelog.gz \
+            share/man/man6/picture-games.6.gz share/man/man6/picture-games-check.6.gz \
+            share/man/man6/picture-games-catalogue.6.gz; do
     [ -s "$root/$path" ] || fail "$path is missing or empty"
 done
 pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
@@ -75,7 +75,7 @@ fi
 # under an English and a Russian environment.
 cd "$root/lib/picture-games"
 for case in "C:0 errors" "ru_RU.UTF-8:0 ошибок"; do
-    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="${case%%:*}" "$root/bin/picture-games-check" >"$work/check.log" 2>&1 ||
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="${case%%:*}" "$root/games/picture-games-check" >"$work/check.log" 2>&1 ||
         { cat "$work/check.log" >&2; fail "installed Game.ini is not sound"; }
     grep -q "${case#*:}" "$work/check.log" || { cat "$work/check.log" >&2; fail "checker report under LANG=${case%%:*}"; }
 done
