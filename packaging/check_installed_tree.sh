@@ -45,7 +45,8 @@ install)
     ;;
 esac
 
-for path in lib/picture-games/picture-games games/picture-games games/picture-games-check games/picture-games-catalogue; do
+for path in lib/picture-games/picture-games lib/picture-games/picture-games-open games/picture-games \
+            games/picture-games-check games/picture-games-catalogue; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done
 for path in lib/picture-games/Game.ini share/applications/picture-games.desktop \
@@ -60,7 +61,8 @@ pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
 
 desktop=$root/share/applications/picture-games.desktop
 for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/games/picture-games" \
-            "Icon=picture-games" "Categories=Game;KidsGame;Education;"; do
+            "Icon=picture-games" "Categories=Game;KidsGame;Education;" "Actions=open-folder;" \
+            "Exec=$prefix/lib/picture-games/picture-games-open"; do
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 if command -v desktop-file-validate >/dev/null; then

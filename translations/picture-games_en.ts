@@ -18,10 +18,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>, %n files skipped</source>
+        <source>, %n files skipped or missing</source>
         <translation>
-            <numerusform>, %n file skipped</numerusform>
-            <numerusform>, %n files skipped</numerusform>
+            <numerusform>, %n file skipped or missing</numerusform>
+            <numerusform>, %n files skipped or missing</numerusform>
         </translation>
     </message>
 </context>

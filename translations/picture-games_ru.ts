@@ -59,38 +59,6 @@
             <numerusform>%n картинок</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>, %n files skipped</source>
-        <translation>
-            <numerusform>, пропущен %n файл</numerusform>
-            <numerusform>, пропущено %n файла</numerusform>
-            <numerusform>, пропущено %n файлов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The picture paths are relative (Pictures\C01\01.jpg): start the game from %1, or adjust the paths. Check the result with picture-games-check in that folder.</source>
-        <translation>Пути к картинкам относительные (Pictures\C01\01.jpg): запускайте игру из папки %1 или поправьте пути. Проверьте результат командой picture-games-check в этой папке.</translation>
-    </message>
-    <message>
-        <source>usage: picture-games-catalogue [--merge EXISTING/Game.ini] [--force] SOURCE_FOLDER OUTPUT_FOLDER
-Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one
-subfolder per category (sorted by name) of pictures (sorted by name; the item name is the
-file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024
-pixels on the long side.
-  --merge FILE  copy FILE with its CategoryCount and Category sections replaced
-  --force       write into a non-empty OUTPUT_FOLDER, over existing files
-Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
-</source>
-        <translation>использование: picture-games-catalogue [--merge ИМЕЮЩИЙСЯ/Game.ini] [--force] ИСХОДНАЯ_ПАПКА НОВАЯ_ПАПКА
-Записывает НОВАЯ_ПАПКА/Game.ini и НОВАЯ_ПАПКА/Pictures из ИСХОДНОЙ_ПАПКИ, в которой на каждую
-категорию своя вложенная папка (по порядку имён) с картинками (по порядку имён; название
-картинки — имя файла без расширения, подчёркивания заменяются пробелами). Картинки
-сохраняются в JPEG не больше 1024 точек по длинной стороне.
-  --merge ФАЙЛ  скопировать ФАЙЛ, заменив в нём CategoryCount и разделы Category
-  --force       писать в непустую НОВУЮ_ПАПКУ поверх имеющихся файлов
-Код выхода: 0 — записано, 1 — записано, но часть картинок пропущена, 2 — ничего не записано.
-</translation>
-    </message>
     <message>
         <source>%1 exists and is not a folder</source>
         <translation>%1 уже есть, и это не папка</translation>
@@ -98,6 +66,61 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     <message>
         <source>the output folder %1 is not empty; choose a new folder or add --force to write over its files</source>
         <translation>папка %1 не пуста; выберите новую папку или добавьте --force, чтобы записать поверх её файлов</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n files skipped or missing</source>
+        <translation>
+            <numerusform>, %n файл пропущен или не найден</numerusform>
+            <numerusform>, %n файла пропущено или не найдено</numerusform>
+            <numerusform>, %n файлов пропущено или не найдено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check it with: picture-games-check &quot;%1&quot;</source>
+        <translation>Проверить: picture-games-check &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Play it with: picture-games &quot;%1&quot;</source>
+        <translation>Играть: picture-games &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER OUTPUT_FOLDER
+Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one
+subfolder per category (sorted by name) of pictures (sorted by name; the item name is the
+file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024
+pixels on the long side. The output carries a skin (background, buttons, texts), by default
+the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.
+  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the
+                 pictures its [Main] keys name
+  --skin FOLDER  the same with FOLDER/Game.ini
+  --force        write into a non-empty OUTPUT_FOLDER, over existing files
+Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
+</source>
+        <translation>использование: picture-games-catalogue [--merge ИМЕЮЩИЙСЯ/Game.ini | --skin ПАПКА] [--force] ИСХОДНАЯ_ПАПКА НОВАЯ_ПАПКА
+Записывает НОВАЯ_ПАПКА/Game.ini и НОВАЯ_ПАПКА/Pictures из ИСХОДНОЙ_ПАПКИ, в которой на каждую
+категорию своя вложенная папка (по порядку имён) с картинками (по порядку имён; название
+картинки — имя файла без расширения, подчёркивания заменяются пробелами). Картинки
+сохраняются в JPEG не больше 1024 точек по длинной стороне. В новую папку переносится
+оформление (фон, кнопки, тексты), по умолчанию демонстрационное, установленное с игрой,
+так что picture-games НОВАЯ_ПАПКА сразу в неё играет.
+  --merge ФАЙЛ   скопировать ФАЙЛ, заменив в нём CategoryCount и разделы Category, и картинки,
+                 названные в его ключах [Main]
+  --skin ПАПКА   то же с ПАПКА/Game.ini
+  --force        писать в непустую НОВУЮ_ПАПКУ поверх имеющихся файлов
+Код выхода: 0 — записано, 1 — записано, но часть картинок пропущена, 2 — ничего не записано.
+</translation>
+    </message>
+    <message>
+        <source>No skin found beside the program; Game.ini gets the catalogue alone (add --skin FOLDER).</source>
+        <translation>Рядом с программой не найдено оформление; в Game.ini будет только каталог (добавьте --skin ПАПКА).</translation>
+    </message>
+    <message>
+        <source>  the skin picture %1=%2 was not found; the key is left as it was</source>
+        <translation>  картинка оформления %1=%2 не найдена; ключ оставлен как был</translation>
+    </message>
+    <message>
+        <source>  cannot copy the skin picture %1 into %2</source>
+        <translation>  не удаётся скопировать картинку оформления %1 в %2</translation>
     </message>
 </context>
 <context>
@@ -386,26 +409,8 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
         <translation>второй раздел [%1]; игра читает только первый, в строке %2, так что ключи здесь не читаются</translation>
     </message>
     <message>
-        <source>usage: picture-games-check [--json] [PATH/TO/Game.ini]
-       picture-games-check get SECTION KEY [PATH/TO/Game.ini]
-Checks a Game.ini (default ./Game.ini) as the game reads it. Relative picture
-paths resolve against the current folder, as for the game started there.
-Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
-</source>
-        <translation>использование: picture-games-check [--json] [ПУТЬ/К/Game.ini]
-               picture-games-check get РАЗДЕЛ КЛЮЧ [ПУТЬ/К/Game.ini]
-Проверяет Game.ini (по умолчанию ./Game.ini) так, как его читает игра. Относительные
-пути к картинкам отсчитываются от текущей папки, как у игры, запущенной из неё.
-Код выхода: 0 — ошибок нет (предупреждения возможны), 1 — есть ошибки, 2 — файл не читается.
-</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be loaded: %2</source>
         <translation>«%1» нельзя загрузить: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be loaded: %2 (looked for %3: the game resolves relative paths against the folder it is started from, here the current folder %4)</source>
-        <translation>«%1» нельзя загрузить: %2 (искали %3: игра отсчитывает относительные пути от папки, из которой её запустили, здесь это текущая папка %4)</translation>
     </message>
     <message>
         <source>Errors (the player will meet these)</source>
@@ -474,6 +479,87 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     <message>
         <source>(not a number the game converts)</source>
         <translation>(не число, понятное игре)</translation>
+    </message>
+    <message>
+        <source>usage: picture-games-check [--json] [FOLDER | FOLDER/Game.ini]
+       picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]
+Checks the Game.ini of a game folder (default: the current folder) as the game
+started on that folder reads it: relative picture paths resolve against the folder.
+Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
+</source>
+        <translation>использование: picture-games-check [--json] [ПАПКА | ПАПКА/Game.ini]
+               picture-games-check get РАЗДЕЛ КЛЮЧ [ПАПКА | ПАПКА/Game.ini]
+Проверяет Game.ini папки с игрой (по умолчанию текущей папки) так, как его читает игра,
+запущенная с этой папкой: относительные пути к картинкам отсчитываются от папки.
+Код выхода: 0 — ошибок нет (предупреждения возможны), 1 — есть ошибки, 2 — файл не читается.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be loaded: %2 (a path that starts with a drive letter names a place on the computer the catalogue was made on; copy the picture into the game folder and write its path relative to it, e.g. Pictures\Cat.jpg)</source>
+        <translation>«%1» нельзя загрузить: %2 (путь, начинающийся с буквы диска, указывает место на компьютере, где делали каталог; скопируйте картинку в папку с игрой и запишите путь относительно неё, например Pictures\Cat.jpg)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be loaded: %2 (looked for %3: the game resolves relative paths against its game folder, here %4)</source>
+        <translation>«%1» нельзя загрузить: %2 (искали %3: игра отсчитывает относительные пути от своей папки, здесь это %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; found as %2; Windows would find it, other systems only through this program&apos;s fallback; several names differ only in case there, and the first in sorted order is taken</source>
+        <translation>«%1» найден как %2; Windows нашла бы его, другие системы — только благодаря запасному поиску этой программы; там несколько имён отличаются лишь регистром букв, и берётся первое по порядку</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; found as %2; Windows would find it, other systems only through this program&apos;s fallback</source>
+        <translation>«%1» найден как %2; Windows нашла бы его, другие системы — только благодаря запасному поиску этой программы</translation>
+    </message>
+</context>
+<context>
+    <name>GameArguments</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Неизвестный параметр %1.</translation>
+    </message>
+    <message>
+        <source>Only one game folder can be played at a time.</source>
+        <translation>Играть можно только в одну папку с игрой за раз.</translation>
+    </message>
+    <message>
+        <source>The game folder named is empty.</source>
+        <translation>Указано пустое имя папки с игрой.</translation>
+    </message>
+    <message>
+        <source>usage: picture-games [FOLDER]
+Plays the game of FOLDER, a folder that holds a Game.ini: its pictures are
+looked for from that folder. Without FOLDER, the game beside the program.
+</source>
+        <translation>использование: picture-games [ПАПКА]
+Запускает игру из ПАПКИ, в которой лежит Game.ini: картинки ищутся от этой папки.
+Без ПАПКИ — игру, установленную рядом с программой.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GameFolder</name>
+    <message>
+        <source>The game folder %1 does not exist.</source>
+        <translation>Папки с игрой %1 нет.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no Game.ini, so it is not a game folder.</source>
+        <translation>В папке %1 нет Game.ini, так что это не папка с игрой.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFolder</name>
+    <message>
+        <source>Open a game folder</source>
+        <translation>Открыть папку с игрой</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1 is missing.</source>
+        <translation>Не удалось запустить игру: нет %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no Game.ini, so it is not a game folder. Choose the folder that holds Game.ini and Pictures.</source>
+        <translation>В папке %1 нет Game.ini, так что это не папка с игрой. Выберите папку, в которой лежат Game.ini и Pictures.</translation>
     </message>
 </context>
 <context>
@@ -677,6 +763,10 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     <message>
         <source>unknown record type</source>
         <translation>неизвестный тип записи</translation>
+    </message>
+    <message>
+        <source>the path names a drive of another computer; write it relative to the game folder, e.g. Pictures\Cat.jpg</source>
+        <translation>путь указывает на диск другого компьютера; запишите его относительно папки с игрой, например Pictures\Cat.jpg</translation>
     </message>
 </context>
 </TS>

@@ -6,9 +6,12 @@
 #include "ini_lookup.h"
 
 #include "platform/load_error.h"
+#include "platform/path_lookup.h"
 #include "platform/picture.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <optional>
 #include <map>
 
 namespace check_ini {
@@ -39,22 +42,50 @@ std::vector<PictureKey> pictureKeys(const CheckInput& input)
     return keys;
 }
 
-// The path the game opens when started from the working folder.
-QString resolvedPath(const QString& written, const QString& workingFolder)
+// The file the game opens when started on the working folder, and how it was
+// found when the path is not spelt as the file is.
+struct LookedUp {
+    QString path;
+    std::optional<platform::CaseMatch> caseMatch;
+};
+
+LookedUp lookUp(const QString& written, const QString& workingFolder)
 {
-    const QString path = QString(written).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isAbsolutePath(path)) return path;
-    return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+    const QString path = platform::absolutePicturePath(written, workingFolder);
+    if (QFileInfo::exists(path)) return {path, std::nullopt};
+    if (auto match = platform::findIgnoringCase(path)) return {match->path, match};
+    return {path, std::nullopt};
 }
 
 QString failureMessage(const QString& written, const QString& resolved, const QString& reason,
                        const QString& workingFolder)
 {
+    if (platform::namesWindowsDrive(written)) {
+        return CheckerText::tr("\"%1\" cannot be loaded: %2 (a path that starts with a drive letter names a place on "
+                               "the computer the catalogue was made on; copy the picture into the game folder and "
+                               "write its path relative to it, e.g. Pictures\\Cat.jpg)")
+            .arg(written, reason);
+    }
     if (QDir::isAbsolutePath(QString(written).replace(QLatin1Char('\\'), QLatin1Char('/'))))
         return CheckerText::tr("\"%1\" cannot be loaded: %2").arg(written, reason);
-    return CheckerText::tr("\"%1\" cannot be loaded: %2 (looked for %3: the game resolves relative paths against the "
-                           "folder it is started from, here the current folder %4)")
+    return CheckerText::tr("\"%1\" cannot be loaded: %2 (looked for %3: the game resolves relative paths against its "
+                           "game folder, here %4)")
         .arg(written, reason, resolved, QDir::toNativeSeparators(workingFolder));
+}
+
+QString caseMessage(const QString& written, const platform::CaseMatch& match, const QString& workingFolder)
+{
+    QString found = QDir(workingFolder).relativeFilePath(match.path);
+    if (found.startsWith(QLatin1String("../"))) found = match.path;
+    if (match.ambiguous) {
+        return CheckerText::tr("\"%1\" found as %2; Windows would find it, other systems only through this "
+                               "program's fallback; several names differ only in case there, and the first in sorted "
+                               "order is taken")
+            .arg(written, found);
+    }
+    return CheckerText::tr("\"%1\" found as %2; Windows would find it, other systems only through this program's "
+                           "fallback")
+        .arg(written, found);
 }
 
 } // namespace
@@ -66,7 +97,11 @@ void checkPictures(const CheckInput& input, Findings& findings)
     for (const PictureKey& key : pictureKeys(input)) {
         const QString& written = key.entry->value;
         if (written.isEmpty()) continue; // reported with the missing keys
-        const QString resolved = resolvedPath(written, input.workingFolder);
+        const LookedUp lookedUp = lookUp(written, input.workingFolder);
+        const QString& resolved = lookedUp.path;
+        if (lookedUp.caseMatch)
+            findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line,
+                                caseMessage(written, *lookedUp.caseMatch, input.workingFolder)});
         auto known = failures.find(resolved);
         if (known == failures.end()) {
             QString reason;
