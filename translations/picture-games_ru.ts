@@ -540,7 +540,7 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <name>GameFolder</name>
     <message>
         <source>The game folder %1 does not exist.</source>
-        <translation>Папки с игрой %1 нет.</translation>
+        <translation>Папка с игрой %1 не найдена.</translation>
     </message>
     <message>
         <source>The folder %1 holds no Game.ini, so it is not a game folder.</source>
