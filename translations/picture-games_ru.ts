@@ -229,42 +229,6 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
         <translation>«%1» — не число, понятное игре (она читает 0): %2</translation>
     </message>
     <message>
-        <source>the button shows an error message when it is shown (on the menu and the information screen of game 1), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (в меню и на экране с описанием игры 1), и этот экран не откроется</translation>
-    </message>
-    <message>
-        <source>the button shows an error message when it is shown (on the menu and the information screen of game 2), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (в меню и на экране с описанием игры 2), и этот экран не откроется</translation>
-    </message>
-    <message>
-        <source>the button shows an error message when it is shown (on the menu and the information screen of game 3), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (в меню и на экране с описанием игры 3), и этот экран не откроется</translation>
-    </message>
-    <message>
-        <source>the button shows an error message when it is shown (on the menu and the information screen of game 4), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (в меню и на экране с описанием игры 4), и этот экран не откроется</translation>
-    </message>
-    <message>
-        <source>the button shows an error message when it is shown (on the menu), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (в меню), и этот экран не откроется</translation>
-    </message>
-    <message>
-        <source>the button shows an error message when it is shown (on every game screen), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (на экране каждой игры), и этот экран не откроется</translation>
-    </message>
-    <message>
-        <source>the button shows an error message when it is shown (on the screen of game 4), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (на экране игры 4), и этот экран не откроется</translation>
-    </message>
-    <message>
-        <source>the button shows an error message when it is shown (on the information screen), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (на экране с описанием игры), и этот экран не откроется</translation>
-    </message>
-    <message>
-        <source>the button shows an error message when it is shown (on the result screen), and that screen does not open</source>
-        <translation>кнопка покажет сообщение об ошибке, когда появится (на экране результата), и этот экран не откроется</translation>
-    </message>
-    <message>
         <source>the button shows an error message when it is hovered</source>
         <translation>кнопка покажет сообщение об ошибке, когда на неё наведут указатель</translation>
     </message>
@@ -509,6 +473,46 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     <message>
         <source>&quot;%1&quot; found as %2; Windows would find it, other systems only through this program&apos;s fallback</source>
         <translation>«%1» найден как %2; Windows нашла бы его, другие системы — только благодаря запасному поиску этой программы</translation>
+    </message>
+    <message>
+        <source>on the menu and the information screen of game 1</source>
+        <translation>в меню и на экране с описанием игры 1</translation>
+    </message>
+    <message>
+        <source>on the menu and the information screen of game 2</source>
+        <translation>в меню и на экране с описанием игры 2</translation>
+    </message>
+    <message>
+        <source>on the menu and the information screen of game 3</source>
+        <translation>в меню и на экране с описанием игры 3</translation>
+    </message>
+    <message>
+        <source>on the menu and the information screen of game 4</source>
+        <translation>в меню и на экране с описанием игры 4</translation>
+    </message>
+    <message>
+        <source>on the menu</source>
+        <translation>в меню</translation>
+    </message>
+    <message>
+        <source>on every game screen</source>
+        <translation>на экране каждой игры</translation>
+    </message>
+    <message>
+        <source>on the screen of game 4</source>
+        <translation>на экране игры 4</translation>
+    </message>
+    <message>
+        <source>on the information screen</source>
+        <translation>на экране с описанием игры</translation>
+    </message>
+    <message>
+        <source>on the result screen</source>
+        <translation>на экране результата</translation>
+    </message>
+    <message>
+        <source>the button shows an error message when it is shown (%1), and that screen does not open</source>
+        <translation>кнопка покажет сообщение об ошибке, когда появится (%1), и этот экран не откроется</translation>
     </message>
 </context>
 <context>

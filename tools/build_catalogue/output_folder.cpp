@@ -1,6 +1,7 @@
 #include "output_folder.h"
 
 #include "builder_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 

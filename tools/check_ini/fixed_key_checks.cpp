@@ -10,7 +10,7 @@ namespace check_ini {
 void checkFixedKeys(const CheckInput& input, Findings& findings)
 {
     for (const ReadKey& key : fixedKeys()) {
-        const QString consequence = CheckerText::tr(key.consequence);
+        const QString consequence = consequenceOf(key);
         const Entry* entry = readEntry(input.ini, key.section, key.key);
         if (!entry) {
             findings.push_back({key.whenMissing, key.section, key.key, 0,

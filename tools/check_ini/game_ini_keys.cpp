@@ -1,34 +1,26 @@
 #include "game_ini_keys.h"
 
+#include "checker_text.h"
+
 namespace check_ini {
 namespace {
 
 struct Button {
     const char* name;
-    const char* normalLookMissing; // names the screens where the normal look is shown
+    const char* screens; // where its normal look is shown, marked for translation
 };
 
 constexpr Button kButtons[] = {
-    {"Game1", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu and "
-                                               "the information screen of game 1), and that screen does not open")},
-    {"Game2", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu and "
-                                               "the information screen of game 2), and that screen does not open")},
-    {"Game3", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu and "
-                                               "the information screen of game 3), and that screen does not open")},
-    {"Game4", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu and "
-                                               "the information screen of game 4), and that screen does not open")},
-    {"Close", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the menu), "
-                                               "and that screen does not open")},
-    {"Back", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on every game "
-                                              "screen), and that screen does not open")},
-    {"Change", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the screen "
-                                                "of game 4), and that screen does not open")},
-    {"Yes", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the "
-                                             "information screen), and that screen does not open")},
-    {"No", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the information "
-                                            "screen), and that screen does not open")},
-    {"Ok", QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (on the result "
-                                            "screen), and that screen does not open")},
+    {"Game1", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 1")},
+    {"Game2", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 2")},
+    {"Game3", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 3")},
+    {"Game4", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 4")},
+    {"Close", QT_TRANSLATE_NOOP("CheckerText", "on the menu")},
+    {"Back", QT_TRANSLATE_NOOP("CheckerText", "on every game screen")},
+    {"Change", QT_TRANSLATE_NOOP("CheckerText", "on the screen of game 4")},
+    {"Yes", QT_TRANSLATE_NOOP("CheckerText", "on the information screen")},
+    {"No", QT_TRANSLATE_NOOP("CheckerText", "on the information screen")},
+    {"Ok", QT_TRANSLATE_NOOP("CheckerText", "on the result screen")},
 };
 
 void addButtonLooks(std::vector<ReadKey>& keys)
@@ -36,7 +28,10 @@ void addButtonLooks(std::vector<ReadKey>& keys)
     const QString main = QStringLiteral("Main");
     for (const Button& button : kButtons) {
         const QString name = QString::fromLatin1(button.name) + QStringLiteral("Button");
-        keys.push_back({main, name, ValueKind::Picture, Severity::Error, button.normalLookMissing});
+        keys.push_back({main, name, ValueKind::Picture, Severity::Error,
+                        QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (%1), "
+                                                         "and that screen does not open"),
+                        button.screens});
         keys.push_back({main, name + QStringLiteral("Over"), ValueKind::Picture, Severity::Error,
                         QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is hovered")});
         keys.push_back({main, name + QStringLiteral("Press"), ValueKind::Picture, Severity::Error,
@@ -98,6 +93,12 @@ const std::vector<ReadKey>& fixedKeys()
 {
     static const std::vector<ReadKey> keys = buildFixedKeys();
     return keys;
+}
+
+QString consequenceOf(const ReadKey& key)
+{
+    const QString consequence = CheckerText::tr(key.consequence);
+    return key.screens ? consequence.arg(CheckerText::tr(key.screens)) : consequence;
 }
 
 QString itemsCountKey(int category) { return QStringLiteral("Category%1ItemsCount").arg(category); }
