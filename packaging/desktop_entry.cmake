@@ -12,6 +12,8 @@ Path=${prefix}/lib/picture-games
 Exec=${prefix}/games/picture-games
 Terminal=false
 Categories=Game;KidsGame;Education;
+Keywords=pictures;children;attention;memory;speech therapy;
+Keywords[ru]=картинки;дети;внимание;память;логопед;
 Actions=open-folder;
 
 [Desktop Action open-folder]

@@ -11,6 +11,10 @@
 #include "platform/picture.h"
 #include "platform/translations.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 // The language the environment asks for, read as the C library reads it, so
@@ -45,7 +49,8 @@ protected:
 };
 
 // Each text, with its plural forms in Russian (1 категория, 2 категории,
-// 8 категорий), comes out in the requested language as a whole.
+// 8 категорий), comes out in the requested language as a whole; the words of
+// the checker's --json report stay English.
 TEST_F(LanguageTest, OwnTextsComeOutInTheRequestedLanguage)
 {
     writeSkin(0, 1);
@@ -57,9 +62,11 @@ TEST_F(LanguageTest, OwnTextsComeOutInTheRequestedLanguage)
     } catch (const platform::PictureLoadError& error) {
         pictureMessage = error.message();
     }
-    const QString checkerHeader =
-        check_ini::textReport(QStringLiteral("Game.ini"), {true, {}, check_ini::checkGameIni("[Main]\r\n", dir.path())})
-            .section(QLatin1Char('\n'), 0, 0);
+    const check_ini::FileCheck check{true, {}, check_ini::checkGameIni("[Main]\r\n", dir.path())};
+    const QString checkerHeader = check_ini::textReport(QStringLiteral("Game.ini"), check).section(QLatin1Char('\n'), 0, 0);
+    const QJsonObject json = QJsonDocument::fromJson(check_ini::jsonReport(QStringLiteral("Game.ini"), check)).object();
+    const QString jsonWords = json[QStringLiteral("status")].toString() + QLatin1Char(' ')
+                              + json[QStringLiteral("findings")][0][QStringLiteral("severity")].toString();
 
     struct Row {
         const char* what;
@@ -81,6 +88,7 @@ TEST_F(LanguageTest, OwnTextsComeOutInTheRequestedLanguage)
                   "Для игры «Подбери по смыслу» нужно хотя бы 8 категорий, а в каталоге их 0")},
         {"the checker's report header", checkerHeader,
          expected("Errors (the player will meet these):", "Ошибки (с ними столкнётся игрок):")},
+        {"the checker's --json words, an interface", jsonWords, QStringLiteral("problems error")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
