@@ -24,7 +24,7 @@ deb)
     echo "$depends" | grep -q libqt6 || fail "Depends lacks the Qt libraries: $depends"
     echo "$depends" | grep -q qt6-qpa-plugins || fail "Depends lacks the platform plugins: $depends"
     if command -v lintian >/dev/null; then
-        # Lintian refuses to run as root unless told that this is intended.
+        # Lintian complains when run as root (as CI runs) unless told it is meant.
         lintian --allow-root --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
             { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
     else
