@@ -17,8 +17,8 @@
 
 namespace {
 
-// The language the environment asks for, read as the C library reads it, so
-// the expectation does not come from the code under test.
+// The language the environment asks for, by the usual precedence of its
+// variables, so the expectation does not come from the code under test.
 bool russianRequested()
 {
     const QString language = qEnvironmentVariable("LANGUAGE").section(QLatin1Char(':'), 0, 0);
