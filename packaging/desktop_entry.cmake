@@ -9,9 +9,11 @@ Comment=Picture games for young children
 Comment[ru]=Игры с картинками для малышей
 Icon=picture-games
 Path=${prefix}/lib/picture-games
-Exec=${prefix}/bin/picture-games
+Exec=${prefix}/games/picture-games
 Terminal=false
 Categories=Game;KidsGame;Education;
+Keywords=pictures;children;attention;memory;speech therapy;
+Keywords[ru]=картинки;дети;внимание;память;логопед;
 Actions=open-folder;
 
 [Desktop Action open-folder]
@@ -29,7 +31,7 @@ Name[ru]=Редактор картинок
 Comment=Pictures, texts and skin of the picture games
 Comment[ru]=Картинки, тексты и оформление игр с картинками
 Icon=picture-games
-Exec=${prefix}/bin/picture-games-editor
+Exec=${prefix}/games/picture-games-editor
 Terminal=false
 Categories=Education;Graphics;
 ")

@@ -3,24 +3,17 @@
 
 #include "editor_window.h"
 
+#include "platform/translations.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games-editor"));
 
-    // Russian when the system speaks Russian; the texts are English otherwise.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-    QTranslator ownTexts;
-    if (ownTexts.load(QLocale(), QStringLiteral("picture-games"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QApplication::installTranslator(&ownTexts);
+    // Russian when the environment asks for it, English otherwise.
+    const platform::Translations translations;
 
     editor::EditorWindow window;
     const QStringList arguments = QApplication::arguments();
