@@ -951,7 +951,7 @@ looked for from that folder. Without FOLDER, the game beside the program.
     </message>
     <message>
         <source>&amp;New category</source>
-        <translation>Новая <translation>Новая &amp;группа</translation>amp;категория</translation>
+        <translation>Новая &amp;категория</translation>
     </message>
     <message>
         <source>Re&amp;name</source>
