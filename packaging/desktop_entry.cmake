@@ -33,5 +33,7 @@ Comment[ru]=Картинки, тексты и оформление игр с к�
 Icon=picture-games
 Exec=${prefix}/games/picture-games-editor
 Terminal=false
-Categories=Education;Graphics;
+Categories=Education;
+Keywords=pictures;catalogue;editor;children;speech therapy;
+Keywords[ru]=картинки;редактор;дети;логопед;
 ")

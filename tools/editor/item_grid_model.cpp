@@ -6,6 +6,7 @@
 #include "thumbnail_loader.h"
 
 #include <QMimeData>
+#include <algorithm>
 
 namespace editor {
 
@@ -108,7 +109,9 @@ QMimeData* ItemGridModel::mimeData(const QModelIndexList& indexes) const
 
 bool ItemGridModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const
 {
-    if (document_->isReadOnly() || category_ < 0) return false;
+    if (document_->isReadOnly() || document_->folder().isEmpty()) return false;
+    // Files dropped on a folder without categories start the first one.
+    if (category_ < 0) return document_->catalogue().empty() && !droppedPictureFiles(data).isEmpty();
     return draggedItems(data).has_value() || !droppedPictureFiles(data).isEmpty();
 }
 
@@ -121,7 +124,7 @@ bool ItemGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     if (const auto dragged = draggedItems(data)) {
         document_->moveItems(dragged->category, dragged->items, category_, row);
     } else {
-        document_->importPictures(droppedPictureFiles(data), category_, row);
+        document_->importPictures(droppedPictureFiles(data), std::max(category_, 0), row);
     }
     // NOTE: the move is done here in full. The view's own follow-up for a
     // move, removing the dragged rows, finds no removeRows() and does nothing.
