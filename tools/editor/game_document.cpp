@@ -32,12 +32,6 @@ private:
     QByteArray after_;
 };
 
-namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("editor", text); }
-
-} // namespace
-
 GameDocument::GameDocument(QObject* parent)
     : QObject(parent)
 {
