@@ -34,6 +34,7 @@ QString describeStampFailure(StampResult result)
     switch (result) {
     case StampResult::Missing: return QStringLiteral("file not found");
     case StampResult::NotAFile: return QStringLiteral("not a file");
+    case StampResult::NoReadPermission: return QStringLiteral("file cannot be read: Permission denied");
     default: return QStringLiteral("file cannot be read");
     }
 }
