@@ -4,6 +4,7 @@
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
 #include "platform/load_error.h"
+#include "ui/task_count.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void T_Main::imGame1Click(platform::Image* sender)
     if (sender->tag == Answer) {
         // The tile now shows the sample, which belongs to its category.
         sender->setPicture(image(QStringLiteral("imGame15")).picture());
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
             Answer = Game1LoadPix();
     }
