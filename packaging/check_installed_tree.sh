@@ -48,7 +48,7 @@ pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
 
 desktop=$root/share/applications/picture-games.desktop
 for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/bin/picture-games" \
-            "Icon=picture-games" "Categories=Game;KidsGame;Education;"; do
+            "Icon=picture-games" "Categories=Game;KidsGame;Education;" "StartupWMClass=picture-games"; do
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi

@@ -11,5 +11,6 @@ Icon=picture-games
 Path=${prefix}/lib/picture-games
 Exec=${prefix}/bin/picture-games
 Terminal=false
+StartupWMClass=picture-games
 Categories=Game;KidsGame;Education;
 ")
