@@ -142,9 +142,11 @@ TEST_F(MainWindowTest, InformationLabelTakesItsFontFromGameIni)
     };
     for (const auto& c : heights) {
         SCOPED_TRACE(c.size);
-        ini.set("Main", "TextSize", c.size);
-        writeIni();
-        w().ShowPanel(5);
+        for (const char* size : {"-12", c.size}) {
+            ini.set("Main", "TextSize", size);
+            writeIni();
+            w().ShowPanel(5);
+        }
         EXPECT_EQ(text.font().pixelSize(), c.pixels);
     }
 
