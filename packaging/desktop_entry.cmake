@@ -13,4 +13,10 @@ Exec=${prefix}/bin/picture-games
 Terminal=false
 StartupWMClass=picture-games
 Categories=Game;KidsGame;Education;
+Actions=open-folder;
+
+[Desktop Action open-folder]
+Name=Open a game folder…
+Name[ru]=Открыть папку с игрой…
+Exec=${prefix}/lib/picture-games/picture-games-open
 ")

@@ -30,8 +30,9 @@ QByteArray categoryCountLine(const CatalogueCategories& categories, const QByteA
     return "CategoryCount=" + QByteArray::number(qsizetype(categories.size())) + end;
 }
 
-// Lines with their line ends, so unchanged lines are copied exactly.
-std::vector<QByteArray> linesOf(const QByteArray& bytes)
+} // namespace
+
+std::vector<QByteArray> iniLines(const QByteArray& bytes)
 {
     std::vector<QByteArray> lines;
     qsizetype start = 0;
@@ -44,6 +45,8 @@ std::vector<QByteArray> linesOf(const QByteArray& bytes)
     }
     return lines;
 }
+
+namespace {
 
 // The name of the section a line opens, as the game reads it, in lower case;
 // nullopt for any other line. The names that matter here are ASCII, so the
@@ -99,7 +102,7 @@ std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const Catalo
     bool dropping = false;
     std::optional<std::size_t> firstMainLine;
     bool countWritten = false;
-    for (const QByteArray& line : linesOf(utf8 ? existing.mid(kUtf8Mark.size()) : existing)) {
+    for (const QByteArray& line : iniLines(utf8 ? existing.mid(kUtf8Mark.size()) : existing)) {
         if (const auto name = sectionName(line)) {
             dropping = isCatalogueSection(*name);
             inFirstMain = !dropping && *name == "main" && !firstMainLine;
