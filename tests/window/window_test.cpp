@@ -1,5 +1,6 @@
-// The game executable in a real X server: where its window lands, what the
-// menu looks like, and how a pointer hovering and pressing feels.
+// The game executable in a real X server: where its window lands, how task
+// bars name it, what the menu looks like, and how a pointer hovering and
+// pressing feels.
 
 #include "platform/cp1251.h"
 #include "window_support.h"
