@@ -2,13 +2,14 @@
 // around a sample; the child clicks the one whose category is the sample's.
 
 #include "app/t_main.h"
+#include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "platform/load_error.h"
 #include "ui/task_count.h"
 
 namespace {
 
-const QString kGame = QStringLiteral("Match the category");
+const char* const kGame = QT_TRANSLATE_NOOP("CatalogueText", "Match the category");
 constexpr int kOuterTiles = 8;
 constexpr int kNamePointSize = 30;
 

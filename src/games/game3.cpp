@@ -8,7 +8,7 @@
 
 int T_Main::Game3LoadPix()
 {
-    const QString game = QStringLiteral("Odd one out");
+    const char* const game = QT_TRANSLATE_NOOP("CatalogueText", "Odd one out");
     const int oddTile = drawFrom(4);
     const int majority = drawFrom(readCategoryCount(*this, game, 2));
     int odd = 0;
@@ -19,8 +19,8 @@ int T_Main::Game3LoadPix()
     // Any category can be the majority one, so each needs three pictures.
     const int majorityItems = GetINIInteger(QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(majority));
     if (majorityItems < 3)
-        throw CatalogueError(QStringLiteral("%1 needs at least 3 pictures in every category; category %2 has %3")
-                                 .arg(game)
+        throw CatalogueError(CatalogueText::tr("%1 needs at least 3 pictures in every category; category %2 has %3")
+                                 .arg(CatalogueText::tr(game))
                                  .arg(majority)
                                  .arg(majorityItems));
     int items[3] = {};

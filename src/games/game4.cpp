@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kGame = QStringLiteral("What changed");
+const char* const kGame = QT_TRANSLATE_NOOP("CatalogueText", "What changed");
 const QString kMain = QStringLiteral("Main");
 constexpr int kTiles = 4;
 // Four categories on the board and a fifth for the replacement.
