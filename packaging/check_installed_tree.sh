@@ -61,8 +61,8 @@ pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
 
 desktop=$root/share/applications/picture-games.desktop
 for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/games/picture-games" \
-            "Icon=picture-games" "Categories=Game;KidsGame;Education;" "Actions=open-folder;" \
-            "Exec=$prefix/lib/picture-games/picture-games-open"; do
+            "Icon=picture-games" "Categories=Game;KidsGame;Education;" "StartupWMClass=picture-games" \
+            "Actions=open-folder;" "Exec=$prefix/lib/picture-games/picture-games-open"; do
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 if command -v desktop-file-validate >/dev/null; then

@@ -11,6 +11,7 @@ Icon=picture-games
 Path=${prefix}/lib/picture-games
 Exec=${prefix}/games/picture-games
 Terminal=false
+StartupWMClass=picture-games
 Categories=Game;KidsGame;Education;
 Keywords=pictures;children;attention;memory;speech therapy;
 Keywords[ru]=картинки;дети;внимание;память;логопед;

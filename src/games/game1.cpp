@@ -5,6 +5,7 @@
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "platform/load_error.h"
+#include "ui/task_count.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void T_Main::imGame1Click(platform::Image* sender)
     if (sender->tag == Answer) {
         // The tile now shows the sample, which belongs to its category.
         sender->setPicture(image(QStringLiteral("imGame15")).picture());
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
             Answer = Game1LoadPix();
     }

@@ -5,6 +5,7 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "ui/task_count.h"
 
 using platform::setHeight;
 using platform::setLeft;
@@ -117,7 +118,7 @@ void T_Main::Game2TileClick(int tile)
     // a click can pick the same pair again; it must not count another task.
     if (pairPicked && !pairBoardCounted_) {
         pairBoardCounted_ = true;
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         auto& pressTimer = timer(QStringLiteral("tmBPress"));
         pressTimer.tag = kPairSolvedCode;
         pressTimer.setEnabled(true);

@@ -4,6 +4,7 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "ui/task_count.h"
 
 int T_Main::Game3LoadPix()
 {
@@ -48,7 +49,7 @@ void T_Main::Game3TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame3"));
     if (tile == Answer) {
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
             Answer = Game3LoadPix();
     }

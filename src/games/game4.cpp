@@ -4,6 +4,7 @@
 
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
+#include "ui/task_count.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void T_Main::Game4TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame4"));
     if (tile == Answer) {
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         image(QStringLiteral("imGame4Change")).setVisible(true);
         if (tasks.tag != 0)
             Answer = Game4LoadPix();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <new>
 
 namespace platform {
@@ -27,6 +28,8 @@ QString describeStampFailure(StampResult result)
     switch (result) {
     case StampResult::Missing: return PictureText::tr("file not found");
     case StampResult::NotAFile: return PictureText::tr("not a file");
+    // Worded as when opening the file is refused.
+    case StampResult::NoReadPermission: return PictureText::tr("file cannot be read: %1").arg(qt_error_string(EACCES));
     default: return PictureText::tr("file cannot be read");
     }
 }
