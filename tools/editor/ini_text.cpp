@@ -27,10 +27,9 @@ Kind kindOf(const QByteArray& text, QByteArray* name)
 {
     const QByteArray content = trimBlanks(text);
     if (content.isEmpty() || content.front() == ';') return Kind::Other;
-    if (content.front() == '[') {
-        const qsizetype close = content.indexOf(']');
-        if (close < 0) return Kind::Other;
-        *name = trimBlanks(content.sliced(1, close - 1));
+    // Section lines exactly as the game's reader takes them.
+    if (const auto section = platform::ini::sectionName(content)) {
+        *name = section->toByteArray();
         return Kind::Section;
     }
     const qsizetype equals = content.indexOf('=');

@@ -68,6 +68,8 @@ TEST(IniTextTest, anEditChangesOnlyItsLine)
          "[Main]\r\nA=1\r\n\r\n[Game1]\r\nRepeat=5\r\n"},
         {"Cyrillic value in Windows-1251", "[Main]\r\nResult1=x\r\n", "Main", "Result1", QStringLiteral("Отлично!"),
          cp1251("[Main]\r\nResult1=Отлично!\r\n")},
+        {"a '[' line without ']' opens a section, as the game reads it", "[Main\r\nA=1\r\n", "Main", "A", "2",
+         "[Main\r\nA=2\r\n"},
         {"UTF-8 file stays UTF-8", "\xEF\xBB\xBF[Main]\r\nResult1=x\r\n", "Main", "Result1", QStringLiteral("Да"),
          "\xEF\xBB\xBF[Main]\r\nResult1=\xD0\x94\xD0\xB0\r\n"},
     };
