@@ -46,14 +46,14 @@ install)
 esac
 
 for path in lib/picture-games/picture-games lib/picture-games/picture-games-open games/picture-games \
-            games/picture-games-check games/picture-games-catalogue; do
+            games/picture-games-check games/picture-games-catalogue games/picture-games-editor; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done
 for path in lib/picture-games/Game.ini share/applications/picture-games.desktop \
             share/icons/hicolor/256x256/apps/picture-games.png share/metainfo/org.example.picture_games.metainfo.xml \
             share/doc/picture-games/copyright share/doc/picture-games/changelog.gz \
             share/man/man6/picture-games.6.gz share/man/man6/picture-games-check.6.gz \
-            share/man/man6/picture-games-catalogue.6.gz; do
+            share/man/man6/picture-games-catalogue.6.gz share/man/man6/picture-games-editor.6.gz; do
     [ -s "$root/$path" ] || fail "$path is missing or empty"
 done
 pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
@@ -71,6 +71,13 @@ fi
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$root/share/metainfo/org.example.picture_games.metainfo.xml" ||
         fail "AppStream metadata does not validate"
+fi
+editor_entry=$root/share/applications/picture-games-editor.desktop
+for line in "Name=Picture catalogue editor" "Name[ru]=Редактор картинок" "Exec=$prefix/games/picture-games-editor"; do
+    grep -qxF "$line" "$editor_entry" || fail "editor's desktop entry lacks $line"
+done
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$editor_entry" || fail "editor's desktop entry does not validate"
 fi
 
 # The installed checker, run from the game's folder as the game is started,

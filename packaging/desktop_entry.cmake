@@ -22,3 +22,19 @@ Name=Open a game folder…
 Name[ru]=Открыть папку с игрой…
 Exec=${prefix}/lib/picture-games/picture-games-open
 ")
+
+# The catalogue editor, for the parents and teachers who make the pictures.
+file(WRITE "$ENV{DESTDIR}${prefix}/share/applications/picture-games-editor.desktop"
+"[Desktop Entry]
+Type=Application
+Name=Picture catalogue editor
+Name[ru]=Редактор картинок
+Comment=Pictures, texts and skin of the picture games
+Comment[ru]=Картинки, тексты и оформление игр с картинками
+Icon=picture-games
+Exec=${prefix}/games/picture-games-editor
+Terminal=false
+Categories=Education;
+Keywords=pictures;catalogue;editor;children;speech therapy;
+Keywords[ru]=картинки;редактор;дети;логопед;
+")

@@ -773,4 +773,500 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>путь указывает на диск другого компьютера; запишите его относительно папки с игрой, например Pictures\Cat.jpg</translation>
     </message>
 </context>
+<context>
+    <name>editor</name>
+    <message>
+        <source>A name must fit on one line.</source>
+        <translation>Название должно умещаться в одну строку.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (U+%2) cannot be written in Game.ini, which holds only Cyrillic and Latin letters (Windows-1251).</source>
+        <translation>«%1» (U+%2) нельзя записать в Game.ini: в нём помещаются только русские и латинские буквы (Windows-1251).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n picture(s)</source>
+        <translation>
+            <numerusform>Удалить %n картинку</numerusform>
+            <numerusform>Удалить %n картинки</numerusform>
+            <numerusform>Удалить %n картинок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n picture(s)</source>
+        <translation>
+            <numerusform>Переместить %n картинку</numerusform>
+            <numerusform>Переместить %n картинки</numerusform>
+            <numerusform>Переместить %n картинок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n picture(s)</source>
+        <translation>
+            <numerusform>Добавить %n картинку</numerusform>
+            <numerusform>Добавить %n картинки</numerusform>
+            <numerusform>Добавить %n картинок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>в папку %1 нельзя записывать</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 нельзя изменить</translation>
+    </message>
+    <message>
+        <source>cannot keep the previous file as %1</source>
+        <translation>не удалось сохранить прежний файл как %1</translation>
+    </message>
+    <message>
+        <source>The game program picture-games was not found beside the editor.</source>
+        <translation>Рядом с редактором не найдена программа игры picture-games.</translation>
+    </message>
+    <message>
+        <source>The game could not be started.</source>
+        <translation>Не удалось запустить игру.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>cannot be copied</source>
+        <translation>не удалось скопировать</translation>
+    </message>
+    <message>
+        <source>%1 was not added: %2</source>
+        <translation>%1 не добавлен: %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::CategoryListModel</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n картинка</numerusform>
+            <numerusform>%n картинки</numerusform>
+            <numerusform>%n картинок</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>editor::EditorWindow</name>
+    <message>
+        <source>Pictures</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>Game settings</source>
+        <translation>Настройки игр</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>What the game will do</source>
+        <translation>Что увидит игра</translation>
+    </message>
+    <message numerus="yes">
+        <source>Adding %n picture(s)…</source>
+        <translation>
+            <numerusform>Добавляется %n картинка…</numerusform>
+            <numerusform>Добавляются %n картинки…</numerusform>
+            <numerusform>Добавляются %n картинок…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) added.</source>
+        <translation>
+            <numerusform>Добавлена %n картинка.</numerusform>
+            <numerusform>Добавлены %n картинки.</numerusform>
+            <numerusform>Добавлено %n картинок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a game folder (Ctrl+O) or start a new one (Ctrl+N).</source>
+        <translation>Откройте папку с игрой (Ctrl+O) или создайте новую (Ctrl+N).</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New game folder…</source>
+        <translation>&amp;Новая папка с игрой…</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder…</source>
+        <translation>&amp;Открыть папку…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Играть</translation>
+    </message>
+    <message>
+        <source>Save and start the game on this folder (F5)</source>
+        <translation>Сохранить и запустить игру с этой папкой (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Add pictures…</source>
+        <translation>&amp;Добавить картинки…</translation>
+    </message>
+    <message>
+        <source>&amp;New category</source>
+        <translation>Новая &amp;категория</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Пере&amp;именовать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основная</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>This folder cannot be written (%1). It is open for looking only; changes cannot be saved.</source>
+        <translation>В эту папку нельзя записывать (%1). Она открыта только для просмотра: изменения сохранить нельзя.</translation>
+    </message>
+    <message>
+        <source>Categories: %1</source>
+        <translation>Категорий: %1</translation>
+    </message>
+    <message>
+        <source>Picture catalogue editor</source>
+        <translation>Редактор картинок</translation>
+    </message>
+    <message>
+        <source>Save the changes to this folder before opening another?</source>
+        <translation>Сохранить изменения в этой папке, прежде чем открыть другую?</translation>
+    </message>
+    <message>
+        <source>Open a game folder</source>
+        <translation>Открыть папку с игрой</translation>
+    </message>
+    <message>
+        <source>Save the changes to this folder before starting a new one?</source>
+        <translation>Сохранить изменения в этой папке, прежде чем создать новую?</translation>
+    </message>
+    <message>
+        <source>Choose or create an empty folder for the new game</source>
+        <translation>Выберите или создайте пустую папку для новой игры</translation>
+    </message>
+    <message>
+        <source>The demo skin installed with the game was not found, so a new folder cannot get one.</source>
+        <translation>Не найдено оформление, установленное вместе с игрой, поэтому новую папку оформить нечем.</translation>
+    </message>
+    <message>
+        <source>A new game folder cannot be made in %1: %2</source>
+        <translation>Не удалось создать папку с игрой в %1: %2</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>Game.ini was changed</source>
+        <translation>Game.ini изменён</translation>
+    </message>
+    <message>
+        <source>Another program changed Game.ini since it was opened here. Save anyway, replacing those changes? (The file as it is now is kept as Game.ini.bak.)</source>
+        <translation>Другая программа изменила Game.ini после того, как он был открыт здесь. Всё равно сохранить, заменив те изменения? (Файл в нынешнем виде сохранится как Game.ini.bak.)</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>Game.ini could not be saved: %1</source>
+        <translation>Не удалось сохранить Game.ini: %1</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>Save the changes before closing?</source>
+        <translation>Сохранить изменения перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Картинки (%1)</translation>
+    </message>
+    <message>
+        <source>Add pictures</source>
+        <translation>Добавить картинки</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Новая категория</translation>
+    </message>
+    <message>
+        <source>Category deleted. Undo (Ctrl+Z) brings it back.</source>
+        <translation>Категория удалена. Отмена (Ctrl+Z) вернёт её.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FindingsPanel</name>
+    <message>
+        <source>, line %1</source>
+        <translation>, строка %1</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>The game will find everything it needs.</source>
+        <translation>Игра найдёт всё, что ей нужно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n замечание</numerusform>
+            <numerusform>%n замечания</numerusform>
+            <numerusform>%n замечаний</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>editor::GameDocument</name>
+    <message>
+        <source>Category %1</source>
+        <translation>Категория %1</translation>
+    </message>
+    <message>
+        <source>No folder is open.</source>
+        <translation>Папка не открыта.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be changed: %1</source>
+        <translation>Эту папку нельзя изменить: %1</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;</source>
+        <translation>Переименовать «%1»</translation>
+    </message>
+    <message>
+        <source>Rename category &quot;%1&quot;</source>
+        <translation>Переименовать категорию «%1»</translation>
+    </message>
+    <message>
+        <source>New category &quot;%1&quot;</source>
+        <translation>Новая категория «%1»</translation>
+    </message>
+    <message>
+        <source>Delete category &quot;%1&quot;</source>
+        <translation>Удалить категорию «%1»</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Изменить %1</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Картинки</translation>
+    </message>
+</context>
+<context>
+    <name>editor::GameSettingsPage</name>
+    <message>
+        <source>Game 1: match the category</source>
+        <translation>Игра 1: подбери по смыслу</translation>
+    </message>
+    <message>
+        <source>Game 2: find the pair</source>
+        <translation>Игра 2: найди пару</translation>
+    </message>
+    <message>
+        <source>Game 3: odd one out</source>
+        <translation>Игра 3: что лишнее</translation>
+    </message>
+    <message>
+        <source>Game 4: what changed</source>
+        <translation>Игра 4: что изменилось</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Tasks per play:</source>
+        <translation>Заданий за игру:</translation>
+    </message>
+    <message>
+        <source>Time limits (Time1 ≤ Time2):</source>
+        <translation>Пределы времени (Time1 ≤ Time2):</translation>
+    </message>
+    <message>
+        <source>Result screen</source>
+        <translation>Экран результата</translation>
+    </message>
+    <message>
+        <source>Within Time1:</source>
+        <translation>Не дольше Time1:</translation>
+    </message>
+    <message>
+        <source>Within Time2:</source>
+        <translation>Не дольше Time2:</translation>
+    </message>
+    <message>
+        <source>After Time2:</source>
+        <translation>Дольше Time2:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> пт</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Time1 is larger than Time2: the middle verdict will never be shown.</source>
+        <translation>Time1 больше Time2: средняя оценка никогда не будет показана.</translation>
+    </message>
+    <message>
+        <source>Installed: the game shows &quot;%1&quot;.</source>
+        <translation>Установлен: игра покажет «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not installed here; the game will show &quot;%2&quot;.</source>
+        <translation>«%1» здесь не установлен; игра покажет «%2».</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ItemGridModel</name>
+    <message>
+        <source>No picture file is named for this item.</source>
+        <translation>Для этой картинки не указан файл.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2</source>
+        <translation>%1 не удаётся показать: %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::SkinSheet</name>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Pointer over it</source>
+        <translation>Под указателем</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Нажатая</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>no picture named</source>
+        <translation>картинка не указана</translation>
+    </message>
+    <message>
+        <source>Replace %1</source>
+        <translation>Заменить %1</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Картинки (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied into the folder.</source>
+        <translation>%1 не удалось скопировать в папку.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture: %2</source>
+        <translation>%1 не читается как картинка: %2</translation>
+    </message>
+</context>
 </TS>
