@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
 
     platform::QtClock clock;
-    T_Main window({clock, QApplication::applicationDirPath() + QStringLiteral("/Game.ini"), &platform::desktopSize});
+    T_Main window({clock, QApplication::applicationDirPath() + QStringLiteral("/Game.ini"), &platform::desktopSize, true});
     window.show();
     return application.exec();
 }

@@ -24,4 +24,6 @@ void T_Main::ShowPanel(int screen)
     PreparePanel(screen);
     for (int number = 0; number < 6; ++number)
         panel(QString::fromLatin1(kPanels[number])).setVisible(number == screen);
+    // The player now looks at this screen for a while.
+    predecodeCatalogue();
 }

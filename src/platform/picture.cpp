@@ -5,13 +5,16 @@
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/file_stamp.h"
 #include "platform/pictures/picture_cache.h"
+#include "platform/pictures/picture_file.h"
 #include "platform/pictures/picture_limits.h"
+#include "platform/pictures/predecoder.h"
 #include "platform/pictures/shrink_to_shown.h"
 #include "platform/read_counters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <new>
 
 namespace platform {
@@ -56,44 +59,83 @@ QByteArray readWholeFile(const QString& resolved, const QString& path, const Fil
     return bytes;
 }
 
+// Pictures decoded on any thread, for the figures of tests and benchmarks.
+std::atomic<long> decodeCount{0};
+
 } // namespace
+
+namespace pictures {
+
+PictureFile locatePictureFile(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        throw PictureLoadError(path, QStringLiteral("no picture file named"));
+
+    PictureFile file;
+    file.path = path;
+    file.resolved = resolvePath(path);
+    const QString extension = QFileInfo(file.resolved).suffix();
+    if (extension.isEmpty())
+        throw PictureLoadError(path, QStringLiteral("file name has no extension"));
+    file.decode = decoderForExtension(extension);
+    if (file.decode == nullptr)
+        throw PictureLoadError(path, QStringLiteral("unsupported picture type \"%1\"").arg(extension.toLower()));
+    file.decodedInHelper = decodesInHelperProcess(extension);
+
+    if (const StampResult result = stampFile(file.resolved, file.stamp); result != StampResult::Ok)
+        throw PictureLoadError(path, describeStampFailure(result));
+    return file;
+}
+
+Picture decodePictureFile(const PictureFile& file, QSize shownSize)
+{
+    const QByteArray bytes = readWholeFile(file.resolved, file.path, file.stamp);
+    if (bytes.isEmpty())
+        throw PictureLoadError(file.path, QStringLiteral("file is empty"));
+    ++decodeCount;
+    Picture picture;
+    try {
+        picture = shrinkToShown(file.decode(bytes, shownSize), shownSize);
+    } catch (const DecodeFailure& failure) {
+        throw PictureLoadError(file.path, failure.reason());
+    } catch (const std::bad_alloc&) {
+        throw PictureLoadError(file.path, QStringLiteral("not enough memory for the picture"));
+    }
+    if (picture.isNull())
+        throw PictureLoadError(file.path, QStringLiteral("the picture has no pixels"));
+    picture.sourcePath = file.resolved;
+    return picture;
+}
+
+} // namespace pictures
 
 Picture loadPicture(const QString& path, QSize shownSize)
 {
     ++readCounters().pictureLoads;
-    if (path.trimmed().isEmpty())
-        throw PictureLoadError(path, QStringLiteral("no picture file named"));
-
-    const QString resolved = resolvePath(path);
-    const QString extension = QFileInfo(resolved).suffix();
-    if (extension.isEmpty())
-        throw PictureLoadError(path, QStringLiteral("file name has no extension"));
-    const DecodeFunction decode = decoderForExtension(extension);
-    if (decode == nullptr)
-        throw PictureLoadError(path, QStringLiteral("unsupported picture type \"%1\"").arg(extension.toLower()));
-
-    FileStamp stamp;
-    if (const StampResult result = stampFile(resolved, stamp); result != StampResult::Ok)
-        throw PictureLoadError(path, describeStampFailure(result));
-    if (std::optional<Picture> cached = pictureCache().find(resolved, stamp, shownSize))
+    const PictureFile file = locatePictureFile(path);
+    if (std::optional<Picture> cached = pictureCache().find(file.resolved, file.stamp, shownSize))
         return *cached;
+    // Decoded in the background just now, or about to be: take that result
+    // if it comes within a frame, else decode here.
+    if (std::optional<Picture> decoded = predecoder().takeInFlight(file, shownSize))
+        return *decoded;
 
-    const QByteArray bytes = readWholeFile(resolved, path, stamp);
-    if (bytes.isEmpty())
-        throw PictureLoadError(path, QStringLiteral("file is empty"));
-    Picture picture;
-    try {
-        picture = shrinkToShown(decode(bytes, shownSize), shownSize);
-    } catch (const DecodeFailure& failure) {
-        throw PictureLoadError(path, failure.reason());
-    } catch (const std::bad_alloc&) {
-        throw PictureLoadError(path, QStringLiteral("not enough memory for the picture"));
-    }
-    if (picture.isNull())
-        throw PictureLoadError(path, QStringLiteral("the picture has no pixels"));
-    picture.sourcePath = resolved;
-    pictureCache().insert(resolved, stamp, shownSize, picture);
+    Picture picture = decodePictureFile(file, shownSize);
+    pictureCache().insert(file.resolved, file.stamp, shownSize, picture);
     return picture;
+}
+
+void decodeAhead(const QStringList& paths, QSize shownSize)
+{
+    std::vector<PictureFile> files;
+    for (const QString& path : paths) {
+        try {
+            files.push_back(locatePictureFile(path));
+        } catch (const PictureLoadError&) {
+            // The board's own load of it reports the failure.
+        }
+    }
+    predecoder().decodeBoard(files, shownSize);
 }
 
 void clearPictureCache()
@@ -108,7 +150,9 @@ void setPictureCacheLimit(qint64 bytes)
 
 PictureCacheStats pictureCacheStats()
 {
-    return pictureCache().stats();
+    PictureCacheStats stats = pictureCache().stats();
+    stats.decodes = decodeCount;
+    return stats;
 }
 
 } // namespace platform

@@ -1,0 +1,34 @@
+// Decoding the catalogue's pictures on background threads while the player
+// looks at a screen, so that boards find them ready. Nothing of it shows: the
+// games still load every picture themselves.
+
+#include "app/t_main.h"
+#include "games/catalogue_pictures.h"
+#include "platform/pictures/predecoder.h"
+
+#include <QEvent>
+#include <QTimer>
+
+void T_Main::predecodeCatalogue()
+{
+    if (!services_.predecodeCatalogue || !firstFramePainted_)
+        return;
+    // Listed afresh each time, so a catalogue edited meanwhile is followed.
+    platform::pictures::predecoder().predecode(
+        [iniPath = services_.iniPath] { return cataloguePicturesByLikelihood(iniPath); }, largestTileSize());
+}
+
+bool T_Main::eventFilter(QObject* watched, QEvent* event)
+{
+    // NOTE: the first frame has the machine to itself; decoding begins once
+    // it has been painted, from the event loop rather than inside the paint.
+    if (event->type() == QEvent::Paint && !firstFramePainted_) {
+        firstFramePainted_ = true;
+        for (QObject* child : children()) {
+            if (auto* screen = qobject_cast<platform::Panel*>(child))
+                screen->removeEventFilter(this);
+        }
+        QTimer::singleShot(0, this, [this] { predecodeCatalogue(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
