@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include "platform/load_error.h"
+#include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/file_stamp.h"
@@ -115,14 +116,19 @@ Picture loadPicture(const QString& path, QSize shownSize)
     const PictureFile file = locatePictureFile(path);
     if (std::optional<Picture> cached = pictureCache().find(file.resolved, file.stamp, shownSize))
         return *cached;
-    // Decoded in the background just now, or about to be: take that result
-    // if it comes within a frame, else decode here.
-    if (std::optional<Picture> decoded = predecoder().takeInFlight(file, shownSize))
-        return *decoded;
-
-    Picture picture = decodePictureFile(file, shownSize);
-    pictureCache().insert(file.resolved, file.stamp, shownSize, picture);
-    return picture;
+    // Being decoded in the background: take that picture if it comes within
+    // a frame, else decode it here, stopping if the background wins the race.
+    const Predecoder::InFlight inFlight = predecoder().takeInFlight(file, shownSize);
+    if (inFlight.picture)
+        return *inFlight.picture;
+    try {
+        const AbandonDecodeWhen abandon(inFlight.succeededMeanwhile);
+        Picture picture = decodePictureFile(file, shownSize);
+        pictureCache().insert(file.resolved, file.stamp, shownSize, picture);
+        return picture;
+    } catch (const DecodeAbandoned&) {
+        return inFlight.finished();
+    }
 }
 
 void decodeAhead(const QStringList& paths, QSize shownSize)

@@ -3,6 +3,7 @@
 // them, and the catalogue is decoded no further than its memory budget.
 #include "platform/load_error.h"
 #include "platform/picture.h"
+#include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/predecoder.h"
 
 #include <QDir>
@@ -217,6 +218,30 @@ TEST_F(PredecoderTest, PredecodesTheListedPicturesButNoMetafile)
     const QString added = picture(QStringLiteral("d.bmp"), Qt::blue);
     predecodeAll({first, metafile, last, added});
     EXPECT_EQ(decoded, (QStringList{"a.bmp", "c.jpg", "d.bmp"}));
+}
+
+// A load's own JPEG decode stops part way once the background decode of the
+// same picture has succeeded, and only then.
+TEST_F(PredecoderTest, JpegDecodeStopsOnceNoLongerNeeded)
+{
+    const QString path = picture(QStringLiteral("photo.jpg"), Qt::darkCyan, {640, 480}, "JPEG");
+    const auto file = platform::pictures::locatePictureFile(path);
+    for (const bool doneElsewhere : {false, true}) {
+        SCOPED_TRACE(doneElsewhere ? "done elsewhere" : "still needed");
+        int asked = 0;
+        const platform::pictures::AbandonDecodeWhen abandon([&] {
+            ++asked;
+            return doneElsewhere;
+        });
+        bool stopped = false;
+        try {
+            EXPECT_FALSE(platform::pictures::decodePictureFile(file, kTile).isNull());
+        } catch (const platform::pictures::DecodeAbandoned&) {
+            stopped = true;
+        }
+        EXPECT_EQ(stopped, doneElsewhere);
+        EXPECT_GT(asked, 0);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 
 namespace platform::pictures {
 
@@ -26,6 +27,8 @@ struct Predecoder::Job {
     bool fromCatalogue = false;
     bool done = false;
     std::optional<Picture> result; // empty when the decode failed
+    // Set once `result` holds a picture, for a load decoding it too.
+    std::atomic<bool> succeeded{false};
 
     bool serves(const PictureFile& wanted, QSize wantedSize) const
     {
@@ -88,27 +91,40 @@ void Predecoder::decodeBoard(const std::vector<PictureFile>& files, QSize shownS
     workReady_.notify_all();
 }
 
-std::optional<Picture> Predecoder::takeInFlight(const PictureFile& file, QSize shownSize)
+Predecoder::InFlight Predecoder::takeInFlight(const PictureFile& file, QSize shownSize)
 {
     std::unique_lock lock(mutex_);
     const auto queued = std::find_if(boardJobs_.begin(), boardJobs_.end(),
                                      [&](const std::shared_ptr<Job>& job) { return job->file.resolved == file.resolved; });
     if (queued != boardJobs_.end()) {
         boardJobs_.erase(queued);
-        return std::nullopt;
+        return {};
     }
     const auto running = std::find_if(running_.begin(), running_.end(),
                                       [&](const std::shared_ptr<Job>& job) { return job->serves(file, shownSize); });
     if (running == running_.end())
-        return std::nullopt;
+        return {};
     const std::shared_ptr<Job> job = *running;
     ++loadsWaiting_;
     jobDone_.wait_for(lock, frameWait_, [&] { return job->done; });
     --loadsWaiting_;
-    if (!job->done || !job->result)
-        return std::nullopt;
-    ++stats_.takenInFlight;
-    return job->result;
+    if (job->done) {
+        if (!job->result)
+            return {};
+        ++stats_.takenInFlight;
+        return {job->result, {}, {}};
+    }
+    // NOTE: the load now decodes the picture itself rather than wait longer,
+    // and stops as soon as this decode is done; either way the user interface
+    // thread is never idle for more than a frame.
+    InFlight inFlight;
+    inFlight.succeededMeanwhile = [job] { return job->succeeded.load(std::memory_order_acquire); };
+    inFlight.finished = [this, job] {
+        std::lock_guard lock(mutex_);
+        ++stats_.takenInFlight;
+        return *job->result;
+    };
+    return inFlight;
 }
 
 void Predecoder::predecode(std::function<QStringList()> listPictures, QSize shownSize)
@@ -289,6 +305,7 @@ void Predecoder::runLocked(std::unique_lock<std::mutex>& lock, const std::shared
     lock.lock();
     job->result = std::move(result);
     job->done = true;
+    job->succeeded.store(job->result.has_value(), std::memory_order_release);
     std::erase(running_, job);
     if (job->result) {
         ++stats_.decoded;

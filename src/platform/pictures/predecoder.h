@@ -46,11 +46,19 @@ public:
     // of the previous board.
     void decodeBoard(const std::vector<PictureFile>& files, QSize shownSize);
 
-    // For a load that found nothing in the cache: the picture of this file
-    // version, at least `shownSize`, if it is being decoded here and comes
-    // within a frame. A decode not yet begun is dropped, as the load does it
-    // now. nullopt means the load decodes the picture itself.
-    std::optional<Picture> takeInFlight(const PictureFile& file, QSize shownSize);
+    // What a load that found nothing in the cache finds here.
+    struct InFlight {
+        // The picture of this file version, at least `shownSize`, when it was
+        // being decoded here and came within a frame.
+        std::optional<Picture> picture;
+        // Otherwise the load decodes the picture itself. When a decode here
+        // is still running, this tells whether it has now succeeded, so the
+        // load's own decode can stop, and `finished` then gives its picture.
+        std::function<bool()> succeededMeanwhile;
+        std::function<Picture()> finished;
+    };
+    // A decode not yet begun is dropped, as the load does it now.
+    InFlight takeInFlight(const PictureFile& file, QSize shownSize);
 
     // Pre-decodes a catalogue at `shownSize`: `listPictures` is called on a
     // background thread and gives the picture paths, the likeliest first.
