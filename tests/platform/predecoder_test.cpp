@@ -118,7 +118,10 @@ TEST_F(PredecoderTest, LoadRacingABackgroundDecodeGetsTheSamePicture)
         const long decodesBefore = platform::pictureCacheStats().decodes;
         const long takenBefore = predecoder().stats().takenInFlight;
 
-        platform::decodeAhead({path}, kTile);
+        // A board of two: the first picture is left to its own load, the
+        // second is decoded in the background.
+        const QString first = picture(QStringLiteral("first%1.bmp").arg(round), Qt::white);
+        platform::decodeAhead({first, path}, kTile);
         // The load must find the decode begun, not merely queued.
         while (!begun)
             QThread::msleep(1);

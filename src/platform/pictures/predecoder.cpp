@@ -79,6 +79,9 @@ void Predecoder::decodeBoard(const std::vector<PictureFile>& files, QSize shownS
         job->size = shownSize;
         jobs.push_back(std::move(job));
     }
+    // The first picture is the load's own, which begins right away.
+    if (!jobs.empty())
+        jobs.pop_front();
     std::lock_guard lock(mutex_);
     std::erase_if(jobs, [this, shownSize](const std::shared_ptr<Job>& job) {
         return std::any_of(running_.begin(), running_.end(),

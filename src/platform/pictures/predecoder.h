@@ -42,8 +42,9 @@ public:
 
     // The files a board is about to load at `shownSize`, in the order it
     // loads them. Background threads take them from the last one, so that
-    // the loads, going from the first, meet them done. Replaces what is left
-    // of the previous board.
+    // the loads, going from the first, meet them done; the first is left to
+    // its load, which begins at once. Replaces what is left of the previous
+    // board.
     void decodeBoard(const std::vector<PictureFile>& files, QSize shownSize);
 
     // What a load that found nothing in the cache finds here.
