@@ -14,7 +14,7 @@
 // What the main window needs from the world around it.
 struct MainWindowServices {
     platform::Clock& clock;
-    QString iniPath;                   // Game.ini beside the executable
+    QString iniPath;                   // the Game.ini of the game folder
     std::function<QSize()> desktopSize; // the rectangle bounding all monitors
     // Decode the catalogue's pictures in the background while the player
     // looks at a screen. Off where a test or benchmark wants none of it.

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include "platform/load_error.h"
+#include "platform/path_lookup.h"
 #include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
@@ -23,15 +24,6 @@ namespace platform {
 using namespace pictures;
 
 namespace {
-
-// Catalogues are written on Windows: "\" separates folders. Relative paths
-// are taken from the current directory, as the program was started.
-QString resolvePath(const QString& path)
-{
-    QString resolved = path;
-    resolved.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::cleanPath(QDir::current().absoluteFilePath(resolved));
-}
 
 QString describeStampFailure(StampResult result)
 {
@@ -74,7 +66,8 @@ PictureFile locatePictureFile(const QString& path)
 
     PictureFile file;
     file.path = path;
-    file.resolved = resolvePath(path);
+    // Relative paths are taken from the current directory, the game folder.
+    file.resolved = absolutePicturePath(path, QDir::currentPath());
     const QString extension = QFileInfo(file.resolved).suffix();
     if (extension.isEmpty())
         throw PictureLoadError(path, QStringLiteral("file name has no extension"));
@@ -83,8 +76,20 @@ PictureFile locatePictureFile(const QString& path)
         throw PictureLoadError(path, QStringLiteral("unsupported picture type \"%1\"").arg(extension.toLower()));
     file.decodedInHelper = decodesInHelperProcess(extension);
 
-    if (const StampResult result = stampFile(file.resolved, file.stamp); result != StampResult::Ok)
-        throw PictureLoadError(path, describeStampFailure(result));
+    StampResult found = stampFile(file.resolved, file.stamp);
+    // A path spelt in another case than the file, as Windows allows, costs a
+    // folder lookup only when the exact spelling is missing.
+    if (found == StampResult::Missing) {
+        if (const std::optional<CaseMatch> match = findIgnoringCase(file.resolved)) {
+            file.resolved = match->path;
+            found = stampFile(file.resolved, file.stamp);
+        } else if (namesWindowsDrive(path)) {
+            throw PictureLoadError(path, QStringLiteral("the path names a drive of another computer; write it "
+                                                        "relative to the game folder, e.g. Pictures\\Cat.jpg"));
+        }
+    }
+    if (found != StampResult::Ok)
+        throw PictureLoadError(path, describeStampFailure(found));
     return file;
 }
 
