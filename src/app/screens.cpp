@@ -14,6 +14,7 @@ void T_Main::FormShow()
     random().seed(static_cast<std::uint64_t>(clock().nowMs()));
     const QSize desktop = services_.desktopSize();
     setClientSize(desktop.width() - 50, desktop.height() - 70);
+    decodeFirstFrameAhead();
     for (const char* name : kBackgrounds)
         image(QString::fromLatin1(name)).loadFromFile(GetINIString(QStringLiteral("Main"), QStringLiteral("BackGroundPicture")));
     ShowPanel(0);

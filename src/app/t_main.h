@@ -111,6 +111,9 @@ public:
     // Lets background threads decode the catalogue for the tiles, once the
     // first frame is on the screen.
     void predecodeCatalogue();
+    // Has the other cores decode the menu's looks while the background is
+    // decoded here, so that the first frame comes sooner.
+    void decodeFirstFrameAhead();
 
 protected:
     void setVisible(bool visible) override;
