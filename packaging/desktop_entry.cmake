@@ -9,9 +9,12 @@ Comment=Picture games for young children
 Comment[ru]=Игры с картинками для малышей
 Icon=picture-games
 Path=${prefix}/lib/picture-games
-Exec=${prefix}/bin/picture-games
+Exec=${prefix}/games/picture-games
 Terminal=false
+StartupWMClass=picture-games
 Categories=Game;KidsGame;Education;
+Keywords=pictures;children;attention;memory;speech therapy;
+Keywords[ru]=картинки;дети;внимание;память;логопед;
 Actions=open-folder;
 
 [Desktop Action open-folder]

@@ -2,13 +2,15 @@
 // around a sample; the child clicks the one whose category is the sample's.
 
 #include "app/t_main.h"
+#include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "platform/picture.h"
 #include "platform/load_error.h"
+#include "ui/task_count.h"
 
 namespace {
 
-const QString kGame = QStringLiteral("Match the category");
+const char* const kGame = QT_TRANSLATE_NOOP("CatalogueText", "Match the category");
 constexpr int kOuterTiles = 8;
 constexpr int kNamePointSize = 30;
 
@@ -83,7 +85,7 @@ void T_Main::imGame1Click(platform::Image* sender)
     if (sender->tag == Answer) {
         // The tile now shows the sample, which belongs to its category.
         sender->setPicture(image(QStringLiteral("imGame15")).picture());
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
             Answer = Game1LoadPix();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/load_error.h"
 #include "platform/path_lookup.h"
+#include "platform/picture_text.h"
 #include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <cerrno>
 #include <new>
 
 namespace platform {
@@ -28,27 +30,29 @@ namespace {
 QString describeStampFailure(StampResult result)
 {
     switch (result) {
-    case StampResult::Missing: return QStringLiteral("file not found");
-    case StampResult::NotAFile: return QStringLiteral("not a file");
-    default: return QStringLiteral("file cannot be read");
+    case StampResult::Missing: return PictureText::tr("file not found");
+    case StampResult::NotAFile: return PictureText::tr("not a file");
+    // Worded as when opening the file is refused.
+    case StampResult::NoReadPermission: return PictureText::tr("file cannot be read: %1").arg(qt_error_string(EACCES));
+    default: return PictureText::tr("file cannot be read");
     }
 }
 
 QByteArray readWholeFile(const QString& resolved, const QString& path, const FileStamp& stamp)
 {
     if (stamp.sizeBytes > kMaxPictureFileBytes)
-        throw PictureLoadError(path, QStringLiteral("file too large: %1 MB, the limit is %2 MB")
+        throw PictureLoadError(path, PictureText::tr("file too large: %1 MB, the limit is %2 MB")
                                          .arg(stamp.sizeBytes >> 20).arg(kMaxPictureFileBytes >> 20));
     QFile file(resolved);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureLoadError(path, QStringLiteral("file cannot be read: %1").arg(file.errorString()));
+        throw PictureLoadError(path, PictureText::tr("file cannot be read: %1").arg(file.errorString()));
     // Read one byte more than allowed so that a file grown since it was
     // looked at is still refused rather than cut short.
     QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
     if (bytes.size() > kMaxPictureFileBytes)
-        throw PictureLoadError(path, QStringLiteral("file too large, the limit is %1 MB").arg(kMaxPictureFileBytes >> 20));
+        throw PictureLoadError(path, PictureText::tr("file too large, the limit is %1 MB").arg(kMaxPictureFileBytes >> 20));
     if (file.error() != QFileDevice::NoError)
-        throw PictureLoadError(path, QStringLiteral("file cannot be read: %1").arg(file.errorString()));
+        throw PictureLoadError(path, PictureText::tr("file cannot be read: %1").arg(file.errorString()));
     return bytes;
 }
 
@@ -62,7 +66,7 @@ namespace pictures {
 PictureFile locatePictureFile(const QString& path)
 {
     if (path.trimmed().isEmpty())
-        throw PictureLoadError(path, QStringLiteral("no picture file named"));
+        throw PictureLoadError(path, PictureText::tr("no picture file named"));
 
     PictureFile file;
     file.path = path;
@@ -70,10 +74,10 @@ PictureFile locatePictureFile(const QString& path)
     file.resolved = absolutePicturePath(path, QDir::currentPath());
     const QString extension = QFileInfo(file.resolved).suffix();
     if (extension.isEmpty())
-        throw PictureLoadError(path, QStringLiteral("file name has no extension"));
+        throw PictureLoadError(path, PictureText::tr("file name has no extension"));
     file.decode = decoderForExtension(extension);
     if (file.decode == nullptr)
-        throw PictureLoadError(path, QStringLiteral("unsupported picture type \"%1\"").arg(extension.toLower()));
+        throw PictureLoadError(path, PictureText::tr("unsupported picture type \"%1\"").arg(extension.toLower()));
     file.decodedInHelper = decodesInHelperProcess(extension);
 
     StampResult found = stampFile(file.resolved, file.stamp);
@@ -84,8 +88,8 @@ PictureFile locatePictureFile(const QString& path)
             file.resolved = match->path;
             found = stampFile(file.resolved, file.stamp);
         } else if (namesWindowsDrive(path)) {
-            throw PictureLoadError(path, QStringLiteral("the path names a drive of another computer; write it "
-                                                        "relative to the game folder, e.g. Pictures\\Cat.jpg"));
+            throw PictureLoadError(path, PictureText::tr("the path names a drive of another computer; write it "
+                                                         "relative to the game folder, e.g. Pictures\\Cat.jpg"));
         }
     }
     if (found != StampResult::Ok)
@@ -97,7 +101,7 @@ Picture decodePictureFile(const PictureFile& file, QSize shownSize)
 {
     const QByteArray bytes = readWholeFile(file.resolved, file.path, file.stamp);
     if (bytes.isEmpty())
-        throw PictureLoadError(file.path, QStringLiteral("file is empty"));
+        throw PictureLoadError(file.path, PictureText::tr("file is empty"));
     ++decodeCount;
     Picture picture;
     try {
@@ -105,10 +109,10 @@ Picture decodePictureFile(const PictureFile& file, QSize shownSize)
     } catch (const DecodeFailure& failure) {
         throw PictureLoadError(file.path, failure.reason());
     } catch (const std::bad_alloc&) {
-        throw PictureLoadError(file.path, QStringLiteral("not enough memory for the picture"));
+        throw PictureLoadError(file.path, PictureText::tr("not enough memory for the picture"));
     }
     if (picture.isNull())
-        throw PictureLoadError(file.path, QStringLiteral("the picture has no pixels"));
+        throw PictureLoadError(file.path, PictureText::tr("the picture has no pixels"));
     picture.sourcePath = file.resolved;
     return picture;
 }
