@@ -76,10 +76,16 @@ TEST_F(PredecodingPlayTest, SeededPlayIsTheSameWithPredecodingOnAndOff)
     errors.messages.clear();
     platform::clearPictureCache();
     predecodeCatalogue = true;
-    const long decodedBefore = predecoder().stats().decoded;
     showAndPredecode();
-    EXPECT_EQ(predecoder().stats().decoded - decodedBefore, 31) << "every catalogue picture but the broken one";
     EXPECT_TRUE(errors.messages.empty());
+    const long hits = platform::pictureCacheStats().hits;
+    for (int category = 1; category <= 8; ++category) {
+        for (int item = 1; item <= 4; ++item) {
+            if (category != 2 || item != 3)
+                platform::loadPicture(dir.filePath(itemFile(category, item)), w().largestTileSize());
+        }
+    }
+    EXPECT_EQ(platform::pictureCacheStats().hits - hits, 31) << "every catalogue picture but the broken one";
     const QStringList with = playSeeded();
 
     EXPECT_EQ(with, without);
