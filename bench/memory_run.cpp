@@ -55,9 +55,15 @@ int main(int argc, char** argv)
     const bench::PhotoCatalogue catalogue =
         bench::writePhotoCatalogue(folder.path(), bench::demoFolder(), bench::photoFolder(), 20, 10, 8, 1000000);
 
-    bench::ShownWindow shown(catalogue.iniPath);
+    // The baseline is a window that decodes nothing in the background; the
+    // play is the program's, decoding the catalogue in the background.
+    double baseline = 0;
+    {
+        bench::ShownWindow plain(catalogue.iniPath);
+        baseline = statusMegabytes("VmRSS:");
+    }
+    bench::ShownWindow shown(catalogue.iniPath, true);
     T_Main& window = *shown.window;
-    const double baseline = statusMegabytes("VmRSS:");
     double atHalf = 0;
     double highestInSecondHalf = 0;
     int game = 0;

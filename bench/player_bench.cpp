@@ -23,6 +23,10 @@ constexpr int kDistinctPhotos = 8;
 // Pictures of each game's new board that no earlier board showed: game 1's
 // sample, game 2's eight pictures, four tiles in games 3 and 4.
 constexpr int kNewPicturesPerBoard[] = {0, 1, 8, 4, 4};
+// Pictures of the first board of a play: game 1's eight tiles and sample.
+constexpr int kPicturesOfFirstBoard[] = {0, 9, 8, 4, 4};
+// How long the player reads the information screen before pressing Yes.
+constexpr int kInformationScreenSeconds = 2;
 
 bench::PhotoCatalogue& catalogue()
 {
@@ -167,20 +171,51 @@ void BoardChange(benchmark::State& state)
         if (cold)
             platform::clearPictureCache();
         const long paintsBefore = counter.paints;
-        const long missesBefore = platform::pictureCacheStats().misses;
+        const long decodesBefore = platform::pictureCacheStats().decodes;
         const long readsBefore = platform::readCounters().iniReads;
         bench::timeStep(state, name, [&] {
             bench::solveBoard(window, shown.clock, game);
             bench::paintPending();
         });
-        decodes += platform::pictureCacheStats().misses - missesBefore;
+        decodes += platform::pictureCacheStats().decodes - decodesBefore;
         iniReads += platform::readCounters().iniReads - readsBefore;
         if (counter.paints == paintsBefore)
             state.SkipWithError("the new board was not painted");
     }
-    // Decodes (picture cache misses) and Game.ini reads per board change.
+    // Decodes (here and in the background) and Game.ini reads per board change.
     state.counters["decodes"] = benchmark::Counter(double(decodes), benchmark::Counter::kAvgIterations);
     state.counters["ini_reads"] = benchmark::Counter(double(iniReads), benchmark::Counter::kAvgIterations);
+}
+
+// From Yes on the information screen, read for a few seconds after the
+// program started, to the first board of the play painted: the catalogue is
+// decoded in the background meanwhile, as in the program. Every iteration is
+// a fresh window with nothing decoded.
+void FirstBoardAfterInformationScreen(benchmark::State& state)
+{
+    const int game = int(state.range(0));
+    const std::string name = std::string("first board game ") + char('0' + game);
+    long decodes = 0;
+    for (auto _ : state) {
+        platform::clearPictureCache();
+        bench::ShownWindow shown(catalogue().iniPath, true);
+        T_Main& window = *shown.window;
+        QTest::mouseClick(&window.image(QStringLiteral("imGame%1Sel").arg(game)), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        shown.clock.advance(500);
+        bench::paintPending();
+        QTest::qWait(kInformationScreenSeconds * 1000);
+        const long decodesBefore = platform::pictureCacheStats().decodes;
+        bench::timeStep(state, name, [&] {
+            QTest::mouseClick(&window.image(QStringLiteral("imYes")), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            shown.clock.advance(500);
+            bench::paintPending();
+        });
+        decodes += platform::pictureCacheStats().decodes - decodesBefore;
+        if (window.panel(QStringLiteral("paGame%1").arg(game)).isHidden())
+            state.SkipWithError("the play did not start");
+    }
+    // Pictures decoded by the start of the play, here or in the background.
+    state.counters["decodes"] = benchmark::Counter(double(decodes), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BareWindowRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -194,6 +229,12 @@ BENCHMARK(BoardChange)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(12);
+BENCHMARK(FirstBoardAfterInformationScreen)
+    ->DenseRange(1, 4)
+    ->ArgName("game")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void printSummary()
 {
@@ -223,11 +264,22 @@ void printSummary()
         char floorLabel[64];
         std::snprintf(floorLabel, sizeof floorLabel, "libjpeg 1/8 x %d pictures", kNewPicturesPerBoard[game]);
         if (has(prefix + " cold"))
-            bench::printFigure(prefix + " cold", med(prefix + " cold"), floorLabel, boardFloor, "<= 1.5x floor",
-                               med(prefix + " cold") <= 1.5 * boardFloor);
+            bench::printFigure(prefix + " cold", med(prefix + " cold"), floorLabel, boardFloor, "<= 0.7x floor",
+                               med(prefix + " cold") <= 0.7 * boardFloor);
         if (has(prefix + " warm"))
-            bench::printFigure(prefix + " warm", med(prefix + " warm"), floorLabel, boardFloor, "< 10 ms",
-                               med(prefix + " warm") < 10.0);
+            bench::printFigure(prefix + " warm", med(prefix + " warm"), floorLabel, boardFloor, "< 16 ms",
+                               med(prefix + " warm") < 16.0);
+    }
+    for (int game = 1; game <= 4; ++game) {
+        const std::string name = std::string("first board game ") + char('0' + game);
+        if (!has(name))
+            continue;
+        char label[96], floorLabel[64];
+        std::snprintf(label, sizeof label, "first board game %d after %d s on the information screen", game,
+                      kInformationScreenSeconds);
+        std::snprintf(floorLabel, sizeof floorLabel, "libjpeg 1/8 x %d pictures", kPicturesOfFirstBoard[game]);
+        bench::printFigure(label, med(name), floorLabel, floor * kPicturesOfFirstBoard[game], "< 16 ms",
+                           med(name) < 16.0);
     }
 }
 

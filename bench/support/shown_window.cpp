@@ -23,9 +23,9 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-ShownWindow::ShownWindow(const QString& iniPath)
+ShownWindow::ShownWindow(const QString& iniPath, bool predecodeCatalogue)
 {
-    window = std::make_unique<T_Main>(MainWindowServices{clock, iniPath, [] { return kDesktop; }});
+    window = std::make_unique<T_Main>(MainWindowServices{clock, iniPath, [] { return kDesktop; }, predecodeCatalogue});
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the window was not exposed");

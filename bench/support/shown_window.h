@@ -22,9 +22,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The main window on a manual clock, shown and exposed, its menu painted.
+// The main window on a manual clock, shown and exposed, its menu painted;
+// decoding the catalogue in the background as the program does when asked.
 struct ShownWindow {
-    explicit ShownWindow(const QString& iniPath);
+    explicit ShownWindow(const QString& iniPath, bool predecodeCatalogue = false);
     platform::ManualClock clock{1000};
     std::unique_ptr<T_Main> window;
 };

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
 
     platform::QtClock clock;
-    T_Main window({clock, iniPath, &platform::desktopSize});
+    T_Main window({clock, iniPath, &platform::desktopSize, true});
     window.show();
     return application.exec();
 }

@@ -4,6 +4,7 @@
 // proportions 552 by 122. Integer arithmetic, multiplying before dividing,
 // each value truncated on its own, so results match to the pixel.
 
+#include "app/menu_looks.h"
 #include "app/t_main.h"
 
 #include <limits>
@@ -53,13 +54,8 @@ void T_Main::ShowButtonState(const QString& name, int state)
 
 void T_Main::prepareMenu()
 {
-    const char* const looks[][2] = {
-        {"imGame1Sel", "Game1Button"}, {"imGame2Sel", "Game2Button"}, {"imGame3Sel", "Game3Button"},
-        {"imGame4Sel", "Game4Button"}, {"imClose1", "CloseButton"},  {"imClose2", "CloseButtonOver"},
-        {"imClose3", "CloseButtonPress"},
-    };
-    for (const auto& [imageName, key] : looks)
-        image(QString::fromLatin1(imageName)).loadFromFile(GetINIString(kMain, QString::fromLatin1(key)));
+    for (const MenuLook& look : kMenuLooks)
+        image(QString::fromLatin1(look.image)).loadFromFile(GetINIString(kMain, QString::fromLatin1(look.key)));
     ShowButtonState(QStringLiteral("Close"), 0);
 
     const int W = panel(QStringLiteral("paMenu")).width();

@@ -14,6 +14,7 @@ void T_Main::FormShow()
     random().seed(static_cast<std::uint64_t>(clock().nowMs()));
     const QSize desktop = services_.desktopSize();
     setClientSize(desktop.width() - 50, desktop.height() - 70);
+    decodeFirstFrameAhead();
     for (const char* name : kBackgrounds)
         image(QString::fromLatin1(name)).loadFromFile(GetINIString(QStringLiteral("Main"), QStringLiteral("BackGroundPicture")));
     ShowPanel(0);
@@ -24,4 +25,6 @@ void T_Main::ShowPanel(int screen)
     PreparePanel(screen);
     for (int number = 0; number < 6; ++number)
         panel(QString::fromLatin1(kPanels[number])).setVisible(number == screen);
+    // The player now looks at this screen for a while.
+    predecodeCatalogue();
 }

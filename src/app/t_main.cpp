@@ -1,6 +1,7 @@
 #include "app/t_main.h"
 
 #include "platform/dispatch.h"
+#include "platform/pictures/predecoder.h"
 
 #include <QGuiApplication>
 #include <stdexcept>
@@ -46,7 +47,11 @@ T_Main::T_Main(MainWindowServices services, QWidget* parent)
     createComponents();
 }
 
-T_Main::~T_Main() = default;
+T_Main::~T_Main()
+{
+    // Nothing decoded for this window is wanted once it is gone.
+    platform::pictures::predecoder().cancel();
+}
 
 Panel* T_Main::addPanel(const QString& name)
 {
@@ -136,6 +141,11 @@ void T_Main::createComponents()
     pressTimer->setInterval(500);
     pressTimer->onTick = [this](Timer* sender) { ButtonAction(sender); };
     components_.add(pressTimer);
+
+    if (services_.predecodeCatalogue) {
+        for (Panel* screen : {game1, game2, game3, game4, info, menu})
+            screen->installEventFilter(this);
+    }
 }
 
 Image& T_Main::image(const QString& name) const { return require(components_.find<Image>(name), name); }

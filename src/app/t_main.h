@@ -16,6 +16,9 @@ struct MainWindowServices {
     platform::Clock& clock;
     QString iniPath;                   // the Game.ini of the game folder
     std::function<QSize()> desktopSize; // the rectangle bounding all monitors
+    // Decode the catalogue's pictures in the background while the player
+    // looks at a screen. Off where a test or benchmark wants none of it.
+    bool predecodeCatalogue = false;
 };
 
 // A list of numbers indexed from 1 to 100, as the games keep categories and items.
@@ -103,8 +106,18 @@ public:
     // A uniform number in 1..n, as the games draw categories and items.
     int drawFrom(int n) { return 1 + random_.below(n); }
 
+    // The size of the largest game tile at the present window size.
+    QSize largestTileSize() const;
+    // Lets background threads decode the catalogue for the tiles, once the
+    // first frame is on the screen.
+    void predecodeCatalogue();
+    // Has the other cores decode the menu's looks while the background is
+    // decoded here, so that the first frame comes sooner.
+    void decodeFirstFrameAhead();
+
 protected:
     void setVisible(bool visible) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createComponents();
@@ -125,6 +138,7 @@ private:
     platform::ComponentRegistry components_;
     platform::Random random_;
     bool shownOnce_ = false;
+    bool firstFramePainted_ = false;
     // Game 2: the board on screen has been solved and counted; later clicks
     // on it count nothing until the next board is drawn.
     bool pairBoardCounted_ = false;

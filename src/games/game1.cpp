@@ -4,6 +4,7 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "platform/picture.h"
 #include "platform/load_error.h"
 #include "ui/task_count.h"
 
@@ -43,6 +44,10 @@ void T_Main::Game1LoadTiles()
     for (int position = 1; position <= kOuterTiles; ++position)
         items[position] = drawFrom(readItemCount(*this, kGame, Categories[position]));
 
+    QStringList files;
+    for (int position = 1; position <= kOuterTiles; ++position)
+        files << itemPictureFile(*this, Categories[position], items[position]);
+    platform::decodeAhead(files, image(QStringLiteral("imGame11")).size());
     for (int position = 1; position <= kOuterTiles; ++position) {
         const int category = Categories[position];
         const int item = items[position];
@@ -51,7 +56,7 @@ void T_Main::Game1LoadTiles()
         // the tile shows the item's name instead and keeps its category, so it
         // still answers a sample of that category.
         try {
-            tile.loadFromFile(itemPictureFile(*this, category, item));
+            tile.loadFromFile(files[position - 1]);
         } catch (const platform::PictureLoadError&) {
             const QString name = GetINIString(QStringLiteral("Category%1").arg(category), QStringLiteral("Item%1Name").arg(item));
             tile.drawTextOnPicture(name, kNamePointSize);

@@ -4,6 +4,7 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "platform/picture.h"
 #include "ui/task_count.h"
 
 int T_Main::Game3LoadPix()
@@ -34,14 +35,13 @@ int T_Main::Game3LoadPix()
         } while (repeated);
     }
 
+    QStringList files;
     int next = 0;
-    for (int tile = 1; tile <= 4; ++tile) {
-        auto& target = image(QStringLiteral("imGame3%1").arg(tile));
-        if (tile == oddTile)
-            target.loadFromFile(itemPictureFile(*this, odd, oddItem));
-        else
-            target.loadFromFile(itemPictureFile(*this, majority, items[next++]));
-    }
+    for (int tile = 1; tile <= 4; ++tile)
+        files << (tile == oddTile ? itemPictureFile(*this, odd, oddItem) : itemPictureFile(*this, majority, items[next++]));
+    platform::decodeAhead(files, image(QStringLiteral("imGame31")).size());
+    for (int tile = 1; tile <= 4; ++tile)
+        image(QStringLiteral("imGame3%1").arg(tile)).loadFromFile(files[tile - 1]);
     return oddTile;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
+#include "platform/picture.h"
 #include "ui/task_count.h"
 
 namespace {
@@ -38,8 +39,12 @@ int T_Main::Game4LoadPix()
         items[tile] = drawFrom(readItemCount(*this, kGame, categories[tile]));
     SpareItem = drawFrom(readItemCount(*this, kGame, SpareCategory));
 
+    QStringList files;
     for (int tile = 1; tile <= kTiles; ++tile)
-        image(QStringLiteral("imGame4%1").arg(tile)).loadFromFile(itemPictureFile(*this, categories[tile], items[tile]));
+        files << itemPictureFile(*this, categories[tile], items[tile]);
+    platform::decodeAhead(files, image(QStringLiteral("imGame41")).size());
+    for (int tile = 1; tile <= kTiles; ++tile)
+        image(QStringLiteral("imGame4%1").arg(tile)).loadFromFile(files[tile - 1]);
 
     // NOTE: a play left with Back while the tiles were hidden for the change
     // must not begin with hidden tiles, so every new board shows them.

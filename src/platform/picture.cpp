@@ -3,17 +3,21 @@
 #include "platform/load_error.h"
 #include "platform/path_lookup.h"
 #include "platform/picture_text.h"
+#include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/file_stamp.h"
 #include "platform/pictures/picture_cache.h"
+#include "platform/pictures/picture_file.h"
 #include "platform/pictures/picture_limits.h"
+#include "platform/pictures/predecoder.h"
 #include "platform/pictures/shrink_to_shown.h"
 #include "platform/read_counters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 #include <new>
 
@@ -52,31 +56,37 @@ QByteArray readWholeFile(const QString& resolved, const QString& path, const Fil
     return bytes;
 }
 
+// Pictures decoded on any thread, for the figures of tests and benchmarks.
+std::atomic<long> decodeCount{0};
+
 } // namespace
 
-Picture loadPicture(const QString& path, QSize shownSize)
+namespace pictures {
+
+PictureFile locatePictureFile(const QString& path)
 {
-    ++readCounters().pictureLoads;
     if (path.trimmed().isEmpty())
         throw PictureLoadError(path, PictureText::tr("no picture file named"));
 
+    PictureFile file;
+    file.path = path;
     // Relative paths are taken from the current directory, the game folder.
-    QString resolved = absolutePicturePath(path, QDir::currentPath());
-    const QString extension = QFileInfo(resolved).suffix();
+    file.resolved = absolutePicturePath(path, QDir::currentPath());
+    const QString extension = QFileInfo(file.resolved).suffix();
     if (extension.isEmpty())
         throw PictureLoadError(path, PictureText::tr("file name has no extension"));
-    const DecodeFunction decode = decoderForExtension(extension);
-    if (decode == nullptr)
+    file.decode = decoderForExtension(extension);
+    if (file.decode == nullptr)
         throw PictureLoadError(path, PictureText::tr("unsupported picture type \"%1\"").arg(extension.toLower()));
+    file.decodedInHelper = decodesInHelperProcess(extension);
 
-    FileStamp stamp;
-    StampResult found = stampFile(resolved, stamp);
+    StampResult found = stampFile(file.resolved, file.stamp);
     // A path spelt in another case than the file, as Windows allows, costs a
     // folder lookup only when the exact spelling is missing.
     if (found == StampResult::Missing) {
-        if (const std::optional<CaseMatch> match = findIgnoringCase(resolved)) {
-            resolved = match->path;
-            found = stampFile(resolved, stamp);
+        if (const std::optional<CaseMatch> match = findIgnoringCase(file.resolved)) {
+            file.resolved = match->path;
+            found = stampFile(file.resolved, file.stamp);
         } else if (namesWindowsDrive(path)) {
             throw PictureLoadError(path, PictureText::tr("the path names a drive of another computer; write it "
                                                          "relative to the game folder, e.g. Pictures\\Cat.jpg"));
@@ -84,25 +94,63 @@ Picture loadPicture(const QString& path, QSize shownSize)
     }
     if (found != StampResult::Ok)
         throw PictureLoadError(path, describeStampFailure(found));
-    if (std::optional<Picture> cached = pictureCache().find(resolved, stamp, shownSize))
-        return *cached;
+    return file;
+}
 
-    const QByteArray bytes = readWholeFile(resolved, path, stamp);
+Picture decodePictureFile(const PictureFile& file, QSize shownSize)
+{
+    const QByteArray bytes = readWholeFile(file.resolved, file.path, file.stamp);
     if (bytes.isEmpty())
-        throw PictureLoadError(path, PictureText::tr("file is empty"));
+        throw PictureLoadError(file.path, PictureText::tr("file is empty"));
+    ++decodeCount;
     Picture picture;
     try {
-        picture = shrinkToShown(decode(bytes, shownSize), shownSize);
+        picture = shrinkToShown(file.decode(bytes, shownSize), shownSize);
     } catch (const DecodeFailure& failure) {
-        throw PictureLoadError(path, failure.reason());
+        throw PictureLoadError(file.path, failure.reason());
     } catch (const std::bad_alloc&) {
-        throw PictureLoadError(path, PictureText::tr("not enough memory for the picture"));
+        throw PictureLoadError(file.path, PictureText::tr("not enough memory for the picture"));
     }
     if (picture.isNull())
-        throw PictureLoadError(path, PictureText::tr("the picture has no pixels"));
-    picture.sourcePath = resolved;
-    pictureCache().insert(resolved, stamp, shownSize, picture);
+        throw PictureLoadError(file.path, PictureText::tr("the picture has no pixels"));
+    picture.sourcePath = file.resolved;
     return picture;
+}
+
+} // namespace pictures
+
+Picture loadPicture(const QString& path, QSize shownSize)
+{
+    ++readCounters().pictureLoads;
+    const PictureFile file = locatePictureFile(path);
+    if (std::optional<Picture> cached = pictureCache().find(file.resolved, file.stamp, shownSize))
+        return *cached;
+    // Being decoded in the background: take that picture if it comes within
+    // a frame, else decode it here, stopping if the background wins the race.
+    const Predecoder::InFlight inFlight = predecoder().takeInFlight(file, shownSize);
+    if (inFlight.picture)
+        return *inFlight.picture;
+    try {
+        const AbandonDecodeWhen abandon(inFlight.succeededMeanwhile);
+        Picture picture = decodePictureFile(file, shownSize);
+        pictureCache().insert(file.resolved, file.stamp, shownSize, picture);
+        return picture;
+    } catch (const DecodeAbandoned&) {
+        return inFlight.finished();
+    }
+}
+
+void decodeAhead(const QStringList& paths, QSize shownSize)
+{
+    std::vector<PictureFile> files;
+    for (const QString& path : paths) {
+        try {
+            files.push_back(locatePictureFile(path));
+        } catch (const PictureLoadError&) {
+            // The board's own load of it reports the failure.
+        }
+    }
+    predecoder().decodeBoard(files, shownSize);
 }
 
 void clearPictureCache()
@@ -117,7 +165,9 @@ void setPictureCacheLimit(qint64 bytes)
 
 PictureCacheStats pictureCacheStats()
 {
-    return pictureCache().stats();
+    PictureCacheStats stats = pictureCache().stats();
+    stats.decodes = decodeCount;
+    return stats;
 }
 
 } // namespace platform

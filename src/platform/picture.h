@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -31,6 +32,13 @@ struct Picture {
 // unreadable or damaged file.
 Picture loadPicture(const QString& path, QSize shownSize = {});
 
+// Starts decoding, on the other cores, the pictures a board is about to load
+// at `shownSize`, given in the order the board loads them. The loads that
+// follow still find, check and decode their own pictures (with the same
+// failures and messages); they only find much of the work done. Paths that
+// cannot be loaded are left to those loads.
+void decodeAhead(const QStringList& paths, QSize shownSize);
+
 // The decoded-picture cache behind loadPicture: a picture loaded before, from
 // an unchanged file and large enough for the size asked, costs no decoding.
 struct PictureCacheStats {
@@ -39,6 +47,7 @@ struct PictureCacheStats {
     long hits = 0;
     long misses = 0;
     int entries = 0;
+    long decodes = 0; // pictures decoded, on any thread, since the program started
 };
 
 // Drops every cached picture and zeroes the hit and miss counts.

@@ -3,6 +3,7 @@
 
 #include "app/t_main.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::setHeight;
@@ -15,6 +16,16 @@ namespace {
 QString gameSection(int game)
 {
     return QStringLiteral("Game%1").arg(game);
+}
+
+// The side of the square tiles of `game` in a window `windowHeight` high whose
+// Back button is `backHeight` high: three rows on the boards of games 1 and 2,
+// two on those of games 3 and 4.
+int tileSide(int game, int windowHeight, int backHeight)
+{
+    if (game <= 2)
+        return (windowHeight * 903 / 1063 - backHeight - 80) / 3;
+    return (windowHeight * 903 / 1063 - backHeight - 60) / 2;
 }
 
 } // namespace
@@ -67,7 +78,7 @@ void T_Main::LayOutTiles(int game)
         for (int number = 1; number <= 9; ++number) {
             const int row = (number - 1) / 3;
             const int column = (number - 1) % 3;
-            const int size = (Hm * 903 / 1063 - B - 80) / 3;
+            const int size = tileSide(game, Hm, B);
             auto& t = tile(number);
             setHeight(t, size);
             setWidth(t, size);
@@ -76,7 +87,7 @@ void T_Main::LayOutTiles(int game)
         }
     } else {
         for (int number = 1; number <= 4; ++number) {
-            const int size = (Hm * 903 / 1063 - B - 60) / 2;
+            const int size = tileSide(game, Hm, B);
             auto& t = tile(number);
             setHeight(t, size);
             setWidth(t, size);
@@ -84,6 +95,21 @@ void T_Main::LayOutTiles(int game)
             setLeft(t, Wg / 2 + 10 - (first.height() + 20) * (number % 2));
         }
     }
+}
+
+QSize T_Main::largestTileSize() const
+{
+    // The two-by-two boards have the largest tiles, and they are larger while
+    // their Back button still has its design height, before its screen was
+    // first prepared, than after (a quarter of the window wide, in button
+    // proportions).
+    const int Hm = panel(QStringLiteral("paMenu")).height();
+    const int W = panel(QStringLiteral("paMenu")).width();
+    int back = W / 4 * 122 / 552;
+    for (int game : {3, 4})
+        back = std::min(back, image(QStringLiteral("imGame%1Back").arg(game)).height());
+    const int side = std::max(1, tileSide(3, Hm, back));
+    return QSize(side, side);
 }
 
 void T_Main::TimerAction(platform::Timer*)

@@ -29,6 +29,9 @@ int tasksWanted()
 
 class EnduranceTest : public GamePlayTest {
 protected:
+    // As the program runs: the catalogue is decoded in the background.
+    EnduranceTest() { predecodeCatalogue = true; }
+
     std::mt19937 dice{20261215};
     long events = 0;
     long solved = 0;

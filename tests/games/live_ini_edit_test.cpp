@@ -11,6 +11,10 @@ namespace {
 
 class LiveIniEditTest : public GamePlayTest {
 protected:
+    // As the program runs: the catalogue is decoded in the background, from
+    // the Game.ini and the files of the moment.
+    LiveIniEditTest() { predecodeCatalogue = true; }
+
     void paint() { QCoreApplication::processEvents(); }
 };
 

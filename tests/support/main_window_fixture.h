@@ -68,5 +68,6 @@ protected:
     platform::ManualClock clock{20261215};
     platform::RecordingReporter errors;
     QSize desktop{1526, 1133};
+    bool predecodeCatalogue = false; // as the program does; set before showWindow
     std::unique_ptr<T_Main> window;
 };

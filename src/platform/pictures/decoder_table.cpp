@@ -15,15 +15,16 @@ namespace {
 struct DecoderRow {
     const char* extension;
     DecodeFunction decode;
+    bool inHelperProcess;
 };
 
 constexpr std::array kDecoders{
-    DecoderRow{"bmp", decodeBmp},
-    DecoderRow{"ico", decodeIco},
-    DecoderRow{"jpg", decodeJpeg},
-    DecoderRow{"jpeg", decodeJpeg},
-    DecoderRow{"wmf", decodeWmf},
-    DecoderRow{"emf", decodeEmf},
+    DecoderRow{"bmp", decodeBmp, false},
+    DecoderRow{"ico", decodeIco, false},
+    DecoderRow{"jpg", decodeJpeg, false},
+    DecoderRow{"jpeg", decodeJpeg, false},
+    DecoderRow{"wmf", decodeWmf, true},
+    DecoderRow{"emf", decodeEmf, true},
 };
 
 } // namespace
@@ -35,6 +36,15 @@ DecodeFunction decoderForExtension(const QString& extension)
             return row.decode;
     }
     return nullptr;
+}
+
+bool decodesInHelperProcess(const QString& extension)
+{
+    for (const DecoderRow& row : kDecoders) {
+        if (extension.compare(QLatin1String(row.extension), Qt::CaseInsensitive) == 0)
+            return row.inHelperProcess;
+    }
+    return false;
 }
 
 } // namespace platform::pictures

@@ -13,4 +13,7 @@ using DecodeFunction = Picture (*)(const QByteArray& bytes, QSize shownSize);
 // The decoder for a file extension (without the dot, any case), or nullptr.
 DecodeFunction decoderForExtension(const QString& extension);
 
+// True for the extensions whose decoder forks a helper process (metafiles).
+bool decodesInHelperProcess(const QString& extension);
+
 } // namespace platform::pictures

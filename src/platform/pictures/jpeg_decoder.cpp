@@ -1,6 +1,7 @@
 #include "platform/pictures/jpeg_decoder.h"
 
 #include "platform/picture_text.h"
+#include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/picture_limits.h"
@@ -36,6 +37,7 @@ struct JpegSession {
     std::jmp_buf escape{};
     char message[JMSG_LENGTH_MAX] = {};
     bool created = false;
+    bool abandoned = false;
     QImage image;
     std::vector<JSAMPLE> cmykRow;
 };
@@ -51,8 +53,15 @@ void jumpBackOnError(j_common_ptr common)
 // on and fills what is missing, which shows the part of the picture it read.
 void ignoreMessage(j_common_ptr) {}
 
-void limitScans(j_common_ptr common)
+// Called by libjpeg as it goes: stops files with too many scans, and decodes
+// no longer needed.
+void watchProgress(j_common_ptr common)
 {
+    if (decodeNoLongerNeeded()) {
+        auto* session = static_cast<JpegSession*>(common->client_data);
+        session->abandoned = true;
+        std::longjmp(session->escape, 1);
+    }
     auto* info = reinterpret_cast<j_decompress_ptr>(common);
     if (info->is_decompressor && info->input_scan_number > kMaxProgressiveScans) {
         auto* session = static_cast<JpegSession*>(common->client_data);
@@ -99,7 +108,7 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
     jpeg_create_decompress(&info);
     session.created = true;
     info.mem->max_memory_to_use = kMaxLibjpegMemory;
-    session.progress.progress_monitor = limitScans;
+    session.progress.progress_monitor = watchProgress;
     info.progress = &session.progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
@@ -176,6 +185,8 @@ Picture decodeJpeg(const QByteArray& bytes, QSize shownSize)
     const bool reduced = decoded && session->info.scale_num < session->info.scale_denom;
     if (session->created)
         jpeg_destroy_decompress(&session->info);
+    if (session->abandoned)
+        throw DecodeAbandoned{};
     if (!decoded) {
         const QString message = QString::fromLocal8Bit(session->message);
         if (session->errors.msg_code == JERR_BAD_PRECISION)

@@ -1,5 +1,7 @@
 #include "platform/pictures/picture_cache.h"
 
+#include <algorithm>
+
 namespace platform::pictures {
 
 namespace {
@@ -28,12 +30,38 @@ std::optional<Picture> PictureCache::find(const QString& path, const FileStamp& 
     return std::nullopt;
 }
 
+bool PictureCache::contains(const QString& path, const FileStamp& stamp, QSize shownSize) const
+{
+    std::lock_guard lock(mutex_);
+    for (const Entry& entry : entries_) {
+        if (entry.path == path && entry.stamp == stamp && serves(entry.picture, entry.requestedSize, shownSize))
+            return true;
+    }
+    return false;
+}
+
 void PictureCache::insert(const QString& path, const FileStamp& stamp, QSize shownSize, const Picture& picture)
 {
     std::lock_guard lock(mutex_);
-    // Older versions of the file are of no more use.
+    insertLocked(path, stamp, shownSize, picture);
+}
+
+bool PictureCache::insertWithin(const QString& path, const FileStamp& stamp, QSize shownSize, const Picture& picture,
+                                qint64 totalBytes)
+{
+    std::lock_guard lock(mutex_);
+    if (bytes_ + picture.pixels.sizeInBytes() > std::min(totalBytes, limitBytes_))
+        return false;
+    insertLocked(path, stamp, shownSize, picture);
+    return true;
+}
+
+void PictureCache::insertLocked(const QString& path, const FileStamp& stamp, QSize shownSize, const Picture& picture)
+{
+    // Older versions of the file are of no more use, and a picture decoded
+    // twice at once (in the background and by a load) is kept once.
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-        if (entry->path == path && !(entry->stamp == stamp)) {
+        if (entry->path == path && (!(entry->stamp == stamp) || entry->requestedSize == shownSize)) {
             bytes_ -= entry->bytes;
             entry = entries_.erase(entry);
         } else {

@@ -22,6 +22,13 @@ public:
     // for exactly that size.
     std::optional<Picture> find(const QString& path, const FileStamp& stamp, QSize shownSize);
     void insert(const QString& path, const FileStamp& stamp, QSize shownSize, const Picture& picture);
+    // As find, but neither counted nor moved to the front: for background
+    // work deciding whether a picture still needs decoding.
+    bool contains(const QString& path, const FileStamp& stamp, QSize shownSize) const;
+    // Inserts only when all pictures held then stay within `totalBytes`, so
+    // that nothing is dropped for it. Returns whether it was inserted.
+    bool insertWithin(const QString& path, const FileStamp& stamp, QSize shownSize, const Picture& picture,
+                      qint64 totalBytes);
 
     void clear();
     void setLimitBytes(qint64 bytes);
@@ -37,6 +44,7 @@ private:
     };
 
     void dropOldestBeyondLimit();
+    void insertLocked(const QString& path, const FileStamp& stamp, QSize shownSize, const Picture& picture);
 
     mutable std::mutex mutex_;
     std::list<Entry> entries_; // most recently used first

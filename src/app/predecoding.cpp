@@ -1,0 +1,55 @@
+// Decoding pictures on background threads before the window loads them: the
+// menu's looks while the first frame's background is decoded, and the
+// catalogue while the player looks at a screen, so that boards find it ready.
+// Nothing of it shows: the window still loads every picture itself.
+
+#include "app/menu_looks.h"
+#include "app/t_main.h"
+#include "games/catalogue_pictures.h"
+#include "platform/ini_file.h"
+#include "platform/picture.h"
+#include "platform/pictures/predecoder.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+void T_Main::predecodeCatalogue()
+{
+    if (!services_.predecodeCatalogue || !firstFramePainted_)
+        return;
+    // Listed afresh each time, so a catalogue edited meanwhile is followed.
+    platform::pictures::predecoder().predecode(
+        [iniPath = services_.iniPath] { return cataloguePicturesByLikelihood(iniPath); }, largestTileSize());
+}
+
+bool T_Main::eventFilter(QObject* watched, QEvent* event)
+{
+    // NOTE: the first frame has the machine to itself; decoding begins once
+    // it has been painted, from the event loop rather than inside the paint.
+    if (event->type() == QEvent::Paint && !firstFramePainted_) {
+        firstFramePainted_ = true;
+        for (QObject* child : children()) {
+            if (auto* screen = qobject_cast<platform::Panel*>(child))
+                screen->removeEventFilter(this);
+        }
+        QTimer::singleShot(0, this, [this] { predecodeCatalogue(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void T_Main::decodeFirstFrameAhead()
+{
+    // NOTE: Game.ini is read here on the side, not as one of the program's
+    // reads: it only tells which files to decode ahead. The loads that follow
+    // read their keys and load their pictures as ever.
+    QFile file(services_.iniPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const platform::ini::Document document = platform::ini::Document::parse(file.readAll());
+    const QString main = QStringLiteral("Main");
+    QStringList files{document.value(main, QStringLiteral("BackGroundPicture")).value_or(QString())};
+    for (const MenuLook& look : kMenuLooks)
+        files << document.value(main, QString::fromLatin1(look.key)).value_or(QString());
+    platform::decodeAhead(files, size());
+}
