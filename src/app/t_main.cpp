@@ -1,6 +1,7 @@
 #include "app/t_main.h"
 
 #include "platform/dispatch.h"
+#include "ui/player_access.h"
 
 #include <QGuiApplication>
 #include <stdexcept>
@@ -40,6 +41,7 @@ T_Main::T_Main(MainWindowServices services, QWidget* parent)
     setFont(windowFont);
     resize(309, 257);
     createComponents();
+    access_ = std::make_unique<PlayerAccess>(*this);
 }
 
 T_Main::~T_Main() = default;

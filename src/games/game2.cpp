@@ -5,6 +5,7 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "games/shown_item.h"
 
 using platform::setHeight;
 using platform::setLeft;
@@ -102,7 +103,7 @@ double T_Main::Game2LoadPix()
     for (int tile = 1; tile <= kTiles; ++tile) {
         const bool inPair = tile == firstPairTile || tile == secondPairTile;
         const int picture = inPair ? kPictures : next++;
-        image(QStringLiteral("imGame2%1").arg(tile)).loadFromFile(itemPictureFile(*this, categories[picture], items[picture]));
+        loadItemPicture(*this, image(QStringLiteral("imGame2%1").arg(tile)), {categories[picture], items[picture]});
     }
     return pairCode(firstPairTile, secondPairTile);
 }

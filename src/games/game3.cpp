@@ -4,6 +4,7 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "games/shown_item.h"
 
 int T_Main::Game3LoadPix()
 {
@@ -37,9 +38,9 @@ int T_Main::Game3LoadPix()
     for (int tile = 1; tile <= 4; ++tile) {
         auto& target = image(QStringLiteral("imGame3%1").arg(tile));
         if (tile == oddTile)
-            target.loadFromFile(itemPictureFile(*this, odd, oddItem));
+            loadItemPicture(*this, target, {odd, oddItem});
         else
-            target.loadFromFile(itemPictureFile(*this, majority, items[next++]));
+            loadItemPicture(*this, target, {majority, items[next++]});
     }
     return oddTile;
 }

@@ -4,6 +4,7 @@
 
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
+#include "games/shown_item.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int T_Main::Game4LoadPix()
     SpareItem = drawFrom(readItemCount(*this, kGame, SpareCategory));
 
     for (int tile = 1; tile <= kTiles; ++tile)
-        image(QStringLiteral("imGame4%1").arg(tile)).loadFromFile(itemPictureFile(*this, categories[tile], items[tile]));
+        loadItemPicture(*this, image(QStringLiteral("imGame4%1").arg(tile)), {categories[tile], items[tile]});
 
     // NOTE: a play left with Back while the tiles were hidden for the change
     // must not begin with hidden tiles, so every new board shows them.
@@ -63,7 +64,7 @@ void T_Main::Game4ChangeStep()
     // Hiding the Change button is what lets tile clicks count.
     change.setVisible(false);
     const int changingTile = static_cast<int>(Answer);
-    image(QStringLiteral("imGame4%1").arg(changingTile)).loadFromFile(itemPictureFile(*this, SpareCategory, SpareItem));
+    loadItemPicture(*this, image(QStringLiteral("imGame4%1").arg(changingTile)), {SpareCategory, SpareItem});
     for (int tile = 1; tile <= kTiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(true);
 }
