@@ -171,10 +171,12 @@ void PlayerAccess::pointerMovedOnto(platform::Image& image)
         return;
     if (focus_order::itemsOf(window_, screen_).contains(item)) {
         focused_ = item;
-        if (focus_order::isTile(item))
+        if (focus_order::isTile(item)) {
             frameTile(image);
-        else
+            speech_.tileFocused(image);
+        } else {
             frame_->release();
+        }
     } else if (image.objectName() == focus_order::backgroundOf(screen_)) {
         focused_.clear();
         frame_->release();
