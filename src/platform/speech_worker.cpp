@@ -46,12 +46,13 @@ void SpeechWorker::sayNewest()
     if (applied_ != letter->settings)
         apply(letter->settings);
 
-    bool interrupted = false;
-    if (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused) {
+    // NOTE: the engine reports that it started speaking a little later, so
+    // its own state cannot tell whether the last text is still being said.
+    const bool interrupted = speaking_;
+    if (speaking_)
         engine_->stop();
-        interrupted = true;
-    }
     engine_->say(letter->text);
+    speaking_ = true;
 
     std::lock_guard lock(mailbox_->mutex);
     mailbox_->report.lastSaid = letter->text;
@@ -76,6 +77,10 @@ bool SpeechWorker::startEngine()
         engine_ = nullptr;
         return false;
     }
+    connect(engine_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+        if (state == QTextToSpeech::Ready)
+            speaking_ = false;
+    });
     connect(engine_, &QTextToSpeech::errorOccurred, this, [](QTextToSpeech::ErrorReason, const QString& message) {
         static std::once_flag logged;
         std::call_once(logged, [&] { qCWarning(speechLog) << "text-to-speech error:" << message; });

@@ -60,6 +60,7 @@ private:
     std::shared_ptr<SpeechMailbox> mailbox_;
     QTextToSpeech* engine_ = nullptr;
     bool unavailable_ = false;
+    bool speaking_ = false; // a text was sent and the engine has not reported it done
     std::optional<SpeechSettings> applied_;
 };
 
