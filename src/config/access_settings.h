@@ -28,7 +28,7 @@ int speechRate(int value);
 
 // FocusWidth: thickness in pixels of the frame around a focused tile.
 // Missing, 0 or negative: the default; above kWidestFocus: that.
-constexpr int kDefaultFocusWidth = 8;
+constexpr int kDefaultFocusWidth = 10;
 constexpr int kWidestFocus = 40;
 int focusWidth(int value);
 

@@ -287,9 +287,9 @@ TEST_F(KeyboardFocusTest, FrameTakesItsColourAndWidthFromGameIni)
         int expectedWidth;
     };
     const Row rows[] = {
-        {nullptr, nullptr, QColor(255, 140, 0), 8},
+        {nullptr, nullptr, QColor(255, 140, 0), 10},
         {"$00FF0000", "12", QColor(0, 0, 255), 12},
-        {"255", "-3", QColor(255, 0, 0), 8},
+        {"255", "-3", QColor(255, 0, 0), 10},
         {"purple", "500", QColor(255, 140, 0), 40},
     };
     showScreen(3);
