@@ -21,6 +21,8 @@ deb)
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "$depends" | grep -q libqt6 || fail "Depends lacks the Qt libraries: $depends"
     echo "$depends" | grep -q qt6-qpa-plugins || fail "Depends lacks the platform plugins: $depends"
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    echo "$recommends" | grep -q qt6-speech-speechd-plugin || fail "Recommends lacks the speech plugin: $recommends"
     dpkg-deb -x "$deb" "$work/root"
     prefix=/usr
     root=$work/root$prefix
