@@ -38,7 +38,7 @@ install)
     ;;
 esac
 
-for path in lib/picture-games/picture-games bin/picture-games bin/picture-games-check bin/picture-games-catalogue; do
+for path in lib/picture-games/picture-games lib/picture-games/picture-games-open bin/picture-games bin/picture-games-check bin/picture-games-catalogue; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done
 for path in lib/picture-games/Game.ini share/applications/picture-games.desktop \
@@ -50,7 +50,8 @@ pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
 
 desktop=$root/share/applications/picture-games.desktop
 for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/bin/picture-games" \
-            "Icon=picture-games" "Categories=Game;KidsGame;Education;"; do
+            "Icon=picture-games" "Categories=Game;KidsGame;Education;" "Actions=open-folder;" \
+            "Exec=$prefix/lib/picture-games/picture-games-open"; do
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi

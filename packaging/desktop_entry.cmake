@@ -12,4 +12,10 @@ Path=${prefix}/lib/picture-games
 Exec=${prefix}/bin/picture-games
 Terminal=false
 Categories=Game;KidsGame;Education;
+Actions=open-folder;
+
+[Desktop Action open-folder]
+Name=Open a game folder…
+Name[ru]=Открыть папку с игрой…
+Exec=${prefix}/lib/picture-games/picture-games-open
 ")

@@ -1,17 +1,86 @@
-// The program: one full-screen window of four picture games, skinned by the
-// Game.ini beside the executable. It takes no arguments and writes nothing.
+// The program: one full-screen window of four picture games, skinned by a
+// Game.ini: the one of the game folder named on the command line, or the one
+// beside the executable. It writes nothing.
 
+#include "app/game_arguments.h"
 #include "app/t_main.h"
 #include "platform/desktop.h"
+#include "platform/path_lookup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+void printTo(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+}
+
+// Shown where a parent sees it, in a message box, and where a script sees it.
+int refuse(const QString& message)
+{
+    printTo(stderr, message + QLatin1Char('\n'));
+    QMessageBox::critical(nullptr, QStringLiteral("Игра"), message);
+    return 2;
+}
+
+// The Game.ini of the game to play; an empty text after refusing a folder.
+// A named folder becomes the current directory, since the relative picture
+// paths of its Game.ini are taken from there.
+QString gameIniToPlay(const QString& folder, QString& refusal)
+{
+    if (folder.isEmpty())
+        return QApplication::applicationDirPath() + QStringLiteral("/Game.ini");
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        refusal = QApplication::translate("GameFolder", "The game folder %1 does not exist.")
+                      .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+        return {};
+    }
+    const QString ini = platform::fileInFolder(info.absoluteFilePath(), QStringLiteral("Game.ini"));
+    if (!QFileInfo(ini).isFile()) {
+        refusal = QApplication::translate("GameFolder", "The folder %1 holds no Game.ini, so it is not a game folder.")
+                      .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+        return {};
+    }
+    QDir::setCurrent(info.absoluteFilePath());
+    return ini;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const GameArguments parsed = parseGameArguments(arguments);
+    // Before the window toolkit starts, so the usage prints without a display.
+    if (parsed.help) {
+        printTo(stdout, gameUsage());
+        return 0;
+    }
+    // The toolkit sees the program name alone, so none of its own options can
+    // move or restyle the window.
+    static int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games"));
     QApplication::setApplicationDisplayName(QStringLiteral("Игра"));
+
+    if (!parsed.refusal.isEmpty())
+        return refuse(parsed.refusal + QLatin1Char('\n') + gameUsage());
+    QString refusal;
+    const QString iniPath = gameIniToPlay(parsed.folder, refusal);
+    if (iniPath.isEmpty())
+        return refuse(refusal);
+
     // Skins name the fonts of the system they were made on; Comfortaa is a
     // rounded face with Cyrillic letters, close in spirit to what they ask for.
     // A substitute is only tried when the named family is missing, and a
@@ -21,7 +90,7 @@ int main(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
 
     platform::QtClock clock;
-    T_Main window({clock, QApplication::applicationDirPath() + QStringLiteral("/Game.ini"), &platform::desktopSize});
+    T_Main window({clock, iniPath, &platform::desktopSize});
     window.show();
     return application.exec();
 }

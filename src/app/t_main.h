@@ -17,7 +17,7 @@ class PlayerAccess;
 // What the main window needs from the world around it.
 struct MainWindowServices {
     platform::Clock& clock;
-    QString iniPath;                   // Game.ini beside the executable
+    QString iniPath;                   // the Game.ini of the game folder
     std::function<QSize()> desktopSize; // the rectangle bounding all monitors
 };
 

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include "platform/load_error.h"
+#include "platform/path_lookup.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/file_stamp.h"
@@ -19,15 +20,6 @@ namespace platform {
 using namespace pictures;
 
 namespace {
-
-// Catalogues are written on Windows: "\" separates folders. Relative paths
-// are taken from the current directory, as the program was started.
-QString resolvePath(const QString& path)
-{
-    QString resolved = path;
-    resolved.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::cleanPath(QDir::current().absoluteFilePath(resolved));
-}
 
 QString describeStampFailure(StampResult result)
 {
@@ -64,7 +56,8 @@ Picture loadPicture(const QString& path, QSize shownSize)
     if (path.trimmed().isEmpty())
         throw PictureLoadError(path, QStringLiteral("no picture file named"));
 
-    const QString resolved = resolvePath(path);
+    // Relative paths are taken from the current directory, the game folder.
+    QString resolved = absolutePicturePath(path, QDir::currentPath());
     const QString extension = QFileInfo(resolved).suffix();
     if (extension.isEmpty())
         throw PictureLoadError(path, QStringLiteral("file name has no extension"));
@@ -73,8 +66,20 @@ Picture loadPicture(const QString& path, QSize shownSize)
         throw PictureLoadError(path, QStringLiteral("unsupported picture type \"%1\"").arg(extension.toLower()));
 
     FileStamp stamp;
-    if (const StampResult result = stampFile(resolved, stamp); result != StampResult::Ok)
-        throw PictureLoadError(path, describeStampFailure(result));
+    StampResult found = stampFile(resolved, stamp);
+    // A path spelt in another case than the file, as Windows allows, costs a
+    // folder lookup only when the exact spelling is missing.
+    if (found == StampResult::Missing) {
+        if (const std::optional<CaseMatch> match = findIgnoringCase(resolved)) {
+            resolved = match->path;
+            found = stampFile(resolved, stamp);
+        } else if (namesWindowsDrive(path)) {
+            throw PictureLoadError(path, QStringLiteral("the path names a drive of another computer; write it "
+                                                        "relative to the game folder, e.g. Pictures\\Cat.jpg"));
+        }
+    }
+    if (found != StampResult::Ok)
+        throw PictureLoadError(path, describeStampFailure(found));
     if (std::optional<Picture> cached = pictureCache().find(resolved, stamp, shownSize))
         return *cached;
 

@@ -24,7 +24,9 @@ struct Picture {
 // (case-insensitive): bmp, ico, wmf, emf, jpg, jpeg. `shownSize` is the size
 // the picture will be drawn at; decoders that can scale decode no more than
 // needed for it (an empty size means full resolution). "\" in the path maps
-// to "/"; a relative path resolves against the current directory.
+// to "/"; a relative path resolves against the current directory (the game
+// folder); a path that does not exist as spelt is looked for ignoring case,
+// as Windows, where catalogues are made, finds it.
 // Throws PictureLoadError for an empty path, any other extension, a missing,
 // unreadable or damaged file.
 Picture loadPicture(const QString& path, QSize shownSize = {});

@@ -1,10 +1,12 @@
 // The catalogue builder on folder trees drawn by the tests: pictures of
 // several formats become numbered JPEGs no larger than a tile needs, the
 // Game.ini it writes reads back through the game's INI reader and the checker,
-// and --merge changes nothing but the catalogue.
+// --merge changes nothing but the catalogue, and the skin the output gets is
+// copied into it so the folder plays on its own.
 
 #include "build_catalogue/catalogue_builder.h"
 #include "build_catalogue/catalogue_ini.h"
+#include "build_catalogue/skin_copy.h"
 #include "check_ini/ini_checker.h"
 
 #include "platform/cp1251.h"
@@ -238,6 +240,77 @@ TEST(BuildCatalogue, MergeKeepsEveryOtherSectionAsItWas)
     EXPECT_EQ(valueOf(readIni(tree.output(QStringLiteral("Game.ini"))), "Category1", "Item1File"),
               QStringLiteral("Pictures\\C01\\01.jpg"));
     EXPECT_EQ(readBytes(tree.folder(QStringLiteral("Existing.ini"))), existing); // the original is untouched
+}
+
+TEST(BuildCatalogue, SkinPicturesAreCopiedIntoTheOutputByteForByte)
+{
+    // Every picture the skin's [Main] names is copied under Pictures/Skin and named there, wherever it lay and however
+    // its path was spelt; a picture that cannot be found is reported and its key left alone.
+    SourceTree tree;
+    const QString skin = tree.folder(QStringLiteral("skin"));
+    const QByteArray background = "BM not really, but copied as it is";
+    writeBytes(skin + QStringLiteral("/pictures/back.bmp"), background);
+    writeBytes(tree.folder(QStringLiteral("outside/close.bmp")), "close");
+    const QByteArray info = *platform::encodeCp1251(QStringLiteral("Найди пару"));
+    writeBytes(skin + QStringLiteral("/Game.ini"),
+               "[Main]\r\nBackGroundPicture=Pictures\\Back.BMP\r\n  Game1Button = \"pictures/back.bmp\"\r\n"
+               "Game2Button=C:\\Skins\\game2.bmp\r\nCloseButton=..\\outside\\close.bmp\r\nTextFont=Comic Neue\r\n"
+               "[Game1]\r\nInfo=" + info + "\r\n[Category]\r\nCategory1ItemsCount=1\r\n");
+    tree.build(skin + QStringLiteral("/Game.ini"));
+
+    const QByteArray written = readBytes(tree.output(QStringLiteral("Game.ini")));
+    const QByteArray expectedStart = "[Main]\r\nCategoryCount=3\r\nBackGroundPicture=Pictures\\Skin\\BackGroundPicture.bmp\r\n"
+                                     "  Game1Button =Pictures\\Skin\\BackGroundPicture.bmp\r\n"
+                                     "Game2Button=C:\\Skins\\game2.bmp\r\n"
+                                     "CloseButton=Pictures\\Skin\\CloseButton.bmp\r\nTextFont=Comic Neue\r\n"
+                                     "[Game1]\r\nInfo=" + info + "\r\n";
+    EXPECT_TRUE(written.startsWith(expectedStart)) << written.toStdString();
+    EXPECT_EQ(readBytes(tree.output(QStringLiteral("Pictures/Skin/BackGroundPicture.bmp"))), background);
+    EXPECT_EQ(readBytes(tree.output(QStringLiteral("Pictures/Skin/CloseButton.bmp"))), QByteArray("close"));
+    EXPECT_EQ(QDir(tree.output(QStringLiteral("Pictures/Skin"))).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(tree.messages().contains(QStringLiteral("Game2Button=C:\\Skins\\game2.bmp was not found")))
+        << tree.messages().toStdString();
+}
+
+TEST(BuildCatalogue, OutputWithTheDemoSkinIsSoundForTheChecker)
+{
+    // Eight categories of three photos built with the demo's skin: a folder the checker finds no error in.
+    QTemporaryDir folder;
+    for (int category = 1; category <= 8; ++category) {
+        for (int item = 1; item <= 3; ++item)
+            save(filled(60, 40, item == 1 ? Qt::red : Qt::darkGreen),
+                 folder.filePath(QStringLiteral("photos/Category %1/Photo %2.png").arg(category).arg(item)), "PNG");
+    }
+    BuildOptions options{folder.filePath(QStringLiteral("photos")), folder.filePath(QStringLiteral("Out")),
+                         QStringLiteral(PG_DEMO_DIR "/Game.ini"), false};
+    QString messages;
+    const BuildSummary summary =
+        build_catalogue::buildCatalogue(options, [&](const QString& line) { messages += line + '\n'; });
+    EXPECT_EQ(summary.status, 0) << messages.toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("picture-games \"%1\"").arg(options.outputFolder))) << messages.toStdString();
+
+    const check_ini::FileCheck check =
+        check_ini::checkGameIniFile(options.outputFolder + QStringLiteral("/Game.ini"), options.outputFolder);
+    ASSERT_TRUE(check.readable);
+    for (const check_ini::Finding& finding : check.findings)
+        EXPECT_NE(finding.severity, check_ini::Severity::Error) << finding.key.toStdString() << ": " << finding.message.toStdString();
+    EXPECT_EQ(check_ini::exitStatus(check), 0);
+}
+
+TEST(BuildCatalogue, NewFolderGetsTheSkinAndAnEmptyCatalogue)
+{
+    // A folder started from the demo's skin names only pictures inside itself and no category; an occupied folder is refused.
+    QTemporaryDir folder;
+    const QString made = folder.filePath(QStringLiteral("Новая игра"));
+    ASSERT_EQ(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made), QString());
+    const platform::ini::Document ini = readIni(made + QStringLiteral("/Game.ini"));
+    EXPECT_EQ(valueOf(ini, "Main", "CategoryCount"), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(ini, "Category1", "Item1File"), QStringLiteral("<missing>"));
+    EXPECT_EQ(valueOf(ini, "Main", "YesButtonOver"), QStringLiteral("Pictures\\Skin\\YesButtonOver.bmp"));
+    EXPECT_TRUE(QFileInfo(made + QStringLiteral("/Pictures/Skin/YesButtonOver.bmp")).isFile());
+    EXPECT_NE(valueOf(ini, "Game1", "Info"), QStringLiteral("<missing>"));
+    EXPECT_TRUE(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made).contains(
+        QStringLiteral("not empty")));
 }
 
 struct MergeCase {

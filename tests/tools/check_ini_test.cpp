@@ -276,10 +276,32 @@ TEST(CheckIni, RelativePictureNamesTheFolderItResolvesFrom)
         if (finding.section == QLatin1String("Category1")) pictureFindings.push_back(finding);
     }
     ASSERT_EQ(pictureFindings.size(), 2u) << describe(check);
-    EXPECT_TRUE(pictureFindings[0].message.contains(QStringLiteral("started from")));
+    EXPECT_TRUE(pictureFindings[0].message.contains(QStringLiteral("game folder")));
     EXPECT_TRUE(pictureFindings[0].message.contains(QDir::toNativeSeparators(folder.root())));
     EXPECT_TRUE(pictureFindings[0].message.contains(folder.path(QStringLiteral("Pictures/Gone.bmp"))));
-    EXPECT_FALSE(pictureFindings[1].message.contains(QStringLiteral("started from")));
+    EXPECT_FALSE(pictureFindings[1].message.contains(QStringLiteral("game folder")));
+}
+
+TEST(CheckIni, WindowsSpellingsAreFoundWithAWarningAndDrivePathsSayWhatToWrite)
+{
+    // A path spelt in another case than the file loads (a warning says how it was found); a drive path is an error
+    // that tells what to write instead.
+    const CheckerFolder folder;
+    const QString ini = replacing("Item1File=Pictures\\Tile.bmp", "Item1File=PICTURES\\tile.BMP")(
+        replacing("Item2File=Pictures\\Tile.bmp", "Item2File=C:\\Games\\Tile.bmp")(soundIni()));
+    const check_ini::FileCheck check = folder.check(ini);
+
+    std::vector<Finding> pictureFindings;
+    for (const Finding& finding : check.findings) {
+        if (finding.section == QLatin1String("Category1")) pictureFindings.push_back(finding);
+    }
+    ASSERT_EQ(pictureFindings.size(), 2u) << describe(check);
+    EXPECT_EQ(pictureFindings[0].severity, Severity::Warning);
+    EXPECT_TRUE(pictureFindings[0].message.contains(QStringLiteral("found as Pictures/Tile.bmp; Windows would find it")))
+        << pictureFindings[0].message.toStdString();
+    EXPECT_EQ(pictureFindings[1].severity, Severity::Error);
+    EXPECT_TRUE(pictureFindings[1].message.contains(QStringLiteral("drive letter"))) << pictureFindings[1].message.toStdString();
+    EXPECT_TRUE(pictureFindings[1].message.contains(QStringLiteral("relative")));
 }
 
 TEST(CheckIni, Utf8TextIsReportedWithItsLine)

@@ -1,7 +1,9 @@
 // The game executable in a real X server: where its window lands, what the
-// menu looks like, and how a pointer hovering and pressing feels.
+// menu looks like, how a pointer hovering and pressing feels, and how a game
+// plays with keys alone or with one switch.
 
 #include "platform/cp1251.h"
+#include "window_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,47 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QImage screenshot()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-void pause(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-}
-
-bool near(QColor a, QColor b)
-{
-    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
-}
-
-// Waits until the pixel at `where` shows `colour`, for at most `ms`.
-bool waitForColour(QPoint where, QColor colour, int ms = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        if (near(screenshot().pixelColor(where), colour))
-            return true;
-        pause(50);
-    } while (timer.elapsed() < ms);
-    return false;
-}
 
 // Odd one out on a 1476 by 1063 window at 25,35: tiles of 396 pixels at tops
 // 100 and 516, lefts 332 and 748.

@@ -4,6 +4,7 @@
 #include "catalogue_source.h"
 #include "output_folder.h"
 #include "picture_conversion.h"
+#include "skin_copy.h"
 
 #include "platform/cp1251.h"
 
@@ -103,8 +104,8 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
         tell(QStringLiteral("%1 is not a folder").arg(options.sourceFolder));
         return summary;
     }
-    std::optional<QByteArray> existing;
-    if (!options.mergeIni.isEmpty() && !(existing = readFile(options.mergeIni, tell))) return summary;
+    std::optional<QByteArray> skin;
+    if (!options.skinIni.isEmpty() && !(skin = readFile(options.skinIni, tell))) return summary;
     if (const QString refusal = outputFolderRefusal(options.outputFolder, options.force); !refusal.isEmpty()) {
         tell(refusal);
         return summary;
@@ -141,8 +142,14 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
     summary.categories = int(categories.size());
     if (categories.empty()) return summary;
 
+    if (skin) {
+        const SkinCopy copy = copySkinPictures(*skin, QFileInfo(options.skinIni).absolutePath(),
+                                               options.outputFolder, tell);
+        skin = copy.ini;
+        summary.skipped += copy.missing;
+    }
     // Every name was checked above, so the encoding cannot fail here.
-    const auto ini = existing ? mergedGameIni(*existing, categories) : newGameIni(categories);
+    const auto ini = skin ? mergedGameIni(*skin, categories) : newGameIni(categories);
     const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
     if (!ini || !writeFile(iniPath, *ini, tell)) return summary;
 
@@ -150,10 +157,10 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
              .arg(iniPath)
              .arg(summary.categories)
              .arg(summary.pictures)
-             .arg(summary.skipped ? QStringLiteral(", %1 files skipped").arg(summary.skipped) : QString()));
-    tell(QStringLiteral("The picture paths are relative (Pictures\\C01\\01.jpg): start the game from %1, or adjust the "
-                        "paths. Check the result with picture-games-check in that folder.")
-             .arg(QDir::toNativeSeparators(output.absolutePath())));
+             .arg(summary.skipped ? QStringLiteral(", %1 files skipped or missing").arg(summary.skipped) : QString()));
+    const QString folder = QDir::toNativeSeparators(output.absolutePath());
+    tell(QStringLiteral("Check it with: picture-games-check \"%1\"").arg(folder));
+    tell(QStringLiteral("Play it with: picture-games \"%1\"").arg(folder));
     summary.status = summary.skipped ? 1 : 0;
     return summary;
 }

@@ -8,7 +8,10 @@ namespace build_catalogue {
 struct BuildOptions {
     QString sourceFolder;  // one subfolder per category
     QString outputFolder;  // receives Game.ini and Pictures/
-    QString mergeIni;      // an existing Game.ini to copy with the new catalogue; empty for none
+    // A Game.ini whose skin the output gets: a copy of it with the catalogue
+    // replaced, and the pictures its [Main] keys name copied under
+    // Pictures/Skin. Empty for a Game.ini with the catalogue alone.
+    QString skinIni;
     bool force = false;    // write into a non-empty folder, over existing files
 };
 

@@ -29,8 +29,9 @@ QByteArray categoryCountLine(const CatalogueCategories& categories, const QByteA
     return "CategoryCount=" + QByteArray::number(qsizetype(categories.size())) + end;
 }
 
-// Lines with their line ends, so unchanged lines are copied exactly.
-std::vector<QByteArray> linesOf(const QByteArray& bytes)
+} // namespace
+
+std::vector<QByteArray> iniLines(const QByteArray& bytes)
 {
     std::vector<QByteArray> lines;
     qsizetype start = 0;
@@ -43,6 +44,8 @@ std::vector<QByteArray> linesOf(const QByteArray& bytes)
     }
     return lines;
 }
+
+namespace {
 
 // The name of a section line, or nullopt for any other line. The names that
 // matter here are ASCII, so the raw bytes are compared.
@@ -97,7 +100,7 @@ std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const Catalo
     bool dropping = false;
     std::optional<std::size_t> firstMainLine;
     bool countWritten = false;
-    for (const QByteArray& line : linesOf(utf8 ? existing.mid(kUtf8Mark.size()) : existing)) {
+    for (const QByteArray& line : iniLines(utf8 ? existing.mid(kUtf8Mark.size()) : existing)) {
         if (const auto name = sectionName(line)) {
             dropping = isCatalogueSection(*name);
             inFirstMain = !dropping && *name == "main" && !firstMainLine;

@@ -25,4 +25,8 @@ std::optional<QByteArray> newGameIni(const CatalogueCategories& categories);
 // byte for byte as it was.
 std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const CatalogueCategories& categories);
 
+// The lines of an INI file with their line ends (CR, LF or CR LF), so lines
+// can be replaced one by one and the rest copied exactly.
+std::vector<QByteArray> iniLines(const QByteArray& bytes);
+
 } // namespace build_catalogue

@@ -1,10 +1,13 @@
-// picture-games-catalogue [--merge EXISTING/Game.ini] [--force] SOURCE_FOLDER OUTPUT_FOLDER
+// picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER OUTPUT_FOLDER
 //
 // Makes a picture catalogue for the game from a folder with one subfolder per
 // category. Exit status: 0 written, 1 written with some pictures skipped,
 // 2 nothing written.
 
 #include "catalogue_builder.h"
+#include "skin_copy.h"
+
+#include "platform/path_lookup.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,13 +17,16 @@
 namespace {
 
 const char* const kUsage =
-    "usage: picture-games-catalogue [--merge EXISTING/Game.ini] [--force] SOURCE_FOLDER OUTPUT_FOLDER\n"
+    "usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER OUTPUT_FOLDER\n"
     "Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one\n"
     "subfolder per category (sorted by name) of pictures (sorted by name; the item name is the\n"
     "file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024\n"
-    "pixels on the long side.\n"
-    "  --merge FILE  copy FILE with its CategoryCount and Category sections replaced\n"
-    "  --force       write into a non-empty OUTPUT_FOLDER, over existing files\n"
+    "pixels on the long side. The output carries a skin (background, buttons, texts), by default\n"
+    "the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.\n"
+    "  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the\n"
+    "                 pictures its [Main] keys name\n"
+    "  --skin FOLDER  the same with FOLDER/Game.ini\n"
+    "  --force        write into a non-empty OUTPUT_FOLDER, over existing files\n"
     "Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.\n";
 
 void tellStderr(const QString& message)
@@ -38,6 +44,7 @@ int main(int argc, char** argv)
     arguments.removeFirst();
 
     build_catalogue::BuildOptions options;
+    QString skinGiven;
     QStringList folders;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -47,8 +54,11 @@ int main(int argc, char** argv)
         }
         if (argument == QLatin1String("--force")) {
             options.force = true;
-        } else if (argument == QLatin1String("--merge") && i + 1 < arguments.size()) {
-            options.mergeIni = arguments[++i];
+        } else if (argument == QLatin1String("--merge") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
+            skinGiven = options.skinIni = arguments[++i];
+        } else if (argument == QLatin1String("--skin") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
+            skinGiven = arguments[++i];
+            options.skinIni = platform::fileInFolder(skinGiven, QStringLiteral("Game.ini"));
         } else if (argument.startsWith(QLatin1Char('-'))) {
             std::fputs(kUsage, stderr);
             return 2;
@@ -59,6 +69,11 @@ int main(int argc, char** argv)
     if (folders.size() != 2) {
         std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (skinGiven.isEmpty()) {
+        options.skinIni = build_catalogue::defaultSkinIni();
+        if (options.skinIni.isEmpty())
+            tellStderr(QStringLiteral("No skin found beside the program; Game.ini gets the catalogue alone (add --skin FOLDER)."));
     }
     options.sourceFolder = folders[0];
     options.outputFolder = folders[1];

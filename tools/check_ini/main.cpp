@@ -1,5 +1,5 @@
-// picture-games-check [--json] [PATH/TO/Game.ini]
-// picture-games-check get SECTION KEY [PATH/TO/Game.ini]
+// picture-games-check [--json] [FOLDER | FOLDER/Game.ini]
+// picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]
 //
 // Reads a Game.ini as the game does and reports what the game would run into.
 // Exit status: 0 no errors (warnings allowed), 1 errors, 2 the file cannot be
@@ -9,7 +9,10 @@
 #include "report_format.h"
 #include "value_query.h"
 
+#include "platform/path_lookup.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -18,11 +21,24 @@
 namespace {
 
 const char* const kUsage =
-    "usage: picture-games-check [--json] [PATH/TO/Game.ini]\n"
-    "       picture-games-check get SECTION KEY [PATH/TO/Game.ini]\n"
-    "Checks a Game.ini (default ./Game.ini) as the game reads it. Relative picture\n"
-    "paths resolve against the current folder, as for the game started there.\n"
+    "usage: picture-games-check [--json] [FOLDER | FOLDER/Game.ini]\n"
+    "       picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]\n"
+    "Checks the Game.ini of a game folder (default: the current folder) as the game\n"
+    "started on that folder reads it: relative picture paths resolve against the folder.\n"
     "Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.\n";
+
+// The Game.ini named on the command line and the game folder it belongs to.
+struct Target {
+    QString iniPath;
+    QString folder;
+};
+
+Target targetOf(const QString& argument)
+{
+    const QFileInfo named(argument.isEmpty() ? QStringLiteral(".") : argument);
+    if (named.isDir()) return {platform::fileInFolder(named.absoluteFilePath(), QStringLiteral("Game.ini")), named.absoluteFilePath()};
+    return {argument, named.absolutePath()};
+}
 
 void print(FILE* stream, const QString& text)
 {
@@ -36,8 +52,8 @@ int runGet(const QStringList& arguments)
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const QString path = arguments.size() == 4 ? arguments[3] : QStringLiteral("Game.ini");
-    const check_ini::ValueQuery query = check_ini::queryValueInFile(path, arguments[1], arguments[2]);
+    const Target target = targetOf(arguments.size() == 4 ? arguments[3] : QString());
+    const check_ini::ValueQuery query = check_ini::queryValueInFile(target.iniPath, arguments[1], arguments[2]);
     print(query.status == 2 ? stderr : stdout, query.output);
     return query.status;
 }
@@ -56,9 +72,10 @@ int runCheck(const QStringList& arguments)
             path = argument;
         }
     }
-    if (path.isEmpty()) path = QStringLiteral("Game.ini");
-
-    const check_ini::FileCheck check = check_ini::checkGameIniFile(path, QDir::currentPath());
+    const Target target = targetOf(path);
+    // Reported as the user named it, or as ./Game.ini by default.
+    if (path.isEmpty()) path = QDir::current().relativeFilePath(target.iniPath);
+    const check_ini::FileCheck check = check_ini::checkGameIniFile(target.iniPath, target.folder);
     if (json) {
         const QByteArray report = check_ini::jsonReport(path, check);
         std::fwrite(report.constData(), 1, report.size(), stdout);

@@ -5,9 +5,12 @@
 #include "ini_lookup.h"
 
 #include "platform/load_error.h"
+#include "platform/path_lookup.h"
 #include "platform/picture.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <optional>
 #include <map>
 
 namespace check_ini {
@@ -38,23 +41,46 @@ std::vector<PictureKey> pictureKeys(const CheckInput& input)
     return keys;
 }
 
-// The path the game opens when started from the working folder.
-QString resolvedPath(const QString& written, const QString& workingFolder)
+// The file the game opens when started on the working folder, and how it was
+// found when the path is not spelt as the file is.
+struct LookedUp {
+    QString path;
+    std::optional<platform::CaseMatch> caseMatch;
+};
+
+LookedUp lookUp(const QString& written, const QString& workingFolder)
 {
-    const QString path = QString(written).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isAbsolutePath(path)) return path;
-    return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+    const QString path = platform::absolutePicturePath(written, workingFolder);
+    if (QFileInfo::exists(path)) return {path, std::nullopt};
+    if (auto match = platform::findIgnoringCase(path)) return {match->path, match};
+    return {path, std::nullopt};
 }
 
 QString failureMessage(const QString& written, const QString& resolved, const QString& reason,
                        const QString& workingFolder)
 {
     QString message = QStringLiteral("\"%1\" cannot be loaded: %2").arg(written, reason);
-    if (QDir::isRelativePath(QString(written).replace(QLatin1Char('\\'), QLatin1Char('/')))) {
-        message += QStringLiteral(" (looked for %1: the game resolves relative paths against the folder it is "
-                                  "started from, here the current folder %2)")
+    if (platform::namesWindowsDrive(written)) {
+        message += QStringLiteral(" (a path that starts with a drive letter names a place on the computer the "
+                                  "catalogue was made on; copy the picture into the game folder and write its path "
+                                  "relative to it, e.g. Pictures\\Cat.jpg)");
+    } else if (QDir::isRelativePath(QString(written).replace(QLatin1Char('\\'), QLatin1Char('/')))) {
+        message += QStringLiteral(" (looked for %1: the game resolves relative paths against its game folder, "
+                                  "here %2)")
                        .arg(resolved, QDir::toNativeSeparators(workingFolder));
     }
+    return message;
+}
+
+QString caseMessage(const QString& written, const platform::CaseMatch& match, const QString& workingFolder)
+{
+    QString found = QDir(workingFolder).relativeFilePath(match.path);
+    if (found.startsWith(QLatin1String("../"))) found = match.path;
+    QString message = QStringLiteral("\"%1\" found as %2; Windows would find it, other systems only through this "
+                                     "program's fallback")
+                          .arg(written, found);
+    if (match.ambiguous)
+        message += QStringLiteral("; several names differ only in case there, and the first in sorted order is taken");
     return message;
 }
 
@@ -67,7 +93,11 @@ void checkPictures(const CheckInput& input, Findings& findings)
     for (const PictureKey& key : pictureKeys(input)) {
         const QString& written = key.entry->value;
         if (written.isEmpty()) continue; // reported with the missing keys
-        const QString resolved = resolvedPath(written, input.workingFolder);
+        const LookedUp lookedUp = lookUp(written, input.workingFolder);
+        const QString& resolved = lookedUp.path;
+        if (lookedUp.caseMatch)
+            findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line,
+                                caseMessage(written, *lookedUp.caseMatch, input.workingFolder)});
         auto known = failures.find(resolved);
         if (known == failures.end()) {
             QString reason;

@@ -1,0 +1,136 @@
+#include "skin_copy.h"
+
+#include "catalogue_ini.h"
+#include "output_folder.h"
+
+#include "platform/ini_file.h"
+#include "platform/path_lookup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <map>
+
+namespace build_catalogue {
+namespace {
+
+// The [Main] keys that name a skin picture: the background and three looks of
+// each of the ten buttons.
+QStringList skinPictureKeys()
+{
+    QStringList keys{QStringLiteral("BackGroundPicture")};
+    for (const char* button : {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"}) {
+        for (const char* look : {"", "Over", "Press"})
+            keys << QString::fromLatin1(button) + QStringLiteral("Button") + QString::fromLatin1(look);
+    }
+    return keys;
+}
+
+// The line with its value replaced, keeping the key as written and the line end.
+QByteArray withValue(const QByteArray& line, const QByteArray& value)
+{
+    qsizetype end = line.size();
+    while (end > 0 && (line[end - 1] == '\r' || line[end - 1] == '\n')) --end;
+    return line.first(line.indexOf('=') + 1) + value + line.sliced(end);
+}
+
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+} // namespace
+
+SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, const QString& outputFolder,
+                          const MessageSink& tell)
+{
+    SkinCopy copy{skinIni, 0};
+    const platform::ini::Document document = platform::ini::Document::parse(skinIni);
+    const platform::ini::Section* main = nullptr;
+    for (const auto& section : document.sections()) {
+        if (section.name.compare(QStringLiteral("Main"), Qt::CaseInsensitive) == 0) {
+            main = &section;
+            break; // the game reads the first [Main] only
+        }
+    }
+    if (main == nullptr) return copy;
+
+    const QDir output(outputFolder);
+    if (!output.mkpath(QStringLiteral("Pictures/Skin"))) {
+        tell(QStringLiteral("cannot create %1").arg(output.filePath(QStringLiteral("Pictures/Skin"))));
+        ++copy.missing;
+        return copy;
+    }
+    std::vector<QByteArray> lines = iniLines(skinIni);
+    std::map<QString, QString> copied; // source file -> path written in Game.ini
+    for (const QString& key : skinPictureKeys()) {
+        const platform::ini::Entry* entry = nullptr;
+        for (const auto& candidate : main->entries) {
+            if (candidate.key.compare(key, Qt::CaseInsensitive) == 0) {
+                entry = &candidate;
+                break;
+            }
+        }
+        if (entry == nullptr || entry->value.trimmed().isEmpty()) continue;
+
+        QString source = platform::absolutePicturePath(entry->value, skinFolder);
+        if (!QFileInfo(source).isFile()) {
+            const auto match = platform::findIgnoringCase(source);
+            if (!match) {
+                tell(QStringLiteral("  the skin picture %1=%2 was not found; the key is left as it was")
+                         .arg(key, entry->value));
+                ++copy.missing;
+                continue;
+            }
+            source = match->path;
+        }
+        auto known = copied.find(source);
+        if (known == copied.end()) {
+            const QString fileName = key + QLatin1Char('.') + QFileInfo(source).suffix().toLower();
+            if (!copyFile(source, output.filePath(QStringLiteral("Pictures/Skin/") + fileName))) {
+                tell(QStringLiteral("  cannot copy the skin picture %1 into %2").arg(source, outputFolder));
+                ++copy.missing;
+                continue;
+            }
+            known = copied.emplace(source, QStringLiteral("Pictures\\Skin\\") + fileName).first;
+        }
+        QByteArray& line = lines[std::size_t(entry->line - 1)];
+        line = withValue(line, known->second.toLatin1());
+    }
+    copy.ini.clear();
+    for (const QByteArray& line : lines) copy.ini += line;
+    return copy;
+}
+
+QString defaultSkinIni()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    // Installed: bin/ beside lib/picture-games/. Built: the demo folder of the build tree.
+    for (const char* candidate : {"../lib/picture-games/Game.ini", "../../demo/Game.ini"}) {
+        const QString path = QDir::cleanPath(programFolder.filePath(QString::fromLatin1(candidate)));
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return {};
+}
+
+QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder)
+{
+    if (const QString refusal = outputFolderRefusal(outputFolder, false); !refusal.isEmpty()) return refusal;
+    QFile file(skinIni);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read %1: %2").arg(skinIni, file.errorString());
+    if (!QDir().mkpath(outputFolder)) return QStringLiteral("cannot create %1").arg(outputFolder);
+
+    QStringList problems;
+    const SkinCopy skin = copySkinPictures(file.readAll(), QFileInfo(skinIni).absolutePath(), outputFolder,
+                                           [&](const QString& message) { problems << message.trimmed(); });
+    const std::optional<QByteArray> ini = mergedGameIni(skin.ini, {});
+    QSaveFile target(QDir(outputFolder).filePath(QStringLiteral("Game.ini")));
+    if (!ini || !target.open(QIODevice::WriteOnly) || target.write(*ini) != ini->size() || !target.commit())
+        return QStringLiteral("cannot write %1: %2").arg(target.fileName(), target.errorString());
+    return problems.join(QLatin1Char('\n'));
+}
+
+} // namespace build_catalogue
