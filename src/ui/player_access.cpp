@@ -173,7 +173,7 @@ void PlayerAccess::pointerMovedOnto(platform::Image& image)
         focused_ = item;
         if (focus_order::isTile(item)) {
             frameTile(image);
-            speech_.tileFocused(image);
+            speech_.pictureShown(image);
         } else {
             frame_->release();
         }
@@ -216,7 +216,7 @@ void PlayerAccess::focus(const QString& item)
         // gives every button its normal look back.
         hoverOver(window_.image(focus_order::backgroundOf(screen_)));
         frameTile(*image);
-        speech_.tileFocused(*image);
+        speech_.pictureShown(*image);
     } else {
         frame_->release();
         hoverOver(*image);

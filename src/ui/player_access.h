@@ -29,7 +29,7 @@ public:
     ~PlayerAccess() override;
 
     // Game 1 calls this when a new sample shows.
-    void sampleShown(const platform::Image& sample) { speech_.sampleShown(sample); }
+    void sampleShown(const platform::Image& sample) { speech_.pictureShown(sample); }
 
     // The focused item (see focus_order.h); empty when nothing is focused.
     const QString& focusedItem() const { return focused_; }

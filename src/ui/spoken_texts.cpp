@@ -31,22 +31,12 @@ void SpokenTexts::screenShown(int screen)
         say(asDrawn(window_.label(QStringLiteral("laResult")).text()));
 }
 
-void SpokenTexts::tileFocused(const platform::Image& tile)
-{
-    sayName(tile);
-}
-
-void SpokenTexts::sampleShown(const platform::Image& sample)
-{
-    sayName(sample);
-}
-
 bool SpokenTexts::keyOn(const char* key) const
 {
     return access_settings::switchedOn(window_.GetINIInteger(access_settings::section(), QLatin1String(key)));
 }
 
-void SpokenTexts::sayName(const platform::Image& tile)
+void SpokenTexts::pictureShown(const platform::Image& tile)
 {
     const CatalogueItem item = shownItem(tile);
     if (item.known() && keyOn("SpeakNames"))

@@ -20,8 +20,8 @@ public:
     ~SpokenTexts();
 
     void screenShown(int screen);
-    void tileFocused(const platform::Image& tile);
-    void sampleShown(const platform::Image& sample);
+    // A tile the focus landed on, or game 1's new sample.
+    void pictureShown(const platform::Image& tile);
 
     // Tests listen through a speaker of their own; the program uses the
     // system's engine, started the first time something is to be said.
@@ -29,7 +29,6 @@ public:
 
 private:
     bool keyOn(const char* key) const;
-    void sayName(const platform::Image& tile);
     void say(const QString& text);
 
     const T_Main& window_;
