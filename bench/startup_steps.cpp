@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/picture.h"
+#include "platform/translations.h"
 #include "support/photo_catalogue.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     };
     QApplication application(argc, argv);
     step("QApplication");
+    const platform::Translations translations;
+    step("translations for the system locale");
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
     const QString demo = QDir(bench::demoFolder()).absolutePath();
     QDir::setCurrent(demo);

@@ -2,7 +2,9 @@
 # check_installed_tree.sh deb|install BUILD_DIR
 # Installs the built program into a temporary root, from the Debian package
 # (deb) or with cmake --install (install), and checks that the installed tree
-# holds everything and that its Game.ini is sound from the game's folder.
+# holds everything, that its metadata passes the validators that are installed
+# (lintian for the package, appstreamcli, desktop-file-validate), and that its
+# Game.ini is sound from the game's folder, reported in English and Russian.
 set -eu
 mode=$1
 build=$(readlink -f "$2")
@@ -23,6 +25,13 @@ deb)
     echo "$depends" | grep -q qt6-qpa-plugins || fail "Depends lacks the platform plugins: $depends"
     recommends=$(dpkg-deb -f "$deb" Recommends)
     echo "$recommends" | grep -q qt6-speech-speechd-plugin || fail "Recommends lacks the speech plugin: $recommends"
+    if command -v lintian >/dev/null; then
+        # Lintian complains when run as root (as CI runs) unless told it is meant.
+        lintian --allow-root --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+            { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
+    else
+        echo "lintian is not installed: the package is not linted"
+    fi
     dpkg-deb -x "$deb" "$work/root"
     prefix=/usr
     root=$work/root$prefix
@@ -38,26 +47,47 @@ install)
     ;;
 esac
 
-for path in lib/picture-games/picture-games lib/picture-games/picture-games-open bin/picture-games bin/picture-games-check bin/picture-games-catalogue; do
+for path in lib/picture-games/picture-games lib/picture-games/picture-games-open games/picture-games \
+            games/picture-games-check games/picture-games-catalogue games/picture-games-editor; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done
 for path in lib/picture-games/Game.ini share/applications/picture-games.desktop \
-            share/icons/hicolor/256x256/apps/picture-games.png; do
+            share/icons/hicolor/256x256/apps/picture-games.png share/metainfo/org.example.picture_games.metainfo.xml \
+            share/doc/picture-games/copyright share/doc/picture-games/changelog.gz \
+            share/man/man6/picture-games.6.gz share/man/man6/picture-games-check.6.gz \
+            share/man/man6/picture-games-catalogue.6.gz share/man/man6/picture-games-editor.6.gz; do
     [ -s "$root/$path" ] || fail "$path is missing or empty"
 done
 pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
 [ "$pictures" -gt 30 ] || fail "only $pictures pictures installed"
 
 desktop=$root/share/applications/picture-games.desktop
-for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/bin/picture-games" \
-            "Icon=picture-games" "Categories=Game;KidsGame;Education;" "Actions=open-folder;" \
-            "Exec=$prefix/lib/picture-games/picture-games-open"; do
+for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/games/picture-games" \
+            "Icon=picture-games" "Categories=Game;KidsGame;Education;" "StartupWMClass=picture-games" \
+            "Actions=open-folder;" "Exec=$prefix/lib/picture-games/picture-games-open"; do
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$root/share/metainfo/org.example.picture_games.metainfo.xml" ||
+        fail "AppStream metadata does not validate"
+fi
+editor_entry=$root/share/applications/picture-games-editor.desktop
+for line in "Name=Picture catalogue editor" "Name[ru]=Редактор картинок" "Exec=$prefix/games/picture-games-editor"; do
+    grep -qxF "$line" "$editor_entry" || fail "editor's desktop entry lacks $line"
+done
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$editor_entry" || fail "editor's desktop entry does not validate"
+fi
 
-# The installed checker, run from the game's folder as the game is started.
+# The installed checker, run from the game's folder as the game is started,
+# under an English and a Russian environment.
 cd "$root/lib/picture-games"
-"$root/bin/picture-games-check" >"$work/check.log" 2>&1 || { cat "$work/check.log" >&2; fail "installed Game.ini is not sound"; }
-grep -q "0 errors" "$work/check.log" || { cat "$work/check.log" >&2; fail "checker report"; }
+for case in "C:0 errors" "ru_RU.UTF-8:0 ошибок"; do
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="${case%%:*}" "$root/games/picture-games-check" >"$work/check.log" 2>&1 ||
+        { cat "$work/check.log" >&2; fail "installed Game.ini is not sound"; }
+    grep -q "${case#*:}" "$work/check.log" || { cat "$work/check.log" >&2; fail "checker report under LANG=${case%%:*}"; }
+done
 echo "installed tree ($mode) is complete and its Game.ini is sound"

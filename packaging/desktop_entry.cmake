@@ -9,13 +9,32 @@ Comment=Picture games for young children
 Comment[ru]=Игры с картинками для малышей
 Icon=picture-games
 Path=${prefix}/lib/picture-games
-Exec=${prefix}/bin/picture-games
+Exec=${prefix}/games/picture-games
 Terminal=false
+StartupWMClass=picture-games
 Categories=Game;KidsGame;Education;
+Keywords=pictures;children;attention;memory;speech therapy;
+Keywords[ru]=картинки;дети;внимание;память;логопед;
 Actions=open-folder;
 
 [Desktop Action open-folder]
 Name=Open a game folder…
 Name[ru]=Открыть папку с игрой…
 Exec=${prefix}/lib/picture-games/picture-games-open
+")
+
+# The catalogue editor, for the parents and teachers who make the pictures.
+file(WRITE "$ENV{DESTDIR}${prefix}/share/applications/picture-games-editor.desktop"
+"[Desktop Entry]
+Type=Application
+Name=Picture catalogue editor
+Name[ru]=Редактор картинок
+Comment=Pictures, texts and skin of the picture games
+Comment[ru]=Картинки, тексты и оформление игр с картинками
+Icon=picture-games
+Exec=${prefix}/games/picture-games-editor
+Terminal=false
+Categories=Education;
+Keywords=pictures;catalogue;editor;children;speech therapy;
+Keywords[ru]=картинки;редактор;дети;логопед;
 ")

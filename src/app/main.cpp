@@ -6,6 +6,7 @@
 #include "app/t_main.h"
 #include "platform/desktop.h"
 #include "platform/path_lookup.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,19 +62,24 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const GameArguments parsed = parseGameArguments(arguments);
-    // Before the window toolkit starts, so the usage prints without a display.
-    if (parsed.help) {
-        printTo(stdout, gameUsage());
-        return 0;
-    }
     // The toolkit sees the program name alone, so none of its own options can
     // move or restyle the window.
     static int toolkitArgc = 1;
+    // Before the window toolkit starts, so the usage prints without a display.
+    if (parseGameArguments(arguments).help) {
+        QCoreApplication core(toolkitArgc, argv);
+        const platform::Translations translations;
+        printTo(stdout, gameUsage());
+        return 0;
+    }
     QApplication application(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games"));
     QApplication::setApplicationDisplayName(QStringLiteral("Игра"));
+    const platform::Translations translations;
 
+    // Read once the translations are installed, so a refusal is worded in the
+    // user's language.
+    const GameArguments parsed = parseGameArguments(arguments);
     if (!parsed.refusal.isEmpty())
         return refuse(parsed.refusal + QLatin1Char('\n') + gameUsage());
     QString refusal;

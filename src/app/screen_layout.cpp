@@ -6,6 +6,8 @@
 
 #include "app/t_main.h"
 
+#include <limits>
+
 using platform::setHeight;
 using platform::setLeft;
 using platform::setTop;
@@ -19,6 +21,15 @@ int buttonHeight(int width)
 }
 
 const QString kMain = QStringLiteral("Main");
+
+// A negative TextSize gives the character height in pixels. The lowest value,
+// -2147483648, has no positive counterpart in 32 bits; it takes the largest
+// height instead, which like every height far beyond the screen is too large
+// for any font to draw.
+int characterHeight(int negativeSize)
+{
+    return negativeSize == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -negativeSize;
+}
 
 } // namespace
 
@@ -152,7 +163,7 @@ void T_Main::prepareInformationScreen()
     if (size > 0)
         font.setPointSize(size);
     else if (size < 0)
-        font.setPixelSize(-size); // a negative size gives the character height in pixels
+        font.setPixelSize(characterHeight(size));
     else
         font.setPointSize(QFont().pointSize()); // 0: the default height
     text.setFont(font);

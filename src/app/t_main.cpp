@@ -35,7 +35,11 @@ T_Main::T_Main(MainWindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(std::move(services))
 {
     setObjectName(QStringLiteral("_Main"));
-    setWindowTitle(QStringLiteral("[Main Menu]"));
+    // NOTE: the window's own caption, "[Main Menu]", is never seen, as the
+    // window has no title bar. Task bars and window lists show the window's
+    // title, which must be the application's title alone; Qt would show the
+    // caption joined to it ("[Main Menu] — Игра").
+    setWindowTitle(QGuiApplication::applicationDisplayName());
     QFont windowFont(QStringLiteral("Tahoma"));
     windowFont.setPointSize(8);
     setFont(windowFont);

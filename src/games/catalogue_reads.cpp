@@ -3,22 +3,23 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 
-int readCategoryCount(const T_Main& window, const QString& game, int needed)
+int readCategoryCount(const T_Main& window, const char* game, int needed)
 {
     const int count = window.GetINIInteger(QStringLiteral("Main"), QStringLiteral("CategoryCount"));
     if (count < needed) {
-        const QString categories = needed == 1 ? QStringLiteral("1 category") : QStringLiteral("%1 categories").arg(needed);
-        throw CatalogueError(QStringLiteral("%1 needs at least %2; the catalogue has %3").arg(game, categories).arg(count));
+        throw CatalogueError(CatalogueText::tr("%1 needs at least %n categories; the catalogue has %2", "", needed)
+                                 .arg(CatalogueText::tr(game))
+                                 .arg(count));
     }
     return count;
 }
 
-int readItemCount(const T_Main& window, const QString& game, int category)
+int readItemCount(const T_Main& window, const char* game, int category)
 {
     const int count = window.GetINIInteger(QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(category));
     if (count < 1) {
-        throw CatalogueError(QStringLiteral("%1 needs at least 1 picture in category %2; it has %3")
-                                 .arg(game)
+        throw CatalogueError(CatalogueText::tr("%1 needs at least 1 picture in category %2; it has %3")
+                                 .arg(CatalogueText::tr(game))
                                  .arg(category)
                                  .arg(count));
     }

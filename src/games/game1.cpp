@@ -2,14 +2,16 @@
 // around a sample; the child clicks the one whose category is the sample's.
 
 #include "app/t_main.h"
+#include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
 #include "platform/load_error.h"
 #include "ui/player_access.h"
+#include "ui/task_count.h"
 
 namespace {
 
-const QString kGame = QStringLiteral("Match the category");
+const char* const kGame = QT_TRANSLATE_NOOP("CatalogueText", "Match the category");
 constexpr int kOuterTiles = 8;
 constexpr int kNamePointSize = 30;
 
@@ -84,7 +86,7 @@ void T_Main::imGame1Click(platform::Image* sender)
         const auto& sample = image(QStringLiteral("imGame15"));
         sender->setPicture(sample.picture());
         recordShownItem(*sender, shownItem(sample));
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
             Answer = Game1LoadPix();
     }

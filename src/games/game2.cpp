@@ -6,6 +6,7 @@
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
+#include "ui/task_count.h"
 
 using platform::setHeight;
 using platform::setLeft;
@@ -14,7 +15,7 @@ using platform::setWidth;
 
 namespace {
 
-const QString kGame = QStringLiteral("Find the pair");
+const char* const kGame = QT_TRANSLATE_NOOP("CatalogueText", "Find the pair");
 constexpr int kTiles = 9;
 constexpr int kPictures = 8; // seven single pictures and the pair's
 constexpr int kPickGrowth = 8;
@@ -36,16 +37,6 @@ int timesDrawnSoFar(const NumberList& categories, int k)
     for (int j = 1; j <= k; ++j)
         times += categories[j] == categories[k] ? 1 : 0;
     return times;
-}
-
-QString timesText(int times)
-{
-    return times == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(times);
-}
-
-QString picturesText(int count)
-{
-    return count == 1 ? QStringLiteral("1 picture") : QStringLiteral("%1 pictures").arg(count);
 }
 
 // Grows a tile by `pixels` on every side, or shrinks it for a negative value,
@@ -88,10 +79,11 @@ double T_Main::Game2LoadPix()
         do {
             const int count = GetINIInteger(QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(categories[k]));
             if (count < needed) {
-                throw CatalogueError(QStringLiteral("%1 needs at least %2 in category %3, drawn %4 on this board; it has %5")
-                                         .arg(kGame, picturesText(needed))
+                throw CatalogueError(CatalogueText::tr("%1 needs at least %n pictures in category %2, drawn %n "
+                                                       "times on this board; it has %3",
+                                                       "", needed)
+                                         .arg(CatalogueText::tr(kGame))
                                          .arg(categories[k])
-                                         .arg(timesText(needed))
                                          .arg(count));
             }
             items[k] = drawFrom(count);
@@ -127,7 +119,7 @@ void T_Main::Game2TileClick(int tile)
     // a click can pick the same pair again; it must not count another task.
     if (pairPicked && !pairBoardCounted_) {
         pairBoardCounted_ = true;
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         auto& pressTimer = timer(QStringLiteral("tmBPress"));
         pressTimer.tag = kPairSolvedCode;
         pressTimer.setEnabled(true);

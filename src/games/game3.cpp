@@ -5,10 +5,11 @@
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
+#include "ui/task_count.h"
 
 int T_Main::Game3LoadPix()
 {
-    const QString game = QStringLiteral("Odd one out");
+    const char* const game = QT_TRANSLATE_NOOP("CatalogueText", "Odd one out");
     const int oddTile = drawFrom(4);
     const int majority = drawFrom(readCategoryCount(*this, game, 2));
     int odd = 0;
@@ -19,8 +20,8 @@ int T_Main::Game3LoadPix()
     // Any category can be the majority one, so each needs three pictures.
     const int majorityItems = GetINIInteger(QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(majority));
     if (majorityItems < 3)
-        throw CatalogueError(QStringLiteral("%1 needs at least 3 pictures in every category; category %2 has %3")
-                                 .arg(game)
+        throw CatalogueError(CatalogueText::tr("%1 needs at least 3 pictures in every category; category %2 has %3")
+                                 .arg(CatalogueText::tr(game))
                                  .arg(majority)
                                  .arg(majorityItems));
     int items[3] = {};
@@ -49,7 +50,7 @@ void T_Main::Game3TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame3"));
     if (tile == Answer) {
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
             Answer = Game3LoadPix();
     }

@@ -5,10 +5,11 @@
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
+#include "ui/task_count.h"
 
 namespace {
 
-const QString kGame = QStringLiteral("What changed");
+const char* const kGame = QT_TRANSLATE_NOOP("CatalogueText", "What changed");
 const QString kMain = QStringLiteral("Main");
 constexpr int kTiles = 4;
 // Four categories on the board and a fifth for the replacement.
@@ -73,7 +74,7 @@ void T_Main::Game4TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame4"));
     if (tile == Answer) {
-        tasks.tag -= 1;
+        tasks.tag = oneTaskLess(tasks.tag);
         image(QStringLiteral("imGame4Change")).setVisible(true);
         if (tasks.tag != 0)
             Answer = Game4LoadPix();

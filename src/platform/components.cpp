@@ -10,6 +10,9 @@ namespace platform {
 
 namespace {
 
+// The screen resolution the games were made for.
+constexpr double kDesignPixelsPerInch = 96.0;
+
 // Stretches pixels to the shown size. Qt's smooth scaling averages whole
 // areas, which is what a picture shrunk to less than half needs; down to half
 // and when growing, bilinear filtering through QPainter looks the same and is
@@ -72,7 +75,11 @@ void Image::drawTextOnPicture(const QString& text, int pointSize)
     }
     QPainter painter(&picture_.pixels);
     QFont font = painter.font();
-    font.setPointSize(pointSize);
+    // NOTE: a painter on a picture converts points with the resolution the
+    // picture's file states (a bitmap saved at 72 dpi would get 30-pixel text
+    // for 30 points, one at 300 dpi 125-pixel text). The games were drawn for
+    // 96 pixels per inch, so 30 points are 40 of the picture's pixels.
+    font.setPixelSize(qRound(pointSize * kDesignPixelsPerInch / 72.0));
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRect(QPoint(0, 0), picture_.pixels.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);

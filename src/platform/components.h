@@ -51,8 +51,9 @@ public:
     bool hasPicture() const { return !picture_.isNull(); }
 
     // Draws one line of text at the top-left corner of the picture, in the
-    // default font at `pointSize`. An image without a picture first gets a
-    // blank one of its own size.
+    // default font at `pointSize` on a 96 dpi screen, whatever resolution the
+    // picture's file states. An image without a picture first gets a blank one
+    // of its own size.
     void drawTextOnPicture(const QString& text, int pointSize);
 
 protected:

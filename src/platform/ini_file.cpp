@@ -74,12 +74,9 @@ Line classify(QByteArrayView text, int number)
     line.number = number;
     const QByteArrayView content = trimBlanks(text);
     if (content.isEmpty() || content.front() == ';') return line;
-    if (content.front() == '[') {
-        // A '[' line without ']' opens no section and is no key either.
-        const qsizetype close = content.indexOf(']');
-        if (close < 0) return line;
+    if (const std::optional<QByteArrayView> name = sectionName(content)) {
         line.kind = Line::Kind::Section;
-        line.name = trimBlanks(content.sliced(1, close - 1));
+        line.name = *name;
         return line;
     }
     const qsizetype equals = content.indexOf('=');
@@ -112,6 +109,17 @@ void forEachLine(QByteArrayView bytes, Visit&& visit)
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
+
+std::optional<QByteArrayView> sectionName(QByteArrayView line)
+{
+    const QByteArrayView content = trimBlanks(line);
+    if (!content.startsWith('[')) return std::nullopt;
+    // NOTE: Windows takes a '[' line without ']' as a section whose name runs
+    // to the end of the line; text after the first ']' is ignored.
+    const qsizetype close = content.indexOf(']');
+    const QByteArrayView inside = close < 0 ? content.sliced(1) : content.sliced(1, close - 1);
+    return trimBlanks(inside);
+}
 
 Document Document::parse(const QByteArray& bytes)
 {

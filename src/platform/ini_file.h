@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -27,8 +28,7 @@ struct Section {
 // (GetPrivateProfileStringA). Lookups follow Windows: names match without
 // regard to case, only the first section of a name is searched and the first
 // of two equal keys wins. The bytes are Windows-1251, or UTF-8 after a UTF-8
-// byte-order mark. A line that starts with '[' but has no ']' is neither a
-// section nor a key; key lines before the first section are dropped.
+// byte-order mark. Key lines before the first section are dropped.
 class Document {
 public:
     static Document parse(const QByteArray& bytes);
@@ -39,6 +39,12 @@ public:
 private:
     std::vector<Section> sections_;
 };
+
+// The name of the section a line opens, or nullopt when it opens none. A line
+// opens a section when its first non-blank character is '['; the name runs to
+// the first ']', or to the end of the line when there is none, and is trimmed
+// of blanks. Text after the ']' is ignored.
+std::optional<QByteArrayView> sectionName(QByteArrayView line);
 
 // Reads the file afresh and returns one value; nullopt when the file, the
 // section or the key is missing. Counts one INI read.

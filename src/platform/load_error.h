@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture_text.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -23,7 +25,7 @@ private:
 class PictureLoadError : public LoadError {
 public:
     PictureLoadError(const QString& path, const QString& reason)
-        : LoadError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reason)),
+        : LoadError(PictureText::tr("Cannot load the picture \"%1\": %2").arg(path, reason)),
           path_(path), reason_(reason) {}
     const QString& path() const { return path_; }
     const QString& reason() const { return reason_; }

@@ -2,6 +2,7 @@
 
 #include "platform/load_error.h"
 #include "platform/path_lookup.h"
+#include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/file_stamp.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <new>
 
 namespace platform {
@@ -24,27 +26,29 @@ namespace {
 QString describeStampFailure(StampResult result)
 {
     switch (result) {
-    case StampResult::Missing: return QStringLiteral("file not found");
-    case StampResult::NotAFile: return QStringLiteral("not a file");
-    default: return QStringLiteral("file cannot be read");
+    case StampResult::Missing: return PictureText::tr("file not found");
+    case StampResult::NotAFile: return PictureText::tr("not a file");
+    // Worded as when opening the file is refused.
+    case StampResult::NoReadPermission: return PictureText::tr("file cannot be read: %1").arg(qt_error_string(EACCES));
+    default: return PictureText::tr("file cannot be read");
     }
 }
 
 QByteArray readWholeFile(const QString& resolved, const QString& path, const FileStamp& stamp)
 {
     if (stamp.sizeBytes > kMaxPictureFileBytes)
-        throw PictureLoadError(path, QStringLiteral("file too large: %1 MB, the limit is %2 MB")
+        throw PictureLoadError(path, PictureText::tr("file too large: %1 MB, the limit is %2 MB")
                                          .arg(stamp.sizeBytes >> 20).arg(kMaxPictureFileBytes >> 20));
     QFile file(resolved);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureLoadError(path, QStringLiteral("file cannot be read: %1").arg(file.errorString()));
+        throw PictureLoadError(path, PictureText::tr("file cannot be read: %1").arg(file.errorString()));
     // Read one byte more than allowed so that a file grown since it was
     // looked at is still refused rather than cut short.
     QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
     if (bytes.size() > kMaxPictureFileBytes)
-        throw PictureLoadError(path, QStringLiteral("file too large, the limit is %1 MB").arg(kMaxPictureFileBytes >> 20));
+        throw PictureLoadError(path, PictureText::tr("file too large, the limit is %1 MB").arg(kMaxPictureFileBytes >> 20));
     if (file.error() != QFileDevice::NoError)
-        throw PictureLoadError(path, QStringLiteral("file cannot be read: %1").arg(file.errorString()));
+        throw PictureLoadError(path, PictureText::tr("file cannot be read: %1").arg(file.errorString()));
     return bytes;
 }
 
@@ -54,16 +58,16 @@ Picture loadPicture(const QString& path, QSize shownSize)
 {
     ++readCounters().pictureLoads;
     if (path.trimmed().isEmpty())
-        throw PictureLoadError(path, QStringLiteral("no picture file named"));
+        throw PictureLoadError(path, PictureText::tr("no picture file named"));
 
     // Relative paths are taken from the current directory, the game folder.
     QString resolved = absolutePicturePath(path, QDir::currentPath());
     const QString extension = QFileInfo(resolved).suffix();
     if (extension.isEmpty())
-        throw PictureLoadError(path, QStringLiteral("file name has no extension"));
+        throw PictureLoadError(path, PictureText::tr("file name has no extension"));
     const DecodeFunction decode = decoderForExtension(extension);
     if (decode == nullptr)
-        throw PictureLoadError(path, QStringLiteral("unsupported picture type \"%1\"").arg(extension.toLower()));
+        throw PictureLoadError(path, PictureText::tr("unsupported picture type \"%1\"").arg(extension.toLower()));
 
     FileStamp stamp;
     StampResult found = stampFile(resolved, stamp);
@@ -74,8 +78,8 @@ Picture loadPicture(const QString& path, QSize shownSize)
             resolved = match->path;
             found = stampFile(resolved, stamp);
         } else if (namesWindowsDrive(path)) {
-            throw PictureLoadError(path, QStringLiteral("the path names a drive of another computer; write it "
-                                                        "relative to the game folder, e.g. Pictures\\Cat.jpg"));
+            throw PictureLoadError(path, PictureText::tr("the path names a drive of another computer; write it "
+                                                         "relative to the game folder, e.g. Pictures\\Cat.jpg"));
         }
     }
     if (found != StampResult::Ok)
@@ -85,17 +89,17 @@ Picture loadPicture(const QString& path, QSize shownSize)
 
     const QByteArray bytes = readWholeFile(resolved, path, stamp);
     if (bytes.isEmpty())
-        throw PictureLoadError(path, QStringLiteral("file is empty"));
+        throw PictureLoadError(path, PictureText::tr("file is empty"));
     Picture picture;
     try {
         picture = shrinkToShown(decode(bytes, shownSize), shownSize);
     } catch (const DecodeFailure& failure) {
         throw PictureLoadError(path, failure.reason());
     } catch (const std::bad_alloc&) {
-        throw PictureLoadError(path, QStringLiteral("not enough memory for the picture"));
+        throw PictureLoadError(path, PictureText::tr("not enough memory for the picture"));
     }
     if (picture.isNull())
-        throw PictureLoadError(path, QStringLiteral("the picture has no pixels"));
+        throw PictureLoadError(path, PictureText::tr("the picture has no pixels"));
     picture.sourcePath = resolved;
     pictureCache().insert(resolved, stamp, shownSize, picture);
     return picture;

@@ -135,6 +135,21 @@ TEST_F(MainWindowTest, InformationLabelTakesItsFontFromGameIni)
     EXPECT_EQ(text.font().pointSize(), 31);
     EXPECT_EQ(text.color(), QColor(0, 0, 255));
 
+    // A negative size is the character height in pixels. The lowest 32-bit
+    // value, however written, is as far beyond drawing as the one above it.
+    const struct { const char* size; int pixels; } heights[] = {
+        {"-30", 30}, {"-2147483647", 2147483647}, {"-2147483648", 2147483647}, {"$80000000", 2147483647},
+    };
+    for (const auto& c : heights) {
+        SCOPED_TRACE(c.size);
+        for (const char* size : {"-12", c.size}) {
+            ini.set("Main", "TextSize", size);
+            writeIni();
+            w().ShowPanel(5);
+        }
+        EXPECT_EQ(text.font().pixelSize(), c.pixels);
+    }
+
     // A missing name keeps the current one; a missing colour is black.
     ini.remove("Main", "TextFont").remove("Main", "TextColor");
     writeIni();

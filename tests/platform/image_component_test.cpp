@@ -1,10 +1,12 @@
 // An image decodes no more of a photo than it shows, and decodes it again when
-// it is shown much larger later.
+// it is shown much larger later; text drawn on its picture has one size in the
+// picture's pixels.
 
 #include "platform/components.h"
 #include "platform/read_counters.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,4 +36,53 @@ TEST(ImageComponent, DecodesAgainOnlyWhenShownMuchLarger)
     image.grab();
     EXPECT_EQ(platform::readCounters().pictureLoads, loads + 1);
     EXPECT_EQ(image.picture().pixels.size(), QSize(400, 400));
+}
+
+// Where dark pixels lie in a picture: the bounds of the drawn text.
+static QRect inkBounds(const QImage& pixels)
+{
+    QRect bounds;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qGray(pixels.pixel(x, y)) < 128)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// Thirty points are forty pixels of the picture, as on a 96 dpi screen, also
+// on bitmaps whose files state another resolution.
+TEST(ImageComponent, TextSizeDoesNotFollowTheResolutionThePictureStates)
+{
+    const QSize size(320, 120);
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        QFont font = painter.font();
+        font.setPixelSize(40);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QStringLiteral("Кошка"));
+    }
+    ASSERT_FALSE(inkBounds(expected).isEmpty());
+
+    QTemporaryDir dir;
+    QWidget parent;
+    for (const int dpi : {72, 96, 300}) {
+        SCOPED_TRACE(dpi);
+        QImage blank(size, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        blank.setDotsPerMeterX(qRound(dpi / 0.0254));
+        blank.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QString path = dir.filePath(QStringLiteral("blank%1.bmp").arg(dpi));
+        ASSERT_TRUE(blank.save(path, "BMP"));
+
+        platform::Image image(QStringLiteral("imGame11"), &parent);
+        image.resize(size);
+        image.loadFromFile(path);
+        image.drawTextOnPicture(QStringLiteral("Кошка"), 30);
+        EXPECT_EQ(inkBounds(image.picture().pixels), inkBounds(expected));
+    }
 }

@@ -12,6 +12,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray encode(const QImage& image, const char* format, int quality = 90)
@@ -176,6 +179,64 @@ TEST_F(PictureLoading, EditedFileIsReadAgain)
     EXPECT_EQ(platform::pictureCacheStats().misses, 3);
     // The old versions are gone from the cache.
     EXPECT_EQ(platform::pictureCacheStats().entries, 1);
+}
+
+// Root may read any file; for as long as this lives, a test run as root acts
+// as an unprivileged user, so that file permissions apply to it.
+class UnprivilegedUser {
+public:
+    UnprivilegedUser()
+    {
+        constexpr uid_t kNobody = 65534;
+        switched_ = ::geteuid() == 0 && ::seteuid(kNobody) == 0;
+        usable_ = ::geteuid() != 0;
+    }
+    ~UnprivilegedUser()
+    {
+        if (switched_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    bool usable() const { return usable_; }
+
+private:
+    bool switched_ = false;
+    bool usable_ = false;
+};
+
+// Taking the read permission away changes neither the file's contents nor its
+// time, yet the next load fails just as it fails with nothing cached; with the
+// permission back, the cached picture serves again without decoding.
+TEST_F(PictureLoading, FileThatCanNoLongerBeReadFailsThoughCached)
+{
+    const QString path = pathOf(QStringLiteral("locked.bmp"));
+    writeFile(path, encode(filled({8, 8}, Qt::red), "BMP"));
+    const QByteArray file = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString denied = QStringLiteral("file cannot be read: Permission denied");
+    platform::loadPicture(path);
+
+    ASSERT_EQ(::chmod(file.constData(), 0200), 0);
+    {
+        UnprivilegedUser user;
+        if (!user.usable())
+            GTEST_SKIP() << "cannot act as an unprivileged user";
+        EXPECT_EQ(failureReason(path), denied);
+    }
+    ASSERT_EQ(::chmod(file.constData(), 0644), 0);
+    {
+        UnprivilegedUser user;
+        EXPECT_EQ(failureReason(path), QString());
+    }
+    EXPECT_EQ(platform::pictureCacheStats().misses, 1);
+    EXPECT_EQ(platform::pictureCacheStats().hits, 1);
+
+    ASSERT_EQ(::chmod(file.constData(), 0200), 0);
+    platform::clearPictureCache();
+    {
+        UnprivilegedUser user;
+        EXPECT_EQ(failureReason(path), denied);
+    }
 }
 
 // A reduced picture serves smaller showings but not larger ones, which

@@ -340,6 +340,10 @@ INSTANTIATE_TEST_SUITE_P(BuildCatalogue, MergeText, ::testing::Values(
     MergeCase{"catalogue sections in any case dropped",
               "[Main]\r\nCategoryCount=2\r\n[CATEGORY]\r\nCategory1ItemsCount=4\r\n[category12]\r\nItem1File=x.jpg\r\n[Categoryless]\r\nA=1\r\n",
               "[Main]\r\nCategoryCount=1\r\n[Categoryless]\r\nA=1\r\n\r\n"
+              "[Category]\r\nCategory1ItemsCount=1\r\n\r\n[Category1]\r\nItem1File=Pictures\\C01\\01.jpg\r\nItem1Name=Cat\r\n"},
+    MergeCase{"catalogue section without its bracket dropped",
+              "[Main]\r\nCategoryCount=2\r\n[Category2 \r\nItem1File=old.jpg\r\n[Game1]\r\nRepeat=5\r\n",
+              "[Main]\r\nCategoryCount=1\r\n[Game1]\r\nRepeat=5\r\n\r\n"
               "[Category]\r\nCategory1ItemsCount=1\r\n\r\n[Category1]\r\nItem1File=Pictures\\C01\\01.jpg\r\nItem1Name=Cat\r\n"}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.name);

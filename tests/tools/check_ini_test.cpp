@@ -387,6 +387,29 @@ INSTANTIATE_TEST_SUITE_P(CheckIni, GetValue, ::testing::Values(
     GetCase{"Result1=x", "Result2",
             "text: missing ([Main] has no key Result2; the game reads an empty text)\ninteger: 0 (missing)\n", 1}));
 
+TEST(CheckIni, GetFindsSectionsWhereTheGameFindsThem)
+{
+    // A '[' line opens a section even without its ']', so the keys after it
+    // belong to it and not to the section before.
+    const struct {
+        const char* file;
+        const char* section;
+        const char* output;
+    } cases[] = {
+        {"[Main   \r\nRepeat=5\r\n", "Main", "text: \"5\"\ninteger: 5\n"},
+        {"[Game1]\r\n[Main\r\nRepeat=5\r\n", "Game1",
+         "text: missing ([Game1] has no key Repeat; the game reads an empty text)\ninteger: 0 (missing)\n"},
+        {"  [Main] old\r\nRepeat=5\r\n", "Main", "text: \"5\"\ninteger: 5\n"},
+        {"[Main]\r\n[]\r\nRepeat=5\r\n", "Main",
+         "text: missing ([Main] has no key Repeat; the game reads an empty text)\ninteger: 0 (missing)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const check_ini::ValueQuery query = check_ini::queryValue(c.file, QString::fromLatin1(c.section), QStringLiteral("Repeat"));
+        EXPECT_EQ(query.output, QString::fromLatin1(c.output));
+    }
+}
+
 TEST(CheckIni, GetReadsWindows1251Text)
 {
     // Text is decoded from Windows-1251 as the game decodes it.

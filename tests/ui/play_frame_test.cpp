@@ -100,3 +100,45 @@ TEST_F(MainWindowTest, SecondsCountWhileAPlayRunsAndKeepCountingAfterBack)
     EXPECT_EQ(w().Seconds, 5);
     EXPECT_TRUE(w().timer("tmMain").enabled());
 }
+
+TEST_F(MainWindowTest, RightAnswerLowersTheTasksRemainingAlsoAtThe32BitLimits)
+{
+    // From the lowest 32-bit count a right answer wraps round to the highest,
+    // and the play goes on in every game.
+    const auto answerRight = [this](int game) {
+        const int answer = static_cast<int>(w().Answer);
+        switch (game) {
+        case 2:
+            click(QStringLiteral("imGame2%1").arg(answer));
+            click(QStringLiteral("imGame2%1").arg(qRound((w().Answer - answer) * 10)));
+            return;
+        case 4:
+            click("imGame4Change");
+            advance(500);
+            break;
+        }
+        click(QStringLiteral("imGame%1%2").arg(game).arg(answer));
+    };
+    const struct { const char* repeat; int after; } cases[] = {
+        {"-2147483648", 2147483647},
+        {"2147483647", 2147483646},
+    };
+    writeSkin();
+    showWindow();
+    for (const auto& c : cases) {
+        for (int game = 1; game <= 4; ++game) {
+            SCOPED_TRACE(testing::Message() << "Repeat " << c.repeat << ", game " << game);
+            ini.set(QStringLiteral("Game%1").arg(game), "Repeat", c.repeat);
+            writeIni();
+            startPlay(game);
+            ASSERT_EQ(visibleScreen(), QStringLiteral("paGame%1").arg(game));
+            answerRight(game);
+            EXPECT_EQ(w().panel(QStringLiteral("paGame%1").arg(game)).tag, c.after);
+            EXPECT_EQ(visibleScreen(), QStringLiteral("paGame%1").arg(game));
+            EXPECT_TRUE(w().timer("tmMain").enabled());
+            click(QStringLiteral("imGame%1Back").arg(game));
+            advance(500);
+        }
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}

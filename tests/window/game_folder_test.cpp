@@ -49,7 +49,7 @@ protected:
         }
     }
 
-    static QString command(const QString& name) { return prefix->filePath(QStringLiteral("bin/") + name); }
+    static QString command(const QString& name) { return prefix->filePath(QStringLiteral("games/") + name); }
 
     // Starts the installed launcher from a folder that is not the game folder.
     void play(const QStringList& arguments)

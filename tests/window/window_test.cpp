@@ -1,6 +1,6 @@
-// The game executable in a real X server: where its window lands, what the
-// menu looks like, how a pointer hovering and pressing feels, and how a game
-// plays with keys alone or with one switch.
+// The game executable in a real X server: where its window lands, how task
+// bars name it, what the menu looks like, how a pointer hovering and pressing
+// feels, and how a game plays with keys alone or with one switch.
 
 #include "platform/cp1251.h"
 #include "window_support.h"
@@ -24,6 +24,32 @@ namespace {
 // 100 and 516, lefts 332 and 748.
 const QPoint kOddOneOutTileCentres[] = {{25 + 332 + 198, 35 + 100 + 198}, {25 + 748 + 198, 35 + 100 + 198},
                                         {25 + 332 + 198, 35 + 516 + 198}, {25 + 748 + 198, 35 + 516 + 198}};
+
+// One property of a window as xprop shows it, e.g. "\"Игра\"" for a name.
+std::string windowProperty(const QString& windowId, const QString& name)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8"); // names in their letters, not escaped
+    process.setProcessEnvironment(environment);
+    process.start("xprop", {"-id", windowId, "-notype", name});
+    process.waitForFinished(30000);
+    const QString line = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return line.section(" = ", 1).toStdString();
+}
+
+// The window class a desktop entry expects the game's window to have.
+QString startupWindowClass()
+{
+    QFile script(QStringLiteral(PG_DESKTOP_ENTRY_SCRIPT));
+    if (!script.open(QIODevice::ReadOnly))
+        return {};
+    for (const QString& line : QString::fromUtf8(script.readAll()).split('\n')) {
+        if (line.startsWith("StartupWMClass="))
+            return line.section('=', 1);
+    }
+    return {};
+}
 
 class GameWindowTest : public ::testing::Test {
 protected:
@@ -130,7 +156,8 @@ protected:
         QElapsedTimer timer;
         timer.start();
         while (windowId.isEmpty() && timer.elapsed() < 15000) {
-            windowId = runTool("xdotool", {"search", "--onlyvisible", "--name", "Main Menu"}).section('\n', 0, 0);
+            windowId = runTool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(process.processId())})
+                           .section('\n', 0, 0);
             if (windowId.isEmpty())
                 pause(100);
         }
@@ -165,6 +192,19 @@ TEST_F(GameWindowTest, MenuFillsTheDesktopAndShowsEachButtonAtItsPlace)
     }
     EXPECT_TRUE(near(screenshot().pixelColor(25 + 100, 35 + 100), background));
     screenshot().save(QDir::temp().filePath("picture-games-menu.png"));
+}
+
+TEST_F(GameWindowTest, TaskBarsListTheWindowUnderTheApplicationTitle)
+{
+    // The name a task bar or window list shows is the application title alone,
+    // and the window class is the one the desktop entry names.
+    writeIni(skin());
+    start();
+    EXPECT_EQ(windowProperty(windowId, "_NET_WM_NAME"), "\"Игра\"");
+    EXPECT_EQ(windowProperty(windowId, "WM_NAME"), "\"Игра\"");
+    const QString windowClass = startupWindowClass();
+    ASSERT_FALSE(windowClass.isEmpty()) << "the desktop entry names no StartupWMClass";
+    EXPECT_EQ(windowProperty(windowId, "WM_CLASS"), QStringLiteral("\"picture-games\", \"%1\"").arg(windowClass).toStdString());
 }
 
 TEST_F(GameWindowTest, HoverAndPressShowTheirLooksAndTheInformationScreenFollows)

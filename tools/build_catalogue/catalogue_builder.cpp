@@ -1,5 +1,6 @@
 #include "catalogue_builder.h"
 
+#include "builder_text.h"
 #include "catalogue_ini.h"
 #include "catalogue_source.h"
 #include "output_folder.h"
@@ -39,7 +40,7 @@ std::optional<QByteArray> readFile(const QString& path, const MessageSink& tell)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        tell(BuilderText::tr("cannot read %1: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
     return file.readAll();
@@ -49,7 +50,7 @@ bool writeFile(const QString& path, const QByteArray& bytes, const MessageSink& 
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        tell(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        tell(BuilderText::tr("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -73,7 +74,8 @@ std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QSt
 
         const QString name = itemNameFor(file);
         if (const QString bad = unencodable(name); !bad.isEmpty()) {
-            tell(QStringLiteral("  skipped %1: its name has characters Windows-1251 cannot hold (%2); rename the file")
+            tell(BuilderText::tr("  skipped %1: its name has characters Windows-1251 cannot hold (%2); rename the "
+                                 "file")
                      .arg(shown, bad));
             ++summary.skipped;
             continue;
@@ -81,12 +83,12 @@ std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QSt
         const QString number = padded(int(items.size()) + 1, int(source.pictureFiles.size()));
         const QString target = categoryFolder + QLatin1Char('/') + number + QStringLiteral(".jpg");
         if (QFileInfo::exists(target) && !options.force) {
-            tell(QStringLiteral("  skipped %1: %2 exists; add --force to write over it").arg(shown, target));
+            tell(BuilderText::tr("  skipped %1: %2 exists; add --force to write over it").arg(shown, target));
             ++summary.skipped;
             continue;
         }
         if (const QString failure = convertToTileJpeg(file, target); !failure.isEmpty()) {
-            tell(QStringLiteral("  skipped %1: cannot be read as a picture (%2)").arg(shown, failure));
+            tell(BuilderText::tr("  skipped %1: cannot be read as a picture (%2)").arg(shown, failure));
             ++summary.skipped;
             continue;
         }
@@ -101,7 +103,7 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
 {
     BuildSummary summary;
     if (!QFileInfo(options.sourceFolder).isDir()) {
-        tell(QStringLiteral("%1 is not a folder").arg(options.sourceFolder));
+        tell(BuilderText::tr("%1 is not a folder").arg(options.sourceFolder));
         return summary;
     }
     std::optional<QByteArray> skin;
@@ -115,7 +117,7 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
     Progress progress;
     for (const SourceCategory& source : sources) progress.total += int(source.pictureFiles.size());
     if (progress.total == 0) {
-        tell(QStringLiteral("no pictures in the subfolders of %1 (one subfolder per category)").arg(options.sourceFolder));
+        tell(BuilderText::tr("no pictures in the subfolders of %1 (one subfolder per category)").arg(options.sourceFolder));
         return summary;
     }
 
@@ -125,14 +127,14 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
         const QString number = padded(int(categories.size()) + 1, int(sources.size()));
         const QString relative = QStringLiteral("Pictures/C") + number;
         if (!output.mkpath(relative)) {
-            tell(QStringLiteral("cannot create %1").arg(output.filePath(relative)));
+            tell(BuilderText::tr("cannot create %1").arg(output.filePath(relative)));
             return summary;
         }
         std::vector<CatalogueItem> items = buildCategory(source, output.filePath(relative),
                                                          QStringLiteral("Pictures\\C") + number, options, progress,
                                                          summary, tell);
         if (items.empty()) {
-            tell(QStringLiteral("  %1 has no picture that could be used; the category is left out").arg(source.folderName));
+            tell(BuilderText::tr("  %1 has no picture that could be used; the category is left out").arg(source.folderName));
             output.rmdir(relative);
             continue;
         }
@@ -153,14 +155,14 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
     const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
     if (!ini || !writeFile(iniPath, *ini, tell)) return summary;
 
-    tell(QStringLiteral("wrote %1: %2 categories, %3 pictures%4")
-             .arg(iniPath)
-             .arg(summary.categories)
-             .arg(summary.pictures)
-             .arg(summary.skipped ? QStringLiteral(", %1 files skipped or missing").arg(summary.skipped) : QString()));
+    QString written = BuilderText::tr("wrote %1: %2, %3")
+                          .arg(iniPath, BuilderText::tr("%n categories", "", summary.categories),
+                               BuilderText::tr("%n pictures", "", summary.pictures));
+    if (summary.skipped) written += BuilderText::tr(", %n files skipped or missing", "", summary.skipped);
+    tell(written);
     const QString folder = QDir::toNativeSeparators(output.absolutePath());
-    tell(QStringLiteral("Check it with: picture-games-check \"%1\"").arg(folder));
-    tell(QStringLiteral("Play it with: picture-games \"%1\"").arg(folder));
+    tell(BuilderText::tr("Check it with: picture-games-check \"%1\"").arg(folder));
+    tell(BuilderText::tr("Play it with: picture-games \"%1\"").arg(folder));
     summary.status = summary.skipped ? 1 : 0;
     return summary;
 }

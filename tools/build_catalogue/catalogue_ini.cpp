@@ -1,6 +1,7 @@
 #include "catalogue_ini.h"
 
 #include "platform/cp1251.h"
+#include "platform/ini_file.h"
 
 #include <QRegularExpression>
 
@@ -47,15 +48,16 @@ std::vector<QByteArray> iniLines(const QByteArray& bytes)
 
 namespace {
 
-// The name of a section line, or nullopt for any other line. The names that
-// matter here are ASCII, so the raw bytes are compared.
+// The name of the section a line opens, as the game reads it, in lower case;
+// nullopt for any other line. The names that matter here are ASCII, so the
+// raw bytes are compared.
 std::optional<QByteArray> sectionName(const QByteArray& line)
 {
-    const QByteArray content = line.trimmed();
-    if (!content.startsWith('[')) return std::nullopt;
-    const qsizetype close = content.indexOf(']');
-    if (close < 0) return std::nullopt;
-    return content.mid(1, close - 1).trimmed().toLower();
+    QByteArray withoutEnd = line;
+    while (withoutEnd.endsWith('\n') || withoutEnd.endsWith('\r')) withoutEnd.chop(1);
+    const std::optional<QByteArrayView> name = platform::ini::sectionName(withoutEnd);
+    if (!name) return std::nullopt;
+    return name->toByteArray().toLower();
 }
 
 bool isKeyLine(const QByteArray& line, const QByteArray& lowerKey)

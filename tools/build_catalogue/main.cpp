@@ -4,10 +4,12 @@
 // category. Exit status: 0 written, 1 written with some pictures skipped,
 // 2 nothing written.
 
+#include "builder_text.h"
 #include "catalogue_builder.h"
 #include "skin_copy.h"
 
 #include "platform/path_lookup.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,23 +18,33 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER OUTPUT_FOLDER\n"
-    "Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one\n"
-    "subfolder per category (sorted by name) of pictures (sorted by name; the item name is the\n"
-    "file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024\n"
-    "pixels on the long side. The output carries a skin (background, buttons, texts), by default\n"
-    "the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.\n"
-    "  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the\n"
-    "                 pictures its [Main] keys name\n"
-    "  --skin FOLDER  the same with FOLDER/Game.ini\n"
-    "  --force        write into a non-empty OUTPUT_FOLDER, over existing files\n"
-    "Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.\n";
+void print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+}
 
 void tellStderr(const QString& message)
 {
-    const QByteArray bytes = message.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
+    print(stderr, message + QLatin1Char('\n'));
+}
+
+void printUsage(FILE* stream)
+{
+    print(stream,
+          build_catalogue::BuilderText::tr(
+              "usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER "
+              "OUTPUT_FOLDER\n"
+              "Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one\n"
+              "subfolder per category (sorted by name) of pictures (sorted by name; the item name is the\n"
+              "file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024\n"
+              "pixels on the long side. The output carries a skin (background, buttons, texts), by default\n"
+              "the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.\n"
+              "  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the\n"
+              "                 pictures its [Main] keys name\n"
+              "  --skin FOLDER  the same with FOLDER/Game.ini\n"
+              "  --force        write into a non-empty OUTPUT_FOLDER, over existing files\n"
+              "Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.\n"));
 }
 
 } // namespace
@@ -40,6 +52,7 @@ void tellStderr(const QString& message)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    const platform::Translations translations;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
@@ -49,7 +62,7 @@ int main(int argc, char** argv)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
+            printUsage(stdout);
             return 0;
         }
         if (argument == QLatin1String("--force")) {
@@ -60,20 +73,21 @@ int main(int argc, char** argv)
             skinGiven = arguments[++i];
             options.skinIni = platform::fileInFolder(skinGiven, QStringLiteral("Game.ini"));
         } else if (argument.startsWith(QLatin1Char('-'))) {
-            std::fputs(kUsage, stderr);
+            printUsage(stderr);
             return 2;
         } else {
             folders << argument;
         }
     }
     if (folders.size() != 2) {
-        std::fputs(kUsage, stderr);
+        printUsage(stderr);
         return 2;
     }
     if (skinGiven.isEmpty()) {
         options.skinIni = build_catalogue::defaultSkinIni();
         if (options.skinIni.isEmpty())
-            tellStderr(QStringLiteral("No skin found beside the program; Game.ini gets the catalogue alone (add --skin FOLDER)."));
+            tellStderr(build_catalogue::BuilderText::tr("No skin found beside the program; Game.ini gets the catalogue "
+                                                        "alone (add --skin FOLDER)."));
     }
     options.sourceFolder = folders[0];
     options.outputFolder = folders[1];

@@ -1,5 +1,6 @@
 #include "skin_copy.h"
 
+#include "builder_text.h"
 #include "catalogue_ini.h"
 #include "output_folder.h"
 
@@ -60,7 +61,7 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
 
     const QDir output(outputFolder);
     if (!output.mkpath(QStringLiteral("Pictures/Skin"))) {
-        tell(QStringLiteral("cannot create %1").arg(output.filePath(QStringLiteral("Pictures/Skin"))));
+        tell(BuilderText::tr("cannot create %1").arg(output.filePath(QStringLiteral("Pictures/Skin"))));
         ++copy.missing;
         return copy;
     }
@@ -80,7 +81,7 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
         if (!QFileInfo(source).isFile()) {
             const auto match = platform::findIgnoringCase(source);
             if (!match) {
-                tell(QStringLiteral("  the skin picture %1=%2 was not found; the key is left as it was")
+                tell(BuilderText::tr("  the skin picture %1=%2 was not found; the key is left as it was")
                          .arg(key, entry->value));
                 ++copy.missing;
                 continue;
@@ -91,7 +92,7 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
         if (known == copied.end()) {
             const QString fileName = key + QLatin1Char('.') + QFileInfo(source).suffix().toLower();
             if (!copyFile(source, output.filePath(QStringLiteral("Pictures/Skin/") + fileName))) {
-                tell(QStringLiteral("  cannot copy the skin picture %1 into %2").arg(source, outputFolder));
+                tell(BuilderText::tr("  cannot copy the skin picture %1 into %2").arg(source, outputFolder));
                 ++copy.missing;
                 continue;
             }
@@ -108,7 +109,7 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
 QString defaultSkinIni()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    // Installed: bin/ beside lib/picture-games/. Built: the demo folder of the build tree.
+    // Installed: games/ beside lib/picture-games/. Built: the demo folder of the build tree.
     for (const char* candidate : {"../lib/picture-games/Game.ini", "../../demo/Game.ini"}) {
         const QString path = QDir::cleanPath(programFolder.filePath(QString::fromLatin1(candidate)));
         if (QFileInfo(path).isFile()) return path;
@@ -120,8 +121,8 @@ QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder)
 {
     if (const QString refusal = outputFolderRefusal(outputFolder, false); !refusal.isEmpty()) return refusal;
     QFile file(skinIni);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read %1: %2").arg(skinIni, file.errorString());
-    if (!QDir().mkpath(outputFolder)) return QStringLiteral("cannot create %1").arg(outputFolder);
+    if (!file.open(QIODevice::ReadOnly)) return BuilderText::tr("cannot read %1: %2").arg(skinIni, file.errorString());
+    if (!QDir().mkpath(outputFolder)) return BuilderText::tr("cannot create %1").arg(outputFolder);
 
     QStringList problems;
     const SkinCopy skin = copySkinPictures(file.readAll(), QFileInfo(skinIni).absolutePath(), outputFolder,
@@ -129,7 +130,7 @@ QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder)
     const std::optional<QByteArray> ini = mergedGameIni(skin.ini, {});
     QSaveFile target(QDir(outputFolder).filePath(QStringLiteral("Game.ini")));
     if (!ini || !target.open(QIODevice::WriteOnly) || target.write(*ini) != ini->size() || !target.commit())
-        return QStringLiteral("cannot write %1: %2").arg(target.fileName(), target.errorString());
+        return BuilderText::tr("cannot write %1: %2").arg(target.fileName(), target.errorString());
     return problems.join(QLatin1Char('\n'));
 }
 

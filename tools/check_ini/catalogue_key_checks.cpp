@@ -3,6 +3,7 @@
 // count far above the keys written gives one line, not millions.
 
 #include "checks.h"
+#include "checker_text.h"
 #include "game_ini_keys.h"
 #include "ini_lookup.h"
 
@@ -36,7 +37,7 @@ QString runKeys(const Range& run, const std::function<QString(int)>& keyName)
     return QStringLiteral("%1..%2").arg(keyName(run.first), keyName(run.second));
 }
 
-QString runVerb(const Range& run, const QString& one, const QString& many)
+QString runText(const Range& run, const QString& one, const QString& many)
 {
     return run.first == run.second ? one : many;
 }
@@ -46,23 +47,24 @@ void checkItemCounts(const CheckInput& input, Findings& findings)
     const CatalogueView& catalogue = input.catalogue;
     for (const Range& run : missingRuns(catalogue.categories, catalogue.categoryCount)) {
         findings.push_back({Severity::Error, QStringLiteral("Category"), runKeys(run, itemsCountKey), 0,
-                            QStringLiteral("%1: the game reads 0 items, and every game that draws %2 shows an error "
-                                           "message")
-                                .arg(runVerb(run, QStringLiteral("missing"), QStringLiteral("all missing")),
-                                     runVerb(run, QStringLiteral("this category"), QStringLiteral("these categories")))});
+                            runText(run,
+                                    CheckerText::tr("missing: the game reads 0 items, and every game that draws this "
+                                                    "category shows an error message"),
+                                    CheckerText::tr("all missing: the game reads 0 items, and every game that draws "
+                                                    "these categories shows an error message"))});
     }
     for (const auto& [number, category] : catalogue.categories) {
         const Entry& entry = *category.countEntry;
         if (!platform::ini::toInteger(entry.value)) {
             findings.push_back({Severity::Error, QStringLiteral("Category"), entry.key, entry.line,
-                                QStringLiteral("\"%1\" is not a number the game reads (it reads 0): every game that "
-                                               "draws category %2 shows an error message")
+                                CheckerText::tr("\"%1\" is not a number the game reads (it reads 0): every game "
+                                                "that draws category %2 shows an error message")
                                     .arg(entry.value)
                                     .arg(number)});
         } else if (category.itemCount < 1) {
             findings.push_back({Severity::Error, QStringLiteral("Category"), entry.key, entry.line,
-                                QStringLiteral("category %1 has %2 items: every game that draws it shows an error "
-                                               "message")
+                                CheckerText::tr("category %1 has %2 items: every game that draws it shows an "
+                                                "error message")
                                     .arg(number)
                                     .arg(category.itemCount)});
         }
@@ -75,30 +77,34 @@ void checkItems(int number, const CatalogueCategory& category, Findings& finding
     const QString section = categorySection(number);
     if (!category.section) {
         findings.push_back({Severity::Error, section, {}, 0,
-                            QStringLiteral("section missing: none of the %1 pictures of category %2 can be loaded")
-                                .arg(category.itemCount)
+                            CheckerText::tr("section missing: none of the %n pictures of category %1 can be "
+                                            "loaded",
+                                            "", category.itemCount)
                                 .arg(number)});
         return;
     }
     for (const Range& run : missingRuns(category.files, category.itemCount)) {
         findings.push_back({Severity::Error, section, runKeys(run, itemFileKey), 0,
-                            QStringLiteral("%1: games 2 to 4 show an error message when they draw %2; game 1 shows "
-                                           "the name instead")
-                                .arg(runVerb(run, QStringLiteral("missing"), QStringLiteral("all missing")),
-                                     runVerb(run, QStringLiteral("this item"), QStringLiteral("these items")))});
+                            runText(run,
+                                    CheckerText::tr("missing: games 2 to 4 show an error message when they draw this "
+                                                    "item; game 1 shows the name instead"),
+                                    CheckerText::tr("all missing: games 2 to 4 show an error message when they draw "
+                                                    "these items; game 1 shows the name instead"))});
     }
     for (const auto& [item, entry] : category.files) {
         if (item <= category.itemCount && entry->value.isEmpty()) {
             findings.push_back({Severity::Error, section, entry->key, entry->line,
-                                QStringLiteral("empty: games 2 to 4 show an error message when they draw this item; "
-                                               "game 1 shows the name instead")});
+                                CheckerText::tr("empty: games 2 to 4 show an error message when they draw this "
+                                                "item; game 1 shows the name instead")});
         }
     }
     for (const Range& run : missingRuns(category.names, category.itemCount)) {
         findings.push_back({Severity::Note, section, runKeys(run, itemNameKey), 0,
-                            QStringLiteral("%1: if the picture cannot be loaded, game 1 shows an empty tile instead "
-                                           "of the name")
-                                .arg(runVerb(run, QStringLiteral("missing"), QStringLiteral("all missing")))});
+                            runText(run,
+                                    CheckerText::tr("missing: if the picture cannot be loaded, game 1 shows an empty "
+                                                    "tile instead of the name"),
+                                    CheckerText::tr("all missing: if the picture cannot be loaded, game 1 shows an "
+                                                    "empty tile instead of the name"))});
     }
 }
 

@@ -3,6 +3,7 @@
 // game shows as two wrong letters ("Кошка" becomes "РљРѕС€РєР°").
 
 #include "checks.h"
+#include "checker_text.h"
 
 #include <QByteArrayView>
 #include <map>
@@ -76,8 +77,8 @@ void checkEncoding(const CheckInput& input, Findings& findings)
         // Comments and other lines the game skips may hold any bytes.
         if (place != places.end() && looksLikeUtf8Cyrillic(bytes.sliced(start, end - start))) {
             findings.push_back({Severity::Error, place->second.section, place->second.key, number,
-                                QStringLiteral("this text looks like UTF-8; save the file in Windows-1251 (the game "
-                                               "would show wrong letters)")});
+                                CheckerText::tr("this text looks like UTF-8; save the file in Windows-1251 (the "
+                                                "game would show wrong letters)")});
         }
         if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
         start = end + 1;

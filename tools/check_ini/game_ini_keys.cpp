@@ -1,24 +1,26 @@
 #include "game_ini_keys.h"
 
+#include "checker_text.h"
+
 namespace check_ini {
 namespace {
 
 struct Button {
     const char* name;
-    const char* screen; // where its normal look is shown
+    const char* screens; // where its normal look is shown, marked for translation
 };
 
 constexpr Button kButtons[] = {
-    {"Game1", "the menu and the information screen of game 1"},
-    {"Game2", "the menu and the information screen of game 2"},
-    {"Game3", "the menu and the information screen of game 3"},
-    {"Game4", "the menu and the information screen of game 4"},
-    {"Close", "the menu"},
-    {"Back", "every game screen"},
-    {"Change", "the screen of game 4"},
-    {"Yes", "the information screen"},
-    {"No", "the information screen"},
-    {"Ok", "the result screen"},
+    {"Game1", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 1")},
+    {"Game2", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 2")},
+    {"Game3", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 3")},
+    {"Game4", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 4")},
+    {"Close", QT_TRANSLATE_NOOP("CheckerText", "on the menu")},
+    {"Back", QT_TRANSLATE_NOOP("CheckerText", "on every game screen")},
+    {"Change", QT_TRANSLATE_NOOP("CheckerText", "on the screen of game 4")},
+    {"Yes", QT_TRANSLATE_NOOP("CheckerText", "on the information screen")},
+    {"No", QT_TRANSLATE_NOOP("CheckerText", "on the information screen")},
+    {"Ok", QT_TRANSLATE_NOOP("CheckerText", "on the result screen")},
 };
 
 void addButtonLooks(std::vector<ReadKey>& keys)
@@ -27,14 +29,14 @@ void addButtonLooks(std::vector<ReadKey>& keys)
     for (const Button& button : kButtons) {
         const QString name = QString::fromLatin1(button.name) + QStringLiteral("Button");
         keys.push_back({main, name, ValueKind::Picture, Severity::Error,
-                        QStringLiteral("the button shows an error message when it is shown (on %1), and that screen "
-                                       "does not open")
-                            .arg(QString::fromLatin1(button.screen))});
+                        QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (%1), "
+                                                         "and that screen does not open"),
+                        button.screens});
         keys.push_back({main, name + QStringLiteral("Over"), ValueKind::Picture, Severity::Error,
-                        QStringLiteral("the button shows an error message when it is hovered")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is hovered")});
         keys.push_back({main, name + QStringLiteral("Press"), ValueKind::Picture, Severity::Error,
-                        QStringLiteral("the button shows an error message when it is pressed, and its action does "
-                                       "not follow")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is pressed, and "
+                                                         "its action does not follow")});
     }
 }
 
@@ -42,19 +44,19 @@ void addMainKeys(std::vector<ReadKey>& keys)
 {
     const QString main = QStringLiteral("Main");
     keys.push_back({main, QStringLiteral("BackGroundPicture"), ValueKind::Picture, Severity::Error,
-                    QStringLiteral("an error message appears at start-up and the menu is not shown")});
+                    QT_TRANSLATE_NOOP("CheckerText", "an error message appears at start-up and the menu is not shown")});
     keys.push_back({main, QStringLiteral("TextFont"), ValueKind::Text, Severity::Warning,
-                    QStringLiteral("the information and result texts are shown in the default font")});
+                    QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are shown in the default font")});
     keys.push_back({main, QStringLiteral("TextSize"), ValueKind::Integer, Severity::Warning,
-                    QStringLiteral("the information and result texts are shown at the default size")});
+                    QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are shown at the default size")});
     keys.push_back({main, QStringLiteral("TextColor"), ValueKind::Integer, Severity::Note,
-                    QStringLiteral("the information and result texts are black")});
+                    QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are black")});
     for (int result = 1; result <= 3; ++result) {
         keys.push_back({main, QStringLiteral("Result%1").arg(result), ValueKind::Text, Severity::Warning,
-                        QStringLiteral("the result screen shows only the time for this verdict")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the result screen shows only the time for this verdict")});
     }
     keys.push_back({main, QStringLiteral("CategoryCount"), ValueKind::Integer, Severity::Error,
-                    QStringLiteral("the catalogue has no categories, so no game can draw a board")});
+                    QT_TRANSLATE_NOOP("CheckerText", "the catalogue has no categories, so no game can draw a board")});
 }
 
 void addGameKeys(std::vector<ReadKey>& keys)
@@ -62,14 +64,17 @@ void addGameKeys(std::vector<ReadKey>& keys)
     for (int game = 1; game <= 4; ++game) {
         const QString section = QStringLiteral("Game%1").arg(game);
         keys.push_back({section, QStringLiteral("Info"), ValueKind::Text, Severity::Warning,
-                        QStringLiteral("the information screen shows no text")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the information screen shows no text")});
         keys.push_back({section, QStringLiteral("Repeat"), ValueKind::Integer, Severity::Error,
-                        QStringLiteral("the game reads 0 tasks, so a play never ends by its tasks (the first wrong "
-                                       "click ends it, a right one first makes it endless)")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 tasks, so a play never ends by its tasks (the "
+                                                         "first wrong click ends it, a right one first makes it "
+                                                         "endless)")});
         keys.push_back({section, QStringLiteral("Time1"), ValueKind::Integer, Severity::Warning,
-                        QStringLiteral("the game reads 0 seconds, so Result1 is given only within the first second")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 seconds, so Result1 is given only within the "
+                                                         "first second")});
         keys.push_back({section, QStringLiteral("Time2"), ValueKind::Integer, Severity::Warning,
-                        QStringLiteral("the game reads 0 seconds, so every play longer than Time1 gets Result3")});
+                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 seconds, so every play longer than Time1 gets "
+                                                         "Result3")});
     }
 }
 
@@ -108,6 +113,12 @@ const std::vector<ReadKey>& fixedKeys()
 {
     static const std::vector<ReadKey> keys = buildFixedKeys();
     return keys;
+}
+
+QString consequenceOf(const ReadKey& key)
+{
+    const QString consequence = CheckerText::tr(key.consequence);
+    return key.screens ? consequence.arg(CheckerText::tr(key.screens)) : consequence;
 }
 
 QString itemsCountKey(int category) { return QStringLiteral("Category%1ItemsCount").arg(category); }

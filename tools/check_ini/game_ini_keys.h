@@ -16,7 +16,10 @@ struct ReadKey {
     QString key;
     ValueKind kind;
     Severity whenMissing;
-    QString consequence; // finishes the sentence "... is missing: <consequence>"
+    // What the player meets, marked for translation in the CheckerText
+    // context; consequenceOf() gives the text.
+    const char* consequence;
+    const char* screens = nullptr; // a button's screens, filled into the consequence
 };
 
 // The 38 keys of [Main] and the 4 keys of each of [Game1]..[Game4].
@@ -25,6 +28,9 @@ const std::vector<ReadKey>& fixedKeys();
 // The keys of [Access], for playing without a mouse. Each is optional: a
 // missing one leaves the game as it plays with the pointer.
 const std::vector<ReadKey>& accessKeys();
+// What the player meets when the key is missing or empty, in the user's
+// language; it finishes the sentence "missing: ...".
+QString consequenceOf(const ReadKey& key);
 
 // The keys of the catalogue are composed from numbers.
 QString itemsCountKey(int category);

@@ -1,5 +1,6 @@
 // What each game needs of the catalogue to draw its boards.
 
+#include "checker_text.h"
 #include "checks.h"
 #include "game_ini_keys.h"
 
@@ -11,16 +12,21 @@ namespace {
 // A board of game 2 draws the categories of its eight pictures independently.
 constexpr int kPairBoardPictures = 8;
 
+const char* const kMatchTheCategory = QT_TRANSLATE_NOOP("CheckerText", "match the category");
+const char* const kFindThePair = QT_TRANSLATE_NOOP("CheckerText", "find the pair");
+const char* const kOddOneOut = QT_TRANSLATE_NOOP("CheckerText", "odd one out");
+const char* const kWhatChanged = QT_TRANSLATE_NOOP("CheckerText", "what changed");
+
 void needCategories(const CheckInput& input, int game, const char* title, int needed, Findings& findings)
 {
     const int count = input.catalogue.categoryCount;
     if (count >= needed) return;
     findings.push_back({Severity::Error, QStringLiteral("Main"), QStringLiteral("CategoryCount"), 0,
-                        QStringLiteral("game %1 (%2) needs at least %3; the catalogue has %4, so the game shows an "
-                                       "error message instead of a board")
+                        CheckerText::tr("game %1 (%2) needs at least %n categories; the catalogue has %3, so the game "
+                                        "shows an error message instead of a board",
+                                        "", needed)
                             .arg(game)
-                            .arg(QString::fromLatin1(title),
-                                 needed == 1 ? QStringLiteral("1 category") : QStringLiteral("%1 categories").arg(needed))
+                            .arg(CheckerText::tr(title))
                             .arg(count)});
 }
 
@@ -44,21 +50,21 @@ double overdrawChance(int categoryCount, int items)
 
 QString chanceText(double chance)
 {
-    if (chance >= 0.01) return QStringLiteral("on about %1% of boards").arg(chance * 100, 0, 'g', 2);
-    return QStringLiteral("on about 1 board in %1").arg(std::llround(1 / chance));
+    if (chance >= 0.01) return CheckerText::tr("on about %1% of boards").arg(chance * 100, 0, 'g', 2);
+    return CheckerText::tr("on about 1 board in %1").arg(std::llround(1 / chance));
 }
 
 QString frequencyText(double chance)
 {
-    if (chance >= 1 - 1e-12) return QStringLiteral(" (every board: the catalogue has one category)");
-    if (chance < 0.1) return QStringLiteral(" (occasionally, %1)").arg(chanceText(chance));
-    return QStringLiteral(" (often, %1)").arg(chanceText(chance));
+    if (chance >= 1 - 1e-12) return CheckerText::tr(" (every board: the catalogue has one category)");
+    if (chance < 0.1) return CheckerText::tr(" (occasionally, %1)").arg(chanceText(chance));
+    return CheckerText::tr(" (often, %1)").arg(chanceText(chance));
 }
 
 void checkPairGame(const CheckInput& input, Findings& findings)
 {
     const CatalogueView& catalogue = input.catalogue;
-    needCategories(input, 2, "find the pair", 1, findings);
+    needCategories(input, 2, kFindThePair, 1, findings);
     for (const auto& [number, category] : catalogue.categories) {
         if (category.itemCount < 1 || category.itemCount >= kPairBoardPictures) continue;
         const double chance = overdrawChance(catalogue.categoryCount, category.itemCount);
@@ -66,25 +72,25 @@ void checkPairGame(const CheckInput& input, Findings& findings)
         findings.push_back(
             {always ? Severity::Error : Severity::Warning, QStringLiteral("Category"), category.countEntry->key,
              category.countEntry->line,
-             QStringLiteral("game 2 (find the pair) draws the categories of a board's 8 pictures independently, and "
-                            "category %1 has only %2 items: a board that draws it more often than that shows an error "
-                            "message%3; give it at least 8 items")
+             CheckerText::tr("game 2 (find the pair) draws the categories of a board's 8 pictures independently, "
+                             "and category %1 has only %n items: a board that draws it more often than that shows an "
+                             "error message%2; give it at least 8 items",
+                             "", category.itemCount)
                  .arg(number)
-                 .arg(category.itemCount)
                  .arg(frequencyText(chance))});
     }
 }
 
 void checkOddOneOutGame(const CheckInput& input, Findings& findings)
 {
-    needCategories(input, 3, "odd one out", 2, findings);
+    needCategories(input, 3, kOddOneOut, 2, findings);
     for (const auto& [number, category] : input.catalogue.categories) {
         // A count below 1 is already an error for every game.
         if (category.itemCount < 1 || category.itemCount >= 3) continue;
         findings.push_back({Severity::Error, QStringLiteral("Category"), category.countEntry->key,
                             category.countEntry->line,
-                            QStringLiteral("game 3 (odd one out) needs at least 3 items in every category; category "
-                                           "%1 has %2, so the game shows an error message")
+                            CheckerText::tr("game 3 (odd one out) needs at least 3 items in every category; "
+                                            "category %1 has %2, so the game shows an error message")
                                 .arg(number)
                                 .arg(category.itemCount)});
     }
@@ -94,10 +100,10 @@ void checkOddOneOutGame(const CheckInput& input, Findings& findings)
 
 void checkGameNeeds(const CheckInput& input, Findings& findings)
 {
-    needCategories(input, 1, "match the category", 8, findings);
+    needCategories(input, 1, kMatchTheCategory, 8, findings);
     checkPairGame(input, findings);
     checkOddOneOutGame(input, findings);
-    needCategories(input, 4, "what changed", 5, findings);
+    needCategories(input, 4, kWhatChanged, 5, findings);
 }
 
 } // namespace check_ini

@@ -1,6 +1,7 @@
 // The play settings of each game: its task count and its two time limits.
 
 #include "checks.h"
+#include "checker_text.h"
 #include "ini_lookup.h"
 
 namespace check_ini {
@@ -23,8 +24,8 @@ void checkGameSettings(const CheckInput& input, Findings& findings)
         const Entry* repeat = readEntry(input.ini, section, QStringLiteral("Repeat"));
         if (const auto tasks = convertedValue(repeat); tasks && *tasks < 1) {
             findings.push_back({Severity::Error, section, QStringLiteral("Repeat"), repeat->line,
-                                QStringLiteral("is %1, below 1: a play never ends by its tasks (the first wrong click "
-                                               "ends it, a right one first makes it endless)")
+                                CheckerText::tr("is %1, below 1: a play never ends by its tasks (the first wrong "
+                                                "click ends it, a right one first makes it endless)")
                                     .arg(*tasks)});
         }
 
@@ -34,10 +35,10 @@ void checkGameSettings(const CheckInput& input, Findings& findings)
         const auto second = convertedValue(time2);
         if (first && second && *first > *second) {
             findings.push_back({Severity::Warning, section, QStringLiteral("Time1"), time1->line,
-                                QStringLiteral("Time1 (%1) is above Time2 (%2): Result2 is never given; a play gets "
-                                               "Result1 up to %2 seconds and Result3 after that")
-                                    .arg(*first)
-                                    .arg(*second)});
+                                CheckerText::tr("Time1 (%1) is above Time2 (%n): Result2 is never given; a play "
+                                                "gets Result1 up to %n seconds and Result3 after that",
+                                                "", *second)
+                                    .arg(*first)});
         }
     }
 }

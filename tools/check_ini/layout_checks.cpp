@@ -2,6 +2,7 @@
 // name counts) and ones outside the set it reads.
 
 #include "checks.h"
+#include "checker_text.h"
 #include "game_ini_keys.h"
 #include "ini_lookup.h"
 
@@ -36,20 +37,21 @@ bool isFixedSection(const QString& name)
 QString unreadKeyReason(const CheckInput& input, const Section& section, const Entry& entry)
 {
     const CatalogueView& catalogue = input.catalogue;
-    if (isFixedSection(section.name)) return isFixedKey(section.name, entry.key) ? QString() : QStringLiteral("not read by the game");
+    if (isFixedSection(section.name))
+        return isFixedKey(section.name, entry.key) ? QString() : CheckerText::tr("not read by the game");
     if (sameName(section.name, QStringLiteral("Category"))) {
         const int category = numberAfter(entry.key, QStringLiteral("Category"), QStringLiteral("ItemsCount"));
-        if (category < 1) return QStringLiteral("not read by the game");
+        if (category < 1) return CheckerText::tr("not read by the game");
         if (category > catalogue.categoryCount)
-            return QStringLiteral("not read by the game: CategoryCount is %1").arg(catalogue.categoryCount);
+            return CheckerText::tr("not read by the game: CategoryCount is %1").arg(catalogue.categoryCount);
         return {};
     }
     const int category = numberAfter(section.name, QStringLiteral("Category"));
     int item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("File"));
     if (item < 1) item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("Name"));
-    if (item < 1) return QStringLiteral("not read by the game");
+    if (item < 1) return CheckerText::tr("not read by the game");
     if (item > catalogue.itemCount(category)) {
-        return QStringLiteral("not read by the game: %1 is %2")
+        return CheckerText::tr("not read by the game: %1 is %2")
             .arg(itemsCountKey(category))
             .arg(catalogue.itemCount(category));
     }
@@ -61,9 +63,9 @@ QString unreadSectionReason(const CheckInput& input, const Section& section)
 {
     if (isFixedSection(section.name) || sameName(section.name, QStringLiteral("Category"))) return {};
     const int category = numberAfter(section.name, QStringLiteral("Category"));
-    if (category < 1) return QStringLiteral("section not read by the game");
+    if (category < 1) return CheckerText::tr("section not read by the game");
     if (category > input.catalogue.categoryCount)
-        return QStringLiteral("section not read by the game: CategoryCount is %1").arg(input.catalogue.categoryCount);
+        return CheckerText::tr("section not read by the game: CategoryCount is %1").arg(input.catalogue.categoryCount);
     return {};
 }
 
@@ -74,8 +76,8 @@ void checkKeys(const CheckInput& input, const Section& section, Findings& findin
         const auto [first, isFirst] = firstOfKey.emplace(entry.key.toLower(), &entry);
         if (!isFirst) {
             findings.push_back({Severity::Warning, section.name, entry.key, entry.line,
-                                QStringLiteral("appears again; the game reads only the first one, at line %1, so this "
-                                               "value is never read")
+                                CheckerText::tr("appears again; the game reads only the first one, at line %1, so "
+                                                "this value is never read")
                                     .arg(first->second->line)});
             continue;
         }
@@ -93,8 +95,8 @@ void checkLayout(const CheckInput& input, Findings& findings)
         const auto [first, isFirst] = firstOfName.emplace(section.name.toLower(), &section);
         if (!isFirst) {
             findings.push_back({Severity::Warning, section.name, {}, section.line,
-                                QStringLiteral("a second [%1]; the game reads only the first one, at line %2, so the "
-                                               "keys here are never read")
+                                CheckerText::tr("a second [%1]; the game reads only the first one, at line %2, so "
+                                                "the keys here are never read")
                                     .arg(section.name)
                                     .arg(first->second->line)});
             continue;

@@ -5,11 +5,13 @@
 // Exit status: 0 no errors (warnings allowed), 1 errors, 2 the file cannot be
 // read or the command line is wrong.
 
+#include "checker_text.h"
 #include "ini_checker.h"
 #include "report_format.h"
 #include "value_query.h"
 
 #include "platform/path_lookup.h"
+#include "platform/translations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,13 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-const char* const kUsage =
-    "usage: picture-games-check [--json] [FOLDER | FOLDER/Game.ini]\n"
-    "       picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]\n"
-    "Checks the Game.ini of a game folder (default: the current folder) as the game\n"
-    "started on that folder reads it: relative picture paths resolve against the folder.\n"
-    "Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.\n";
 
 // The Game.ini named on the command line and the game folder it belongs to.
 struct Target {
@@ -46,10 +41,20 @@ void print(FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
 }
 
+void printUsage(FILE* stream)
+{
+    print(stream, check_ini::CheckerText::tr(
+                      "usage: picture-games-check [--json] [FOLDER | FOLDER/Game.ini]\n"
+                      "       picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]\n"
+                      "Checks the Game.ini of a game folder (default: the current folder) as the game\n"
+                      "started on that folder reads it: relative picture paths resolve against the folder.\n"
+                      "Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.\n"));
+}
+
 int runGet(const QStringList& arguments)
 {
     if (arguments.size() < 3 || arguments.size() > 4) {
-        std::fputs(kUsage, stderr);
+        printUsage(stderr);
         return 2;
     }
     const Target target = targetOf(arguments.size() == 4 ? arguments[3] : QString());
@@ -66,7 +71,7 @@ int runCheck(const QStringList& arguments)
         if (argument == QLatin1String("--json")) {
             json = true;
         } else if (argument.startsWith(QLatin1Char('-')) || !path.isEmpty()) {
-            std::fputs(kUsage, stderr);
+            printUsage(stderr);
             return 2;
         } else {
             path = argument;
@@ -93,11 +98,12 @@ int main(int argc, char** argv)
     // application but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    const platform::Translations translations;
 
     QStringList arguments = QGuiApplication::arguments();
     arguments.removeFirst();
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
-        std::fputs(kUsage, stdout);
+        printUsage(stdout);
         return 0;
     }
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("get")) return runGet(arguments);

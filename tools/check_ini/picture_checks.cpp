@@ -1,6 +1,7 @@
 // Loads every picture the game may show, through the game's own loader.
 
 #include "checks.h"
+#include "checker_text.h"
 #include "game_ini_keys.h"
 #include "ini_lookup.h"
 
@@ -59,29 +60,32 @@ LookedUp lookUp(const QString& written, const QString& workingFolder)
 QString failureMessage(const QString& written, const QString& resolved, const QString& reason,
                        const QString& workingFolder)
 {
-    QString message = QStringLiteral("\"%1\" cannot be loaded: %2").arg(written, reason);
     if (platform::namesWindowsDrive(written)) {
-        message += QStringLiteral(" (a path that starts with a drive letter names a place on the computer the "
-                                  "catalogue was made on; copy the picture into the game folder and write its path "
-                                  "relative to it, e.g. Pictures\\Cat.jpg)");
-    } else if (QDir::isRelativePath(QString(written).replace(QLatin1Char('\\'), QLatin1Char('/')))) {
-        message += QStringLiteral(" (looked for %1: the game resolves relative paths against its game folder, "
-                                  "here %2)")
-                       .arg(resolved, QDir::toNativeSeparators(workingFolder));
+        return CheckerText::tr("\"%1\" cannot be loaded: %2 (a path that starts with a drive letter names a place on "
+                               "the computer the catalogue was made on; copy the picture into the game folder and "
+                               "write its path relative to it, e.g. Pictures\\Cat.jpg)")
+            .arg(written, reason);
     }
-    return message;
+    if (QDir::isAbsolutePath(QString(written).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+        return CheckerText::tr("\"%1\" cannot be loaded: %2").arg(written, reason);
+    return CheckerText::tr("\"%1\" cannot be loaded: %2 (looked for %3: the game resolves relative paths against its "
+                           "game folder, here %4)")
+        .arg(written, reason, resolved, QDir::toNativeSeparators(workingFolder));
 }
 
 QString caseMessage(const QString& written, const platform::CaseMatch& match, const QString& workingFolder)
 {
     QString found = QDir(workingFolder).relativeFilePath(match.path);
     if (found.startsWith(QLatin1String("../"))) found = match.path;
-    QString message = QStringLiteral("\"%1\" found as %2; Windows would find it, other systems only through this "
-                                     "program's fallback")
-                          .arg(written, found);
-    if (match.ambiguous)
-        message += QStringLiteral("; several names differ only in case there, and the first in sorted order is taken");
-    return message;
+    if (match.ambiguous) {
+        return CheckerText::tr("\"%1\" found as %2; Windows would find it, other systems only through this "
+                               "program's fallback; several names differ only in case there, and the first in sorted "
+                               "order is taken")
+            .arg(written, found);
+    }
+    return CheckerText::tr("\"%1\" found as %2; Windows would find it, other systems only through this program's "
+                           "fallback")
+        .arg(written, found);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "report_format.h"
 
+#include "checker_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,9 +21,9 @@ int countOf(const Findings& findings, Severity severity)
 QString groupTitle(Severity severity)
 {
     switch (severity) {
-    case Severity::Error: return QStringLiteral("Errors (the player will meet these)");
-    case Severity::Warning: return QStringLiteral("Warnings (likely mistakes the game survives)");
-    case Severity::Note: return QStringLiteral("Notes");
+    case Severity::Error: return CheckerText::tr("Errors (the player will meet these)");
+    case Severity::Warning: return CheckerText::tr("Warnings (likely mistakes the game survives)");
+    case Severity::Note: return CheckerText::tr("Notes");
     }
     return {};
 }
@@ -31,13 +33,8 @@ QString placeOf(const Finding& finding)
     QString place;
     if (!finding.section.isEmpty()) place += QStringLiteral("[%1]").arg(finding.section);
     if (!finding.key.isEmpty()) place += QStringLiteral(" %1").arg(finding.key);
-    if (finding.line > 0) place += QStringLiteral(" (line %1)").arg(finding.line);
+    if (finding.line > 0) place += CheckerText::tr(" (line %1)").arg(finding.line);
     return place.trimmed();
-}
-
-QString plural(int count, const char* word)
-{
-    return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(word), count == 1 ? QString() : QStringLiteral("s"));
 }
 
 QString statusName(const FileCheck& check)
@@ -53,7 +50,7 @@ QString statusName(const FileCheck& check)
 
 QString textReport(const QString& path, const FileCheck& check)
 {
-    if (!check.readable) return QStringLiteral("%1: cannot be read: %2\n").arg(path, check.readError);
+    if (!check.readable) return CheckerText::tr("%1: cannot be read: %2").arg(path, check.readError) + QLatin1Char('\n');
 
     QString report;
     for (Severity severity : kSeverities) {
@@ -69,10 +66,11 @@ QString textReport(const QString& path, const FileCheck& check)
     }
     const int errors = countOf(check.findings, Severity::Error);
     report += QStringLiteral("%1: %2, %3, %4. %5\n")
-                  .arg(path, plural(errors, "error"), plural(countOf(check.findings, Severity::Warning), "warning"),
-                       plural(countOf(check.findings, Severity::Note), "note"),
-                       errors == 0 ? QStringLiteral("The game can use this file.")
-                                   : QStringLiteral("Fix the errors before giving this file to players."));
+                  .arg(path, CheckerText::tr("%n errors", "", errors),
+                       CheckerText::tr("%n warnings", "", countOf(check.findings, Severity::Warning)),
+                       CheckerText::tr("%n notes", "", countOf(check.findings, Severity::Note)),
+                       errors == 0 ? CheckerText::tr("The game can use this file.")
+                                   : CheckerText::tr("Fix the errors before giving this file to players."));
     return report;
 }
 
@@ -95,7 +93,7 @@ QByteArray jsonReport(const QString& path, const FileCheck& check)
             {QStringLiteral("section"), QJsonValue()},
             {QStringLiteral("key"), QJsonValue()},
             {QStringLiteral("line"), QJsonValue()},
-            {QStringLiteral("message"), QStringLiteral("cannot be read: %1").arg(check.readError)},
+            {QStringLiteral("message"), CheckerText::tr("cannot be read: %1").arg(check.readError)},
         });
     }
     const QJsonObject report{

@@ -1,5 +1,7 @@
 #include "value_query.h"
 
+#include "checker_text.h"
+
 #include "platform/ini_file.h"
 
 #include <QFile>
@@ -10,22 +12,26 @@ ValueQuery queryValue(const QByteArray& bytes, const QString& section, const QSt
 {
     const std::optional<QString> value = platform::ini::Document::parse(bytes).value(section, key);
     if (!value) {
-        return {1, QStringLiteral("text: missing ([%1] has no key %2; the game reads an empty text)\n"
-                                  "integer: 0 (missing)\n")
-                       .arg(section, key)};
+        return {1, QStringLiteral("text: %1\ninteger: 0 %2\n")
+                       .arg(CheckerText::tr("missing ([%1] has no key %2; the game reads an empty text)")
+                                .arg(section, key),
+                            CheckerText::tr("(missing)"))};
     }
     const std::optional<std::int32_t> number = platform::ini::toInteger(*value);
-    const QString integer = number ? QString::number(*number) : QStringLiteral("0 (not a number the game converts)");
+    const QString integer =
+        number ? QString::number(*number) : QStringLiteral("0 ") + CheckerText::tr("(not a number the game converts)");
     return {0, QStringLiteral("text: \"%1\"\ninteger: %2\n").arg(*value, integer)};
 }
 
 ValueQuery queryValueInFile(const QString& path, const QString& section, const QString& key)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {2, QStringLiteral("%1: cannot be read: %2\n").arg(path, file.errorString())};
+    const auto unreadable = [&] {
+        return ValueQuery{2, CheckerText::tr("%1: cannot be read: %2").arg(path, file.errorString()) + QLatin1Char('\n')};
+    };
+    if (!file.open(QIODevice::ReadOnly)) return unreadable();
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {2, QStringLiteral("%1: cannot be read: %2\n").arg(path, file.errorString())};
+    if (file.error() != QFileDevice::NoError) return unreadable();
     return queryValue(bytes, section, key);
 }
 

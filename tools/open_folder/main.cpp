@@ -2,6 +2,7 @@
 // plays it with the game beside this program, as "picture-games FOLDER" does.
 
 #include "platform/path_lookup.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Игра"));
+    const platform::Translations translations;
     const QString game = QApplication::applicationDirPath() + QStringLiteral("/picture-games");
 
     QString start = QDir::homePath();

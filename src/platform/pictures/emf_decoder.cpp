@@ -1,5 +1,6 @@
 #include "platform/pictures/emf_decoder.h"
 
+#include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/isolated_call.h"
 #include "platform/pictures/metafile_size.h"
@@ -26,10 +27,10 @@ void checkEmfHeader(const QByteArray& bytes)
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     if (bytes.size() < kMinimalHeaderBytes || qFromLittleEndian<quint32>(data) != kEmrHeader
         || qFromLittleEndian<quint32>(data + 40) != kEmfSignature)
-        throw DecodeFailure(QStringLiteral("damaged EMF data: not an enhanced metafile"));
+        throw DecodeFailure(PictureText::tr("damaged EMF data: not an enhanced metafile"));
     const qint64 headerBytes = qFromLittleEndian<quint32>(data + 4);
     if (headerBytes < kMinimalHeaderBytes || headerBytes > bytes.size())
-        throw DecodeFailure(QStringLiteral("damaged EMF data: bad header size"));
+        throw DecodeFailure(PictureText::tr("damaged EMF data: bad header size"));
 }
 
 // libemf2svg writes the drawing as SVG, which Qt then draws at the shown
@@ -70,7 +71,7 @@ QByteArray convertToSvg(const QByteArray& bytes)
     const std::optional<QByteArray> svg =
         runIsolated([&bytes] { return convertInThisProcess(bytes); }, IsolationLimits{}, why);
     if (!svg)
-        throw DecodeFailure(QStringLiteral("damaged EMF data: libemf2svg %1").arg(why));
+        throw DecodeFailure(PictureText::tr("damaged EMF data: libemf2svg %1").arg(why));
     return *svg;
 }
 
@@ -81,11 +82,11 @@ Picture decodeEmf(const QByteArray& bytes, QSize shownSize)
     checkEmfHeader(bytes);
     const QByteArray svg = convertToSvg(bytes);
     if (svg.isEmpty())
-        throw DecodeFailure(QStringLiteral("damaged EMF data: libemf2svg could not read it"));
+        throw DecodeFailure(PictureText::tr("damaged EMF data: libemf2svg could not read it"));
     const QSize size = metafilePixelSize(shownSize, svgNaturalSize(svg));
     QImage image = rasterizeSvg(svg, size);
     if (image.isNull())
-        throw DecodeFailure(QStringLiteral("damaged EMF data: the drawing could not be read"));
+        throw DecodeFailure(PictureText::tr("damaged EMF data: the drawing could not be read"));
     Picture picture;
     picture.pixels = image;
     // Metafiles are drawn for one size; a larger showing draws them again.

@@ -17,9 +17,11 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-enum class StampResult { Ok, Missing, NotAFile, Unreadable };
+enum class StampResult { Ok, Missing, NotAFile, NoReadPermission, Unreadable };
 
-// Looks the file up without opening it.
+// Looks the file up without opening it, and checks that it may be read now:
+// taking away the read permission leaves the stamp as it was, so a picture
+// cached before must not stand in for a file that can no longer be opened.
 StampResult stampFile(const QString& path, FileStamp& stamp);
 
 } // namespace platform::pictures

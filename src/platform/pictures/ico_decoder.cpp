@@ -1,5 +1,6 @@
 #include "platform/pictures/ico_decoder.h"
 
+#include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/qt_format_reader.h"
 
@@ -101,7 +102,7 @@ Picture decodeIco(const QByteArray& original, QSize)
     QImageReader& reader = source.reader();
     const int count = reader.imageCount();
     if (count <= 0)
-        throw DecodeFailure(QStringLiteral("damaged ICO data: no icons in the file"));
+        throw DecodeFailure(PictureText::tr("damaged ICO data: no icons in the file"));
 
     QImage best;
     qint64 bestArea = -1;
@@ -127,7 +128,7 @@ Picture decodeIco(const QByteArray& original, QSize)
         }
     }
     if (best.isNull())
-        throw DecodeFailure(lastError.isEmpty() ? QStringLiteral("damaged ICO data") : lastError);
+        throw DecodeFailure(lastError.isEmpty() ? PictureText::tr("damaged ICO data") : lastError);
     Picture picture;
     picture.pixels = toDrawableFormat(best);
     return picture;

@@ -1,5 +1,7 @@
 #include "platform/pictures/isolated_call.h"
 
+#include "platform/picture_text.h"
+
 #include <QElapsedTimer>
 #include <cerrno>
 #include <cstdio>
@@ -78,7 +80,7 @@ bool readOutput(int fd, const IsolationLimits& limits, QByteArray& output, QStri
     for (;;) {
         const qint64 left = limits.timeoutMilliseconds - clock.elapsed();
         if (left <= 0) {
-            why = QStringLiteral("took too long");
+            why = PictureText::tr("took too long");
             return false;
         }
         pollfd waiting{fd, POLLIN, 0};
@@ -93,7 +95,7 @@ bool readOutput(int fd, const IsolationLimits& limits, QByteArray& output, QStri
         if (got <= 0)
             return true;
         if (output.size() + got > limits.maxOutputBytes) {
-            why = QStringLiteral("produced too much data");
+            why = PictureText::tr("produced too much data");
             return false;
         }
         output.append(chunk, got);
@@ -107,14 +109,14 @@ std::optional<QByteArray> runIsolated(const std::function<std::optional<QByteArr
 {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        why = QStringLiteral("could not start a helper process");
+        why = PictureText::tr("could not start a helper process");
         return std::nullopt;
     }
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
-        why = QStringLiteral("could not start a helper process");
+        why = PictureText::tr("could not start a helper process");
         return std::nullopt;
     }
     if (child == 0) {
@@ -133,11 +135,11 @@ std::optional<QByteArray> runIsolated(const std::function<std::optional<QByteArr
     if (!complete)
         return std::nullopt;
     if (WIFSIGNALED(status)) {
-        why = QStringLiteral("crashed the reader (signal %1)").arg(WTERMSIG(status));
+        why = PictureText::tr("crashed the reader (signal %1)").arg(WTERMSIG(status));
         return std::nullopt;
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        why = QStringLiteral("could not be read");
+        why = PictureText::tr("could not be read");
         return std::nullopt;
     }
     return output;

@@ -1,5 +1,6 @@
 #include "platform/pictures/jpeg_decoder.h"
 
+#include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/picture_limits.h"
@@ -123,7 +124,7 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
 
     session.image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (session.image.isNull())
-        throw DecodeFailure(QStringLiteral("not enough memory for the picture"));
+        throw DecodeFailure(PictureText::tr("not enough memory for the picture"));
     if (cmyk)
         session.cmykRow.resize(std::size_t(info.output_width) * 4);
 
@@ -178,8 +179,8 @@ Picture decodeJpeg(const QByteArray& bytes, QSize shownSize)
     if (!decoded) {
         const QString message = QString::fromLocal8Bit(session->message);
         if (session->errors.msg_code == JERR_BAD_PRECISION)
-            throw DecodeFailure(QStringLiteral("unsupported JPEG: %1").arg(message));
-        throw DecodeFailure(QStringLiteral("damaged JPEG data: %1").arg(message));
+            throw DecodeFailure(PictureText::tr("unsupported JPEG: %1").arg(message));
+        throw DecodeFailure(PictureText::tr("damaged JPEG data: %1").arg(message));
     }
 
     Picture picture;

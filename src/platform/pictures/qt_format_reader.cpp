@@ -1,5 +1,6 @@
 #include "platform/pictures/qt_format_reader.h"
 
+#include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/picture_limits.h"
 
@@ -25,7 +26,7 @@ QImage QtFormatReader::readChecked(const char* formatName)
     QImage image = reader_.read();
     if (image.isNull()) {
         const QString why = reader_.errorString();
-        throw DecodeFailure(QStringLiteral("damaged %1 data: %2").arg(QLatin1String(formatName), why));
+        throw DecodeFailure(PictureText::tr("damaged %1 data: %2").arg(QLatin1String(formatName), why));
     }
     requirePixelBudget(image.width(), image.height());
     return image;

@@ -1,5 +1,6 @@
 #include "platform/pictures/wmf_decoder.h"
 
+#include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/isolated_call.h"
 #include "platform/pictures/metafile_size.h"
@@ -89,10 +90,10 @@ struct WmfSession {
     }
 };
 
+// `step` is marked for translation where it is written.
 [[noreturn]] void failWith(const char* step, wmf_error_t error)
 {
-    throw DecodeFailure(QStringLiteral("damaged WMF data: libwmf could not %1 it (error %2)")
-                            .arg(QLatin1String(step)).arg(int(error)));
+    throw DecodeFailure(PictureText::tr("damaged WMF data: %1 (error %2)").arg(PictureText::tr(step)).arg(int(error)));
 }
 
 
@@ -117,7 +118,7 @@ RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
         WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (const wmf_error_t error = wmf_lite_create(&session.api, flags, &options); error != wmf_E_None) {
         session.api = nullptr;
-        failWith("start on", error);
+        failWith(QT_TRANSLATE_NOOP("PictureText", "libwmf could not start on it"), error);
     }
     WmfCanvas canvas;
     session.api->user_data = &canvas;
@@ -126,13 +127,13 @@ RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
     QByteArray data = bytes;
     auto* raw = reinterpret_cast<unsigned char*>(data.data());
     if (const wmf_error_t error = wmf_mem_open(session.api, raw, long(data.size())); error != wmf_E_None)
-        failWith("open", error);
+        failWith(QT_TRANSLATE_NOOP("PictureText", "libwmf could not open it"), error);
     wmfD_Rect bbox{};
     if (const wmf_error_t error = wmf_scan(session.api, 0, &bbox); error != wmf_E_None)
-        failWith("read", error);
+        failWith(QT_TRANSLATE_NOOP("PictureText", "libwmf could not read it"), error);
     canvas.bounds = QRectF(QPointF(bbox.TL.x, bbox.TL.y), QPointF(bbox.BR.x, bbox.BR.y));
     if (!(canvas.bounds.width() > 0 && canvas.bounds.height() > 0))
-        throw DecodeFailure(QStringLiteral("damaged WMF data: the picture has no extent"));
+        throw DecodeFailure(PictureText::tr("damaged WMF data: the picture has no extent"));
 
     unsigned int naturalWidth = 0, naturalHeight = 0;
     wmf_display_size(session.api, &naturalWidth, &naturalHeight, 96, 96);
@@ -141,7 +142,7 @@ RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
     if (canvas.painter.isActive())
         canvas.painter.end();
     if (played != wmf_E_None)
-        failWith("draw", played);
+        failWith(QT_TRANSLATE_NOOP("PictureText", "libwmf could not draw it"), played);
     return {canvas.size, QByteArray(canvas.recording.data(), qsizetype(canvas.recording.size()))};
 }
 
@@ -164,7 +165,7 @@ QByteArray packFailure(const QString& reason)
 QImage unpackImage(const QByteArray& packed)
 {
     if (packed.size() < 8)
-        throw DecodeFailure(QStringLiteral("damaged WMF data: no answer from libwmf"));
+        throw DecodeFailure(PictureText::tr("damaged WMF data: no answer from libwmf"));
     const qint64 width = qFromLittleEndian<quint32>(packed.constData());
     const qint64 height = qFromLittleEndian<quint32>(packed.constData() + 4);
     if (width == 0)
@@ -172,7 +173,7 @@ QImage unpackImage(const QByteArray& packed)
     requirePixelBudget(width, height);
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        throw DecodeFailure(QStringLiteral("not enough memory for the picture"));
+        throw DecodeFailure(PictureText::tr("not enough memory for the picture"));
     // NOTE: the picture starts transparent, so a metafile without a
     // background shows what is behind the component, as on Windows.
     image.fill(Qt::transparent);
@@ -183,7 +184,7 @@ QImage unpackImage(const QByteArray& packed)
     // play() keeps the recorded coordinates; drawPicture() would rescale them
     // by the screen's resolution.
     if (!drawing.play(&painter))
-        throw DecodeFailure(QStringLiteral("damaged WMF data: incomplete answer from libwmf"));
+        throw DecodeFailure(PictureText::tr("damaged WMF data: incomplete answer from libwmf"));
     return image;
 }
 
@@ -213,7 +214,7 @@ Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
         },
         limits, why);
     if (!packed)
-        throw DecodeFailure(QStringLiteral("damaged WMF data: libwmf %1").arg(why));
+        throw DecodeFailure(PictureText::tr("damaged WMF data: libwmf %1").arg(why));
 
     Picture picture;
     picture.pixels = unpackImage(*packed);

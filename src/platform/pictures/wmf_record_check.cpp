@@ -1,5 +1,6 @@
 #include "platform/pictures/wmf_record_check.h"
 
+#include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 
 #include <QtEndian>
@@ -52,9 +53,10 @@ bool isOneOf(quint16 function, const quint16 (&set)[N])
 constexpr quint16 kEtoOpaque = 0x0002;
 constexpr quint16 kEtoClipped = 0x0004;
 
+// `what` is marked for translation where it is written.
 [[noreturn]] void fail(const char* what)
 {
-    throw DecodeFailure(QStringLiteral("damaged WMF data: %1").arg(QLatin1String(what)));
+    throw DecodeFailure(PictureText::tr("damaged WMF data: %1").arg(PictureText::tr(what)));
 }
 
 // One record's parameter bytes, read with bounds checks.
@@ -65,13 +67,13 @@ struct Parameters {
     quint16 u16(qint64 offset) const
     {
         if (offset + 2 > size)
-            fail("record too short for its contents");
+            fail(QT_TRANSLATE_NOOP("PictureText", "record too short for its contents"));
         return qFromLittleEndian<quint16>(data + offset);
     }
     void require(qint64 bytes) const
     {
         if (bytes > size)
-            fail("record too short for its contents");
+            fail(QT_TRANSLATE_NOOP("PictureText", "record too short for its contents"));
     }
 };
 
@@ -79,7 +81,7 @@ void checkPolyPolygon(const Parameters& p)
 {
     const qint64 polygons = p.u16(0);
     if (polygons == 0)
-        fail("polypolygon without polygons");
+        fail(QT_TRANSLATE_NOOP("PictureText", "polypolygon without polygons"));
     qint64 points = 0;
     for (qint64 i = 0; i < polygons; ++i)
         points += p.u16(2 + 2 * i);
@@ -123,16 +125,16 @@ public:
         if (isOneOf(function, kCreatingFunctions)) {
             const auto freeSlot = std::find(used_.begin(), used_.end(), false);
             if (freeSlot == used_.end())
-                fail("more objects than the header declares");
+                fail(QT_TRANSLATE_NOOP("PictureText", "more objects than the header declares"));
             *freeSlot = true;
         } else if (isOneOf(function, kSlotUsingFunctions)) {
             const quint16 slot = p.u16(0);
             if (slot >= used_.size())
-                fail("object number past the object table");
+                fail(QT_TRANSLATE_NOOP("PictureText", "object number past the object table"));
             // NOTE: libwmf takes an empty slot for an object and reads a font
             // name from it through a wild pointer (found by fuzzing).
             if (!used_[slot])
-                fail("object number names no object");
+                fail(QT_TRANSLATE_NOOP("PictureText", "object number names no object"));
             if (function == kDeleteObject)
                 used_[slot] = false;
         }
@@ -152,11 +154,11 @@ void checkWmfRecords(const QByteArray& bytes)
     if (size >= 4 && qFromLittleEndian<quint32>(data) == kPlaceableKey)
         offset = kPlaceableHeaderBytes;
     if (offset + kMetaHeaderBytes > size)
-        fail("file too short for a metafile header");
+        fail(QT_TRANSLATE_NOOP("PictureText", "file too short for a metafile header"));
     const quint16 type = qFromLittleEndian<quint16>(data + offset);
     const quint16 headerWords = qFromLittleEndian<quint16>(data + offset + 2);
     if ((type != 1 && type != 2) || headerWords != 9)
-        fail("not a Windows metafile");
+        fail(QT_TRANSLATE_NOOP("PictureText", "not a Windows metafile"));
     ObjectTable objects(qFromLittleEndian<quint16>(data + offset + 10));
     offset += kMetaHeaderBytes;
 
@@ -164,13 +166,13 @@ void checkWmfRecords(const QByteArray& bytes)
         const qint64 recordBytes = qint64(qFromLittleEndian<quint32>(data + offset)) * 2;
         const quint16 function = qFromLittleEndian<quint16>(data + offset + 4);
         if (recordBytes < kRecordHeaderBytes)
-            fail("record shorter than its header");
+            fail(QT_TRANSLATE_NOOP("PictureText", "record shorter than its header"));
         if (function == kEof)
             return;
         if (recordBytes > size - offset)
-            fail("record runs past the end of the file");
+            fail(QT_TRANSLATE_NOOP("PictureText", "record runs past the end of the file"));
         if (!isOneOf(function, kKnownFunctions))
-            fail("unknown record type");
+            fail(QT_TRANSLATE_NOOP("PictureText", "unknown record type"));
         const Parameters parameters{data + offset + kRecordHeaderBytes, recordBytes - kRecordHeaderBytes};
         checkRecord(function, parameters);
         objects.apply(function, parameters);

@@ -1,0 +1,228 @@
+// The editor's window on Qt's offscreen platform, driven through Qt's own
+// event paths: drops of files from a file manager, drags between categories,
+// shortcuts, the title, and findings that lead to their picture.
+
+#include "editor/category_list_model.h"
+#include "editor/editor_window.h"
+#include "editor/findings_panel.h"
+#include "editor/game_document.h"
+#include "editor/message_bar.h"
+
+#include "platform/cp1251.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QListView>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+using editor::EditorWindow;
+using editor::GameDocument;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void savePicture(const QString& path, Qt::GlobalColor colour)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(colour);
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(picture.save(path));
+}
+
+// Two categories; the second names a picture that is missing.
+struct WindowFixture : ::testing::Test {
+    QTemporaryDir folder;
+    EditorWindow window;
+    QByteArray original;
+
+    void SetUp() override
+    {
+        savePicture(folder.filePath("Pictures/red.jpg"), Qt::red);
+        savePicture(folder.filePath("Pictures/green.jpg"), Qt::green);
+        original = *platform::encodeCp1251(QStringLiteral(
+            "[Main]\r\nCategoryCount=2\r\n\r\n[Category]\r\nCategory1ItemsCount=2\r\nCategory2ItemsCount=1\r\n\r\n"
+            "[Category1]\r\n;Name=Цвета\r\nItem1File=Pictures\\red.jpg\r\nItem1Name=Красный\r\n"
+            "Item2File=Pictures\\green.jpg\r\nItem2Name=Зелёный\r\n\r\n"
+            "[Category2]\r\nItem1File=Pictures\\gone.jpg\r\nItem1Name=Пропал\r\n"));
+        writeAll(folder.filePath("Game.ini"), original);
+        ASSERT_TRUE(window.openFolder(folder.path()));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    GameDocument& document() { return *window.document(); }
+    QString iniPath() { return folder.filePath("Game.ini"); }
+};
+
+// A drop of files from a file manager, delivered as Qt delivers it, adds the
+// pictures to the category shown, where they land.
+TEST_F(WindowFixture, droppingFilesOnTheGridAddsThem)
+{
+    QTemporaryDir source;
+    savePicture(source.filePath(QStringLiteral("Синий.png")), Qt::blue);
+    writeAll(source.filePath("readme.txt"), "not a picture");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(source.filePath(QStringLiteral("Синий.png"))),
+                  QUrl::fromLocalFile(source.filePath("readme.txt"))});
+
+    QListView* grid = window.pictureGrid();
+    const QPoint onEmptySpace(grid->viewport()->width() - 5, grid->viewport()->height() - 5);
+    QSignalSpy finished(&document(), &GameDocument::importFinished);
+    QDragEnterEvent enter(onEmptySpace, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(onEmptySpace, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(onEmptySpace), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &drop);
+    ASSERT_TRUE(finished.wait(20000));
+
+    const auto& items = document().catalogue()[0].items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2].name, QStringLiteral("Синий"));
+    EXPECT_EQ(items[2].file, QStringLiteral("Pictures\\siniy.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("Pictures/siniy.jpg")));
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_TRUE(window.windowTitle().contains(QLatin1String("*")) || window.isWindowModified());
+}
+
+// Pictures dragged from the grid and dropped on another category move there.
+TEST_F(WindowFixture, droppingPicturesOnACategoryMovesThem)
+{
+    QListView* grid = window.pictureGrid();
+    QListView* categories = window.categoryView();
+    std::unique_ptr<QMimeData> mime(grid->model()->mimeData({grid->model()->index(0, 0)}));
+    const QPoint onSecond = categories->visualRect(categories->model()->index(1, 0)).center();
+    QDragEnterEvent enter(onSecond, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(categories->viewport(), &enter);
+    QDragMoveEvent move(onSecond, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(categories->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(onSecond), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(categories->viewport(), &drop);
+
+    EXPECT_EQ(document().catalogue()[0].items.size(), 1u);
+    ASSERT_EQ(document().catalogue()[1].items.size(), 2u);
+    EXPECT_EQ(document().catalogue()[1].items[1].name, QStringLiteral("Красный"));
+}
+
+// The keyboard: F2 renames in place, Delete deletes, Ctrl+S saves with the
+// title losing its "*", Ctrl+Z and Ctrl+Shift+Z undo and redo, and saving the
+// undone state gives back the original file byte for byte.
+TEST_F(WindowFixture, shortcutsEditSaveUndoAndRedo)
+{
+    QListView* grid = window.pictureGrid();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Изумрудный"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits an editor's text on a later turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return document().catalogue()[0].items[1].name == QStringLiteral("Изумрудный"); }, 2000));
+    EXPECT_TRUE(window.isWindowModified());
+
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_TRUE(readAll(iniPath()).contains(*platform::encodeCp1251(QStringLiteral("Item2Name=Изумрудный\r\n"))));
+
+    grid->setFocus();
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(document().catalogue()[0].items.size(), 1u);
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document().text().bytes(), original);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(document().catalogue()[0].items[1].name, QStringLiteral("Изумрудный"));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readAll(iniPath()), original);
+}
+
+// A name the file cannot hold is refused at once, with the character named
+// in the window, and the name stays as it was.
+TEST_F(WindowFixture, refusedRenameIsExplained)
+{
+    QListView* categories = window.categoryView();
+    categories->setFocus();
+    const QModelIndex first = categories->model()->index(0, 0);
+    EXPECT_FALSE(categories->model()->setData(first, QStringLiteral("Цвета 🌈"), Qt::EditRole));
+    EXPECT_TRUE(window.messageBar()->isVisible());
+    EXPECT_TRUE(window.messageBar()->text().contains(QStringLiteral("🌈")));
+    EXPECT_EQ(document().catalogue()[0].name, QStringLiteral("Цвета"));
+    EXPECT_EQ(document().text().bytes(), original);
+}
+
+// The findings are the checker's; clicking the missing picture's finding shows
+// that picture.
+TEST_F(WindowFixture, findingsLeadToTheirPicture)
+{
+    editor::FindingsPanel* panel = window.findingsPanel();
+    panel->refreshNow();
+    const auto& findings = panel->findings();
+    const auto missing = std::find_if(findings.begin(), findings.end(), [](const check_ini::Finding& finding) {
+        return finding.message.contains(QLatin1String("gone.jpg"));
+    });
+    ASSERT_NE(missing, findings.end());
+    auto* list = panel->findChild<QListWidget*>(QStringLiteral("findings"));
+    ASSERT_NE(list, nullptr);
+    QListWidgetItem* item = list->item(int(missing - findings.begin()));
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+
+    EXPECT_EQ(window.categoryView()->currentIndex().row(), 1);
+    EXPECT_EQ(window.pictureGrid()->currentIndex().row(), 0);
+    EXPECT_EQ(window.tabs()->currentIndex(), 0);
+}
+
+// A folder that cannot be written opens for looking only: nothing can be
+// edited and the window says why.
+TEST(EditorWindowTest, readOnlyFolderOpensForLookingOnly)
+{
+    QTemporaryDir folder;
+    writeAll(folder.filePath("Game.ini"), "[Main]\r\nCategoryCount=1\r\n[Category]\r\nCategory1ItemsCount=0\r\n");
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(folder.filePath("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "running as root: permissions do not apply";
+    }
+    EditorWindow window;
+    ASSERT_TRUE(window.openFolder(folder.path()));
+    EXPECT_TRUE(window.document()->isReadOnly());
+    EXPECT_FALSE(window.messageBar()->isHidden());
+    EXPECT_FALSE(window.categoryView()->model()->flags(window.categoryView()->model()->index(0, 0)) &
+                 Qt::ItemIsEditable);
+    EXPECT_NE(window.document()->addCategory("x"), QString());
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The skin sheet and the settings page write the keys the game reads, in the
+// form it reads them.
+
+#include "editor/game_document.h"
+#include "editor/skin_sheet.h"
+#include "editor/text_color.h"
+#include "editor/thumbnail_loader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <gtest/gtest.h>
+
+namespace {
+
+// TextColor is $00BBGGRR: red in the lowest byte.
+TEST(TextColorTest, convertsBetweenColoursAndTheGamesForm)
+{
+    struct Case {
+        QString ini;
+        QColor color;
+    };
+    const std::vector<Case> cases = {
+        {"$000000FF", QColor(255, 0, 0)},
+        {"$00FF0000", QColor(0, 0, 255)},
+        {"$00603010", QColor(0x10, 0x30, 0x60)},
+        {"$0000FF00", QColor(0, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(editor::colorFromIni(c.ini), c.color) << c.ini.toStdString();
+        EXPECT_EQ(editor::colorToIni(c.color), c.ini) << c.ini.toStdString();
+    }
+    EXPECT_EQ(editor::colorFromIni("16711680"), QColor(0, 0, 255)) << "decimal, as the game also reads it";
+}
+
+// Replacing a look stores the file under Pictures/Skin (pictures the game
+// reads as they are, others converted to JPEG) and names it in its key; undo
+// gives back the old file.
+TEST(SkinSheetTest, replacesALookWithAFile)
+{
+    QTemporaryDir folder;
+    const QByteArray original = "[Main]\r\nYesButton=Pictures\\old.bmp\r\n";
+    {
+        QFile ini(folder.filePath("Game.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(original);
+    }
+    editor::GameDocument document;
+    ASSERT_EQ(document.open(folder.path()), QString());
+    editor::ThumbnailLoader thumbnails(QSize(64, 64));
+    editor::SkinSheet sheet(&document, &thumbnails);
+    EXPECT_EQ(editor::SkinSheet::keys().size(), 31);
+
+    QTemporaryDir source;
+    QImage picture(552, 122, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(source.filePath("yes.png")));
+    ASSERT_TRUE(picture.save(source.filePath("no.bmp")));
+
+    EXPECT_EQ(sheet.replace("YesButton", source.filePath("yes.png")), QString());
+    EXPECT_EQ(document.text().value("Main", "YesButton"), QStringLiteral("Pictures\\Skin\\YesButton.jpg"));
+    EXPECT_EQ(QImage(folder.filePath("Pictures/Skin/YesButton.jpg")).size(), QSize(552, 122));
+    EXPECT_EQ(sheet.replace("NoButton", source.filePath("no.bmp")), QString());
+    EXPECT_EQ(document.text().value("Main", "NoButton"), QStringLiteral("Pictures\\Skin\\NoButton.bmp"));
+
+    document.undoStack()->undo();
+    document.undoStack()->undo();
+    EXPECT_EQ(document.text().bytes(), original);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "catalogue.h"
+
+#include "platform/cp1251.h"
+#include "platform/ini_file.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace editor {
+namespace {
+
+using platform::ini::Document;
+
+const QString kMain = QStringLiteral("Main");
+const QString kCategory = QStringLiteral("Category");
+
+QString countKey(int category) { return QStringLiteral("Category%1ItemsCount").arg(category); }
+QString fileKey(int item) { return QStringLiteral("Item%1File").arg(item); }
+QString nameKey(int item) { return QStringLiteral("Item%1Name").arg(item); }
+
+int integerOr0(const std::optional<QString>& text)
+{
+    if (!text) return 0;
+    return std::max(0, platform::ini::toInteger(*text).value_or(0));
+}
+
+// The largest N of the names "prefix N suffix" in `names`.
+int highestNumber(const QStringList& names, const QString& pattern)
+{
+    const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
+    int highest = 0;
+    for (const QString& name : names) {
+        const auto match = expression.match(name);
+        if (match.hasMatch()) highest = std::max(highest, match.captured(1).toInt());
+    }
+    return highest;
+}
+
+QStringList keysOf(const Document& ini, const QString& section)
+{
+    for (const auto& candidate : ini.sections()) {
+        if (candidate.name.compare(section, Qt::CaseInsensitive) != 0) continue;
+        QStringList keys;
+        for (const auto& entry : candidate.entries) keys << entry.key;
+        return keys;
+    }
+    return {};
+}
+
+} // namespace
+
+const char* const kCategoryNameTag = "Name";
+
+QString categorySection(int category) { return kCategory + QString::number(category); }
+
+Catalogue readCatalogue(const IniText& text)
+{
+    const Document ini = Document::parse(text.bytes());
+    QStringList sectionNames;
+    for (const auto& section : ini.sections()) sectionNames << section.name;
+    const QStringList countKeys = keysOf(ini, kCategory);
+    const int present = std::max(highestNumber(countKeys, QStringLiteral("^Category([1-9][0-9]{0,5})ItemsCount$")),
+                                 highestNumber(sectionNames, QStringLiteral("^Category([1-9][0-9]{0,5})$")));
+    const int count = std::min(integerOr0(ini.value(kMain, QStringLiteral("CategoryCount"))), present);
+
+    Catalogue catalogue(count);
+    for (int c = 1; c <= count; ++c) {
+        CatalogueCategory& category = catalogue[c - 1];
+        const QString section = categorySection(c);
+        category.name = text.commentValue(section, kCategoryNameTag).value_or(QString());
+        const int itemsPresent = highestNumber(keysOf(ini, section), QStringLiteral("^Item([1-9][0-9]{0,5})(?:File|Name)$"));
+        const int items = std::min(integerOr0(ini.value(kCategory, countKey(c))), itemsPresent);
+        for (int i = 1; i <= items; ++i) {
+            category.items.push_back({ini.value(section, fileKey(i)).value_or(QString()),
+                                      ini.value(section, nameKey(i)).value_or(QString())});
+        }
+    }
+    return catalogue;
+}
+
+void writeCatalogue(IniText& text, const Catalogue& before, const Catalogue& after)
+{
+    const std::size_t longest = std::max(before.size(), after.size());
+    for (std::size_t index = 0; index < longest; ++index) {
+        const int c = int(index) + 1;
+        const QString section = categorySection(c);
+        if (index >= after.size()) {
+            text.removeSection(section);
+            text.removeKey(kCategory, countKey(c));
+            continue;
+        }
+        const bool isNew = index >= before.size();
+        const CatalogueCategory empty;
+        const CatalogueCategory& old = isNew ? empty : before[index];
+        const CatalogueCategory& now = after[index];
+        if (!isNew && old == now) continue;
+
+        if (isNew || old.name != now.name) text.setCommentValue(section, kCategoryNameTag, now.name);
+        for (std::size_t i = 0; i < now.items.size(); ++i) {
+            const bool itemIsNew = i >= old.items.size();
+            if (itemIsNew || old.items[i].file != now.items[i].file)
+                text.setValue(section, fileKey(int(i) + 1), now.items[i].file);
+            if (itemIsNew || old.items[i].name != now.items[i].name)
+                text.setValue(section, nameKey(int(i) + 1), now.items[i].name);
+        }
+        for (std::size_t i = now.items.size(); i < old.items.size(); ++i) {
+            text.removeKey(section, fileKey(int(i) + 1));
+            text.removeKey(section, nameKey(int(i) + 1));
+        }
+        if (isNew || old.items.size() != now.items.size())
+            text.setValue(kCategory, countKey(c), QString::number(now.items.size()));
+    }
+    if (before.size() != after.size()) text.setValue(kMain, QStringLiteral("CategoryCount"), QString::number(after.size()));
+}
+
+QString nameRefusal(const IniText& text, const QString& name)
+{
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return QCoreApplication::translate("editor", "A name must fit on one line.");
+    }
+    if (text.isUtf8()) return {};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // Characters beyond the first plane come as two halves; name them whole.
+        const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString character = name.mid(i, length);
+        if (!platform::encodeCp1251(character)) {
+            const QString code = QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            return QCoreApplication::translate("editor",
+                                               "\"%1\" (U+%2) cannot be written in Game.ini, which holds only "
+                                               "Cyrillic and Latin letters (Windows-1251).")
+                .arg(character, code);
+        }
+        i += length - 1;
+    }
+    return {};
+}
+
+} // namespace editor

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "catalogue.h"
+#include "game_ini_file.h"
+#include "ini_text.h"
+
+#include <QHash>
+#include <QObject>
+#include <QThreadPool>
+#include <QUndoStack>
+#include <memory>
+
+namespace editor {
+
+// One open game folder: its Game.ini text, the catalogue read from it, and
+// every edit as an undoable command. A command keeps the file's bytes before
+// and after it, so undo and redo are exact inverses whatever the edit.
+// Pictures added are written into the folder at once (the grid shows them);
+// pictures no longer named are removed from the folder only when saving, and
+// come back if an undo names them again. Pictures added and never saved are
+// removed when the folder is closed.
+class GameDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit GameDocument(QObject* parent = nullptr);
+    ~GameDocument() override;
+
+    // Opens a folder (a folder without Game.ini opens empty). Returns why it
+    // cannot be read, or an empty text. A folder that cannot be written opens
+    // read-only, with readOnlyReason() saying why.
+    QString open(const QString& folder);
+    QString folder() const { return file_ ? file_->folder() : QString(); }
+    QString iniPath() const { return file_ ? file_->path() : QString(); }
+    bool isReadOnly() const { return !readOnlyReason_.isEmpty(); }
+    QString readOnlyReason() const { return readOnlyReason_; }
+
+    const IniText& text() const { return text_; }
+    const Catalogue& catalogue() const { return catalogue_; }
+    QUndoStack* undoStack() { return &undo_; }
+    // The file a picture path of Game.ini names, resolved as the game started
+    // on this folder resolves it.
+    QString resolvedPath(const QString& written) const;
+    QString categoryTitle(int category) const; // its name, or "Category N"
+
+    // Edits. Those that can be refused return why (a read-only folder, a name
+    // the file cannot hold); an empty text means done.
+    QString renameItem(int category, int item, const QString& name);
+    QString renameCategory(int category, const QString& name);
+    QString addCategory(const QString& name);
+    void deleteItems(int category, std::vector<int> items);
+    void deleteCategory(int category);
+    // Moves items (of one category) to `row` of `toCategory`, before the item
+    // that was there; row -1 appends.
+    void moveItems(int fromCategory, std::vector<int> items, int toCategory, int row);
+    QString setValue(const QString& section, const QString& key, const QString& value);
+
+    // Converts and stores the files in the background, then adds them to
+    // `category` at `row` (-1 appends) as one undoable edit.
+    void importPictures(const QStringList& files, int category, int row);
+    // Waits for imports under way (tests, closing).
+    void waitForImports();
+
+    enum class SaveResult { Saved, ChangedOnDisk, Failed };
+    // ChangedOnDisk, writing nothing, when someone else changed Game.ini since
+    // it was read and `overwrite` is false.
+    SaveResult save(bool overwrite, QString* error);
+    // Removes pictures added since the last save that Game.ini does not name.
+    void discardUnsavedPictures();
+
+signals:
+    void changed(); // the text, and so the catalogue, changed
+    void importStarted(int files);
+    void importFinished(int added, const QStringList& problems);
+
+private:
+    friend class SnapshotCommand;
+    void setBytes(const QByteArray& bytes);
+    QString refusalForEdit() const;
+    // Pushes the change from the current text to `next` as one command.
+    void pushChange(const QString& description, const IniText& next);
+    void pushCatalogue(const QString& description, const Catalogue& after);
+    QSet<QString> namedFiles(const IniText& text) const;
+    void restoreNamedPictures();
+    void removeUnnamedPictures(const IniText& previous);
+
+    std::unique_ptr<GameIniFile> file_;
+    QString readOnlyReason_;
+    IniText text_;
+    IniText saved_;
+    Catalogue catalogue_;
+    QUndoStack undo_;
+    QThreadPool importPool_;
+    QHash<QString, QByteArray> removedPictures_; // removed at a save, kept for undo
+    QStringList createdPictures_;
+};
+
+} // namespace editor

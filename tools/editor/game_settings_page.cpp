@@ -1,0 +1,193 @@
+#include "game_settings_page.h"
+
+#include "game_document.h"
+#include "text_color.h"
+
+#include "platform/ini_file.h"
+
+#include <QColorDialog>
+#include <QFontComboBox>
+#include <QFontInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace editor {
+namespace {
+
+const QString kMain = QStringLiteral("Main");
+
+QString gameSection(int game) { return QStringLiteral("Game%1").arg(game + 1); }
+
+} // namespace
+
+GameSettingsPage::GameSettingsPage(GameDocument* document, QWidget* parent)
+    : QWidget(parent)
+    , document_(document)
+{
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    auto* gamesColumn = new QVBoxLayout;
+    for (int game = 0; game < 4; ++game) gamesColumn->addWidget(gameBox(game));
+    gamesColumn->addStretch();
+    auto* resultColumn = new QVBoxLayout;
+    resultColumn->addWidget(resultBox());
+    resultColumn->addStretch();
+    columns->addLayout(gamesColumn, 3);
+    columns->addLayout(resultColumn, 2);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    connect(document_, &GameDocument::changed, this, &GameSettingsPage::load);
+    load();
+}
+
+QWidget* GameSettingsPage::gameBox(int game)
+{
+    static const char* const titles[] = {QT_TR_NOOP("Game 1: match the category"), QT_TR_NOOP("Game 2: find the pair"),
+                                         QT_TR_NOOP("Game 3: odd one out"), QT_TR_NOOP("Game 4: what changed")};
+    auto* box = new QGroupBox(tr(titles[game]));
+    auto* form = new QFormLayout(box);
+    const QString section = gameSection(game);
+    GameFields& fields = games_[game];
+    fields.info = textField(section, QStringLiteral("Info"));
+    fields.repeat = numberField(section, QStringLiteral("Repeat"), 1000);
+    fields.time1 = numberField(section, QStringLiteral("Time1"), 100000);
+    fields.time2 = numberField(section, QStringLiteral("Time2"), 100000);
+    fields.time1->setSuffix(tr(" s"));
+    fields.time2->setSuffix(tr(" s"));
+    fields.timeRule = new QLabel;
+    fields.timeRule->setWordWrap(true);
+    form->addRow(tr("Description:"), fields.info);
+    form->addRow(tr("Tasks per play:"), fields.repeat);
+    auto* times = new QHBoxLayout;
+    times->addWidget(fields.time1);
+    times->addWidget(new QLabel(QStringLiteral("≤")));
+    times->addWidget(fields.time2);
+    times->addStretch();
+    form->addRow(tr("Time limits (Time1 ≤ Time2):"), times);
+    form->addRow(QString(), fields.timeRule);
+    return box;
+}
+
+QWidget* GameSettingsPage::resultBox()
+{
+    auto* box = new QGroupBox(tr("Result screen"));
+    auto* form = new QFormLayout(box);
+    static const char* const labels[] = {QT_TR_NOOP("Within Time1:"), QT_TR_NOOP("Within Time2:"),
+                                         QT_TR_NOOP("After Time2:")};
+    for (int r = 0; r < 3; ++r) {
+        results_[r] = textField(kMain, QStringLiteral("Result%1").arg(r + 1));
+        form->addRow(tr(labels[r]), results_[r]);
+    }
+
+    font_ = new QFontComboBox;
+    font_->setEditable(false);
+    connect(font_, &QFontComboBox::currentFontChanged, this,
+            [this](const QFont& font) { write(kMain, QStringLiteral("TextFont"), font.family()); });
+    fontShown_ = new QLabel;
+    fontShown_->setWordWrap(true);
+    size_ = numberField(kMain, QStringLiteral("TextSize"), 400);
+    size_->setSuffix(tr(" pt"));
+    color_ = new QPushButton;
+    connect(color_, &QPushButton::clicked, this, &GameSettingsPage::chooseColor);
+    form->addRow(tr("Font:"), font_);
+    form->addRow(QString(), fontShown_);
+    form->addRow(tr("Size:"), size_);
+    form->addRow(tr("Colour:"), color_);
+    return box;
+}
+
+QLineEdit* GameSettingsPage::textField(const QString& section, const QString& key)
+{
+    auto* field = new QLineEdit;
+    connect(field, &QLineEdit::editingFinished, this, [this, field, section, key] {
+        if (document_->text().value(section, key).value_or(QString()) != field->text())
+            write(section, key, field->text());
+    });
+    bindings_.push_back({section, key, field, nullptr});
+    return field;
+}
+
+QSpinBox* GameSettingsPage::numberField(const QString& section, const QString& key, int maximum)
+{
+    auto* field = new QSpinBox;
+    field->setRange(0, maximum);
+    field->setKeyboardTracking(false); // typed numbers count when done, not per digit
+    connect(field, &QSpinBox::valueChanged, this,
+            [this, section, key](int value) { write(section, key, QString::number(value)); });
+    bindings_.push_back({section, key, nullptr, field});
+    return field;
+}
+
+void GameSettingsPage::write(const QString& section, const QString& key, const QString& value)
+{
+    const QString refusal = document_->setValue(section, key, value);
+    if (!refusal.isEmpty()) {
+        emit refused(refusal);
+        load(); // back to what the file holds
+    }
+}
+
+void GameSettingsPage::load()
+{
+    const IniText& text = document_->text();
+    for (const Binding& binding : bindings_) {
+        const QString value = text.value(binding.section, binding.key).value_or(QString());
+        if (binding.text) {
+            const QSignalBlocker blocker(binding.text);
+            if (binding.text->text() != value) binding.text->setText(value);
+        } else {
+            const QSignalBlocker blocker(binding.number);
+            binding.number->setValue(platform::ini::toInteger(value).value_or(0));
+        }
+        if (binding.text) binding.text->setReadOnly(document_->isReadOnly());
+        if (binding.number) binding.number->setReadOnly(document_->isReadOnly());
+    }
+    for (const GameFields& fields : games_) {
+        const bool keepsRule = fields.time1->value() <= fields.time2->value();
+        fields.timeRule->setText(keepsRule ? QString()
+                                           : tr("Time1 is larger than Time2: the middle verdict will never be shown."));
+        fields.timeRule->setStyleSheet(QStringLiteral("color: #b03000"));
+    }
+
+    const QString fontName = text.value(kMain, QStringLiteral("TextFont")).value_or(QString());
+    {
+        const QSignalBlocker blocker(font_);
+        font_->setCurrentFont(QFont(fontName));
+        font_->setEnabled(!document_->isReadOnly());
+    }
+    const QString shown = QFontInfo(QFont(fontName)).family();
+    fontShown_->setText(shown.compare(fontName, Qt::CaseInsensitive) == 0
+                            ? tr("Installed: the game shows \"%1\".").arg(fontName)
+                            : tr("\"%1\" is not installed here; the game will show \"%2\".").arg(fontName, shown));
+
+    const QColor color = colorFromIni(text.value(kMain, QStringLiteral("TextColor")).value_or(QString()));
+    color_->setText(colorToIni(color));
+    QPixmap swatch(24, 24);
+    swatch.fill(color);
+    color_->setIcon(QIcon(swatch));
+    color_->setEnabled(!document_->isReadOnly());
+}
+
+void GameSettingsPage::chooseColor()
+{
+    const QColor current = colorFromIni(document_->text().value(kMain, QStringLiteral("TextColor")).value_or(QString()));
+    const QColor chosen = QColorDialog::getColor(current, this, tr("Text colour"));
+    if (chosen.isValid() && chosen != current) write(kMain, QStringLiteral("TextColor"), colorToIni(chosen));
+}
+
+} // namespace editor

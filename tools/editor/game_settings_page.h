@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QFontComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace editor {
+
+class GameDocument;
+
+// The texts and numbers of the four games and of the result screen: each
+// field writes its key when the user is done with it, and shows the file again
+// after an undo.
+class GameSettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameSettingsPage(GameDocument* document, QWidget* parent = nullptr);
+
+signals:
+    void refused(const QString& reason);
+
+private:
+    struct GameFields {
+        QLineEdit* info = nullptr;
+        QSpinBox* repeat = nullptr;
+        QSpinBox* time1 = nullptr;
+        QSpinBox* time2 = nullptr;
+        QLabel* timeRule = nullptr;
+    };
+    QWidget* gameBox(int game);
+    QWidget* resultBox();
+    QLineEdit* textField(const QString& section, const QString& key);
+    QSpinBox* numberField(const QString& section, const QString& key, int maximum);
+    void write(const QString& section, const QString& key, const QString& value);
+    void load();
+    void chooseColor();
+
+    // A field and the key it shows.
+    struct Binding {
+        QString section;
+        QString key;
+        QLineEdit* text = nullptr;
+        QSpinBox* number = nullptr;
+    };
+
+    GameDocument* document_;
+    std::vector<Binding> bindings_;
+    GameFields games_[4];
+    QLineEdit* results_[3] = {};
+    QFontComboBox* font_ = nullptr;
+    QLabel* fontShown_ = nullptr;
+    QSpinBox* size_ = nullptr;
+    QPushButton* color_ = nullptr;
+};
+
+} // namespace editor

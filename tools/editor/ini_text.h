@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace editor {
+
+// Game.ini as lines of bytes, edited in place. Lines that no edit touches keep
+// their bytes and their line ends, so opening and saving an unchanged file
+// gives the same file, and one edit changes only its own line. Sections and
+// keys are found through the game's own reader (first section of a name,
+// first key of a name, names without regard to case), so the editor changes
+// exactly the value the game reads. New lines end in CR LF; new text is
+// Windows-1251, or UTF-8 in a file that starts with a UTF-8 byte-order mark
+// (the game reads such a file as UTF-8).
+class IniText {
+public:
+    IniText() = default;
+    explicit IniText(const QByteArray& bytes);
+
+    QByteArray bytes() const;
+    bool isUtf8() const { return utf8_; }
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    bool hasSection(const QString& section) const;
+
+    // Sets the value of the key the game reads, appending the key to the
+    // section (and the section to the file) when missing. Returns false and
+    // changes nothing when the text cannot be encoded.
+    bool setValue(const QString& section, const QString& key, const QString& value);
+    // Removes every line of the key in the section the game reads.
+    void removeKey(const QString& section, const QString& key);
+    // Removes the section the game reads, from its header to the next one.
+    void removeSection(const QString& section);
+
+    // A comment line ";tag=text" right below a section header: a place for
+    // what only the editor reads (a category's name), invisible to the game.
+    std::optional<QString> commentValue(const QString& section, const QString& tag) const;
+    bool setCommentValue(const QString& section, const QString& tag, const QString& value);
+
+private:
+    struct Line {
+        QByteArray text;  // without its line end
+        QByteArray end;   // "\r\n", "\n", "\r" or empty for a last line without one
+    };
+    // 0-based index range [header, end) of the section the game reads; nullopt when missing.
+    struct SectionSpan {
+        int header = 0;
+        int end = 0;
+    };
+
+    std::optional<SectionSpan> findSection(const QString& section) const;
+    std::vector<int> keyLines(const SectionSpan& span, const QString& key) const;
+    std::optional<QByteArray> encode(const QString& text) const;
+    QString decode(const QByteArray& bytes) const;
+    void insertLine(int index, const QByteArray& text);
+    void removeLines(int first, int count);
+    int appendSection(const QString& section);
+
+    std::vector<Line> lines_;
+    bool utf8_ = false;
+};
+
+} // namespace editor

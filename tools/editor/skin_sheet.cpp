@@ -1,0 +1,140 @@
+#include "skin_sheet.h"
+
+#include "game_document.h"
+#include "picture_import.h"
+#include "thumbnail_loader.h"
+
+#include "build_catalogue/picture_conversion.h"
+#include "platform/ini_file.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace editor {
+namespace {
+
+const QStringList kButtons = {QStringLiteral("Game1"), QStringLiteral("Game2"), QStringLiteral("Game3"),
+                              QStringLiteral("Game4"), QStringLiteral("Close"), QStringLiteral("Back"),
+                              QStringLiteral("Change"), QStringLiteral("Yes"),   QStringLiteral("No"),
+                              QStringLiteral("Ok")};
+const QStringList kLooks = {QStringLiteral("Button"), QStringLiteral("ButtonOver"), QStringLiteral("ButtonPress")};
+const QString kBackground = QStringLiteral("BackGroundPicture");
+// Extensions the game reads itself: such files are copied as they are.
+const QStringList kGameFormats = {QStringLiteral("bmp"), QStringLiteral("ico"), QStringLiteral("jpg"),
+                                  QStringLiteral("jpeg"), QStringLiteral("wmf"), QStringLiteral("emf")};
+
+} // namespace
+
+QStringList SkinSheet::keys()
+{
+    QStringList keys{kBackground};
+    for (const QString& button : kButtons) {
+        for (const QString& look : kLooks) keys << button + look;
+    }
+    return keys;
+}
+
+SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidget* parent)
+    : QWidget(parent)
+    , document_(document)
+    , thumbnails_(thumbnails)
+{
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    const QStringList lookTitles = {tr("Normal"), tr("Pointer over it"), tr("Pressed")};
+    for (int look = 0; look < 3; ++look) grid->addWidget(new QLabel(lookTitles[look]), 0, look + 1, Qt::AlignCenter);
+
+    const auto cell = [this](const QString& key) {
+        auto* button = new QToolButton;
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Buttons are shown at 552 by 122 proportions, the background as a screen.
+        button->setIconSize(key == kBackground ? QSize(200, 150) : QSize(200, 44));
+        button->setAutoRaise(true);
+        button->setObjectName(key);
+        connect(button, &QToolButton::clicked, this, [this, key] { choose(key); });
+        cells_.push_back({key, button, {}, {}});
+        return button;
+    };
+    grid->addWidget(new QLabel(tr("Background")), 1, 0);
+    grid->addWidget(cell(kBackground), 1, 1);
+    for (int b = 0; b < int(kButtons.size()); ++b) {
+        grid->addWidget(new QLabel(kButtons[b]), b + 2, 0);
+        for (int look = 0; look < 3; ++look) grid->addWidget(cell(kButtons[b] + kLooks[look]), b + 2, look + 1);
+    }
+    grid->setColumnStretch(4, 1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    connect(document_, &GameDocument::changed, this, &SkinSheet::load);
+    connect(thumbnails_, &ThumbnailLoader::ready, this, &SkinSheet::thumbnailReady);
+    load();
+}
+
+void SkinSheet::load()
+{
+    const auto ini = platform::ini::Document::parse(document_->text().bytes());
+    for (Cell& cell : cells_) {
+        cell.written = ini.value(QStringLiteral("Main"), cell.key).value_or(QString());
+        cell.path = document_->resolvedPath(cell.written);
+        cell.button->setText(cell.written.isEmpty() ? tr("(none)")
+                                                    : QFileInfo(QString(cell.written).replace('\\', '/')).fileName());
+        cell.button->setEnabled(!document_->isReadOnly());
+        showThumbnail(cell);
+    }
+}
+
+void SkinSheet::thumbnailReady(const QString& path)
+{
+    for (Cell& cell : cells_) {
+        if (cell.path == path) showThumbnail(cell);
+    }
+}
+
+void SkinSheet::showThumbnail(Cell& cell)
+{
+    const QPixmap thumbnail = thumbnails_->thumbnail(cell.path);
+    cell.button->setIcon(QIcon(thumbnail));
+    const QString failure = cell.path.isEmpty() ? tr("no picture named") : thumbnails_->failure(cell.path);
+    cell.button->setToolTip(failure.isEmpty() ? cell.written : cell.written + QStringLiteral("\n") + failure);
+}
+
+void SkinSheet::choose(const QString& key)
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Replace %1").arg(key), QString(),
+        tr("Pictures (%1)").arg(QStringLiteral("*.") + importableExtensions().join(QStringLiteral(" *."))));
+    if (file.isEmpty()) return;
+    if (const QString refusal = replace(key, file); !refusal.isEmpty()) emit refused(refusal);
+}
+
+QString SkinSheet::replace(const QString& key, const QString& file)
+{
+    const QDir skin(QDir(document_->folder()).filePath(QStringLiteral("Pictures/Skin")));
+    if (!QDir().mkpath(skin.path())) return tr("Cannot create the folder %1.").arg(skin.path());
+    const QString extension = QFileInfo(file).suffix().toLower();
+    const bool keep = kGameFormats.contains(extension);
+    QString name = key + QLatin1Char('.') + (keep ? extension : QStringLiteral("jpg"));
+    for (int n = 2; skin.exists(name); ++n)
+        name = QStringLiteral("%1-%2.%3").arg(key).arg(n).arg(keep ? extension : QStringLiteral("jpg"));
+    const QString target = skin.filePath(name);
+    if (keep) {
+        if (!QFile::copy(file, target)) return tr("%1 cannot be copied into the folder.").arg(file);
+    } else if (const QString failure = build_catalogue::convertToTileJpeg(file, target); !failure.isEmpty()) {
+        return tr("%1 cannot be read as a picture: %2").arg(file, failure);
+    }
+    return document_->setValue(QStringLiteral("Main"), key, QStringLiteral("Pictures\\Skin\\") + name);
+}
+
+} // namespace editor

@@ -1,0 +1,1272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>BuilderText</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>  skipped %1: its name has characters Windows-1251 cannot hold (%2); rename the file</source>
+        <translation>  пропущен %1: в имени есть знаки, которых нет в Windows-1251 (%2); переименуйте файл</translation>
+    </message>
+    <message>
+        <source>  skipped %1: %2 exists; add --force to write over it</source>
+        <translation>  пропущен %1: %2 уже есть; добавьте --force, чтобы записать поверх</translation>
+    </message>
+    <message>
+        <source>  skipped %1: cannot be read as a picture (%2)</source>
+        <translation>  пропущен %1: не читается как картинка (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>no pictures in the subfolders of %1 (one subfolder per category)</source>
+        <translation>во вложенных папках %1 нет картинок (нужна одна папка на категорию)</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>не удаётся создать %1</translation>
+    </message>
+    <message>
+        <source>  %1 has no picture that could be used; the category is left out</source>
+        <translation>  в %1 нет ни одной пригодной картинки; категория пропущена</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2, %3</source>
+        <translation>записан %1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n categories</source>
+        <translation>
+            <numerusform>%n категория</numerusform>
+            <numerusform>%n категории</numerusform>
+            <numerusform>%n категорий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n картинка</numerusform>
+            <numerusform>%n картинки</numerusform>
+            <numerusform>%n картинок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a folder</source>
+        <translation>%1 уже есть, и это не папка</translation>
+    </message>
+    <message>
+        <source>the output folder %1 is not empty; choose a new folder or add --force to write over its files</source>
+        <translation>папка %1 не пуста; выберите новую папку или добавьте --force, чтобы записать поверх её файлов</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n files skipped or missing</source>
+        <translation>
+            <numerusform>, %n файл пропущен или не найден</numerusform>
+            <numerusform>, %n файла пропущено или не найдено</numerusform>
+            <numerusform>, %n файлов пропущено или не найдено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check it with: picture-games-check &quot;%1&quot;</source>
+        <translation>Проверить: picture-games-check &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Play it with: picture-games &quot;%1&quot;</source>
+        <translation>Играть: picture-games &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER OUTPUT_FOLDER
+Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one
+subfolder per category (sorted by name) of pictures (sorted by name; the item name is the
+file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024
+pixels on the long side. The output carries a skin (background, buttons, texts), by default
+the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.
+  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the
+                 pictures its [Main] keys name
+  --skin FOLDER  the same with FOLDER/Game.ini
+  --force        write into a non-empty OUTPUT_FOLDER, over existing files
+Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
+</source>
+        <translation>использование: picture-games-catalogue [--merge ИМЕЮЩИЙСЯ/Game.ini | --skin ПАПКА] [--force] ИСХОДНАЯ_ПАПКА НОВАЯ_ПАПКА
+Записывает НОВАЯ_ПАПКА/Game.ini и НОВАЯ_ПАПКА/Pictures из ИСХОДНОЙ_ПАПКИ, в которой на каждую
+категорию своя вложенная папка (по порядку имён) с картинками (по порядку имён; название
+картинки — имя файла без расширения, подчёркивания заменяются пробелами). Картинки
+сохраняются в JPEG не больше 1024 точек по длинной стороне. В новую папку переносится
+оформление (фон, кнопки, тексты), по умолчанию демонстрационное, установленное с игрой,
+так что picture-games НОВАЯ_ПАПКА сразу в неё играет.
+  --merge ФАЙЛ   скопировать ФАЙЛ, заменив в нём CategoryCount и разделы Category, и картинки,
+                 названные в его ключах [Main]
+  --skin ПАПКА   то же с ПАПКА/Game.ini
+  --force        писать в непустую НОВУЮ_ПАПКУ поверх имеющихся файлов
+Код выхода: 0 — записано, 1 — записано, но часть картинок пропущена, 2 — ничего не записано.
+</translation>
+    </message>
+    <message>
+        <source>No skin found beside the program; Game.ini gets the catalogue alone (add --skin FOLDER).</source>
+        <translation>Рядом с программой не найдено оформление; в Game.ini будет только каталог (добавьте --skin ПАПКА).</translation>
+    </message>
+    <message>
+        <source>  the skin picture %1=%2 was not found; the key is left as it was</source>
+        <translation>  картинка оформления %1=%2 не найдена; ключ оставлен как был</translation>
+    </message>
+    <message>
+        <source>  cannot copy the skin picture %1 into %2</source>
+        <translation>  не удаётся скопировать картинку оформления %1 в %2</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueText</name>
+    <message numerus="yes">
+        <source>%1 needs at least %n categories; the catalogue has %2</source>
+        <translation>
+            <numerusform>Для игры «%1» нужна хотя бы %n категория, а в каталоге их %2</numerusform>
+            <numerusform>Для игры «%1» нужны хотя бы %n категории, а в каталоге их %2</numerusform>
+            <numerusform>Для игры «%1» нужно хотя бы %n категорий, а в каталоге их %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 needs at least 1 picture in category %2; it has %3</source>
+        <translation>Для игры «%1» нужна хотя бы 1 картинка в категории %2, а в ней их %3</translation>
+    </message>
+    <message>
+        <source>Match the category</source>
+        <translation>Подбери по смыслу</translation>
+    </message>
+    <message>
+        <source>Find the pair</source>
+        <translation>Найди пару</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs at least %n pictures in category %2, drawn %n times on this board; it has %3</source>
+        <translation>
+            <numerusform>Для игры «%1» нужна хотя бы %n картинка в категории %2: на этом поле она выпала %n раз, а в ней картинок %3</numerusform>
+            <numerusform>Для игры «%1» нужны хотя бы %n картинки в категории %2: на этом поле она выпала %n раза, а в ней картинок %3</numerusform>
+            <numerusform>Для игры «%1» нужно хотя бы %n картинок в категории %2: на этом поле она выпала %n раз, а в ней картинок %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Odd one out</source>
+        <translation>Четвёртый лишний</translation>
+    </message>
+    <message>
+        <source>%1 needs at least 3 pictures in every category; category %2 has %3</source>
+        <translation>Для игры «%1» в каждой категории нужно хотя бы 3 картинки, а в категории %2 их %3</translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation>Что изменилось</translation>
+    </message>
+</context>
+<context>
+    <name>CheckerText</name>
+    <message>
+        <source>missing: the game reads 0 items, and every game that draws this category shows an error message</source>
+        <translation>нет ключа: игра читает 0 картинок, и каждая игра, которой выпадет эта категория, покажет сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>all missing: the game reads 0 items, and every game that draws these categories shows an error message</source>
+        <translation>нет всех этих ключей: игра читает 0 картинок, и каждая игра, которой выпадет одна из этих категорий, покажет сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number the game reads (it reads 0): every game that draws category %2 shows an error message</source>
+        <translation>«%1» — не число, понятное игре (она читает 0): каждая игра, которой выпадет категория %2, покажет сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>category %1 has %2 items: every game that draws it shows an error message</source>
+        <translation>в категории %1 картинок: %2 — каждая игра, которой она выпадет, покажет сообщение об ошибке</translation>
+    </message>
+    <message numerus="yes">
+        <source>section missing: none of the %n pictures of category %1 can be loaded</source>
+        <translation>
+            <numerusform>нет раздела: %n картинку категории %1 нельзя загрузить</numerusform>
+            <numerusform>нет раздела: ни одну из %n картинок категории %1 нельзя загрузить</numerusform>
+            <numerusform>нет раздела: ни одну из %n картинок категории %1 нельзя загрузить</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>missing: games 2 to 4 show an error message when they draw this item; game 1 shows the name instead</source>
+        <translation>нет ключа: игры 2–4 покажут сообщение об ошибке, когда им выпадет эта картинка; игра 1 покажет вместо неё название</translation>
+    </message>
+    <message>
+        <source>all missing: games 2 to 4 show an error message when they draw these items; game 1 shows the name instead</source>
+        <translation>нет всех этих ключей: игры 2–4 покажут сообщение об ошибке, когда им выпадет одна из этих картинок; игра 1 покажет вместо неё название</translation>
+    </message>
+    <message>
+        <source>empty: games 2 to 4 show an error message when they draw this item; game 1 shows the name instead</source>
+        <translation>пустое значение: игры 2–4 покажут сообщение об ошибке, когда им выпадет эта картинка; игра 1 покажет вместо неё название</translation>
+    </message>
+    <message>
+        <source>missing: if the picture cannot be loaded, game 1 shows an empty tile instead of the name</source>
+        <translation>нет ключа: если картинку нельзя загрузить, игра 1 покажет пустую клетку вместо названия</translation>
+    </message>
+    <message>
+        <source>all missing: if the picture cannot be loaded, game 1 shows an empty tile instead of the name</source>
+        <translation>нет всех этих ключей: если картинку нельзя загрузить, игра 1 покажет пустую клетку вместо названия</translation>
+    </message>
+    <message>
+        <source>this text looks like UTF-8; save the file in Windows-1251 (the game would show wrong letters)</source>
+        <translation>этот текст похож на UTF-8; сохраните файл в Windows-1251 (иначе игра покажет не те буквы)</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>нет ключа: %1</translation>
+    </message>
+    <message>
+        <source>empty: %1</source>
+        <translation>пустое значение: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number the game reads (it reads 0): %2</source>
+        <translation>«%1» — не число, понятное игре (она читает 0): %2</translation>
+    </message>
+    <message>
+        <source>the button shows an error message when it is hovered</source>
+        <translation>кнопка покажет сообщение об ошибке, когда на неё наведут указатель</translation>
+    </message>
+    <message>
+        <source>the button shows an error message when it is pressed, and its action does not follow</source>
+        <translation>кнопка покажет сообщение об ошибке, когда её нажмут, и её действие не выполнится</translation>
+    </message>
+    <message>
+        <source>an error message appears at start-up and the menu is not shown</source>
+        <translation>при запуске появится сообщение об ошибке, и меню не покажется</translation>
+    </message>
+    <message>
+        <source>the information and result texts are shown in the default font</source>
+        <translation>описания игр и результаты будут показаны шрифтом по умолчанию</translation>
+    </message>
+    <message>
+        <source>the information and result texts are shown at the default size</source>
+        <translation>описания игр и результаты будут показаны размером по умолчанию</translation>
+    </message>
+    <message>
+        <source>the information and result texts are black</source>
+        <translation>описания игр и результаты будут чёрными</translation>
+    </message>
+    <message>
+        <source>the result screen shows only the time for this verdict</source>
+        <translation>при этой оценке экран результата покажет только время</translation>
+    </message>
+    <message>
+        <source>the catalogue has no categories, so no game can draw a board</source>
+        <translation>в каталоге нет категорий, и ни одна игра не сможет составить поле</translation>
+    </message>
+    <message>
+        <source>the information screen shows no text</source>
+        <translation>на экране с описанием игры не будет текста</translation>
+    </message>
+    <message>
+        <source>the game reads 0 tasks, so a play never ends by its tasks (the first wrong click ends it, a right one first makes it endless)</source>
+        <translation>игра читает 0 заданий, и игра не закончится по числу заданий (первый неверный щелчок закончит её, а если первый щелчок верный, она станет бесконечной)</translation>
+    </message>
+    <message>
+        <source>the game reads 0 seconds, so Result1 is given only within the first second</source>
+        <translation>игра читает 0 секунд, и Result1 будет показан, только если уложиться в первую секунду</translation>
+    </message>
+    <message>
+        <source>the game reads 0 seconds, so every play longer than Time1 gets Result3</source>
+        <translation>игра читает 0 секунд, и каждая игра дольше Time1 получит Result3</translation>
+    </message>
+    <message>
+        <source>match the category</source>
+        <translation>подбери по смыслу</translation>
+    </message>
+    <message>
+        <source>find the pair</source>
+        <translation>найди пару</translation>
+    </message>
+    <message>
+        <source>odd one out</source>
+        <translation>четвёртый лишний</translation>
+    </message>
+    <message>
+        <source>what changed</source>
+        <translation>что изменилось</translation>
+    </message>
+    <message numerus="yes">
+        <source>game %1 (%2) needs at least %n categories; the catalogue has %3, so the game shows an error message instead of a board</source>
+        <translation>
+            <numerusform>для игры %1 («%2») нужна хотя бы %n категория, а в каталоге их %3, поэтому вместо поля игра покажет сообщение об ошибке</numerusform>
+            <numerusform>для игры %1 («%2») нужны хотя бы %n категории, а в каталоге их %3, поэтому вместо поля игра покажет сообщение об ошибке</numerusform>
+            <numerusform>для игры %1 («%2») нужно хотя бы %n категорий, а в каталоге их %3, поэтому вместо поля игра покажет сообщение об ошибке</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on about %1% of boards</source>
+        <translation>примерно на %1% полей</translation>
+    </message>
+    <message>
+        <source>on about 1 board in %1</source>
+        <translation>примерно на 1 поле из %1</translation>
+    </message>
+    <message>
+        <source> (every board: the catalogue has one category)</source>
+        <translation> (на каждом поле: в каталоге одна категория)</translation>
+    </message>
+    <message>
+        <source> (occasionally, %1)</source>
+        <translation> (изредка, %1)</translation>
+    </message>
+    <message>
+        <source> (often, %1)</source>
+        <translation> (часто, %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>game 2 (find the pair) draws the categories of a board&apos;s 8 pictures independently, and category %1 has only %n items: a board that draws it more often than that shows an error message%2; give it at least 8 items</source>
+        <translation>
+            <numerusform>игра 2 («найди пару») выбирает категории 8 картинок поля независимо, а в категории %1 всего %n картинка: поле, на котором она выпадет чаще, покажет сообщение об ошибке%2; дайте ей хотя бы 8 картинок</numerusform>
+            <numerusform>игра 2 («найди пару») выбирает категории 8 картинок поля независимо, а в категории %1 всего %n картинки: поле, на котором она выпадет чаще, покажет сообщение об ошибке%2; дайте ей хотя бы 8 картинок</numerusform>
+            <numerusform>игра 2 («найди пару») выбирает категории 8 картинок поля независимо, а в категории %1 всего %n картинок: поле, на котором она выпадет чаще, покажет сообщение об ошибке%2; дайте ей хотя бы 8 картинок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>game 3 (odd one out) needs at least 3 items in every category; category %1 has %2, so the game shows an error message</source>
+        <translation>для игры 3 («четвёртый лишний») в каждой категории нужно хотя бы 3 картинки, а в категории %1 их %2, поэтому игра покажет сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>is %1, below 1: a play never ends by its tasks (the first wrong click ends it, a right one first makes it endless)</source>
+        <translation>равно %1, меньше 1: игра не закончится по числу заданий (первый неверный щелчок закончит её, а если первый щелчок верный, она станет бесконечной)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time1 (%1) is above Time2 (%n): Result2 is never given; a play gets Result1 up to %n seconds and Result3 after that</source>
+        <translation>
+            <numerusform>Time1 (%1) больше Time2 (%n): Result2 никогда не будет показан; игра получит Result1 до %n секунды и Result3 после</numerusform>
+            <numerusform>Time1 (%1) больше Time2 (%n): Result2 никогда не будет показан; игра получит Result1 до %n секунд и Result3 после</numerusform>
+            <numerusform>Time1 (%1) больше Time2 (%n): Result2 никогда не будет показан; игра получит Result1 до %n секунд и Result3 после</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not read by the game</source>
+        <translation>игра это не читает</translation>
+    </message>
+    <message>
+        <source>not read by the game: CategoryCount is %1</source>
+        <translation>игра это не читает: CategoryCount равно %1</translation>
+    </message>
+    <message>
+        <source>not read by the game: %1 is %2</source>
+        <translation>игра это не читает: %1 равно %2</translation>
+    </message>
+    <message>
+        <source>section not read by the game</source>
+        <translation>игра не читает этот раздел</translation>
+    </message>
+    <message>
+        <source>section not read by the game: CategoryCount is %1</source>
+        <translation>игра не читает этот раздел: CategoryCount равно %1</translation>
+    </message>
+    <message>
+        <source>appears again; the game reads only the first one, at line %1, so this value is never read</source>
+        <translation>встречается снова; игра читает только первый, в строке %1, так что это значение не читается</translation>
+    </message>
+    <message>
+        <source>a second [%1]; the game reads only the first one, at line %2, so the keys here are never read</source>
+        <translation>второй раздел [%1]; игра читает только первый, в строке %2, так что ключи здесь не читаются</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be loaded: %2</source>
+        <translation>«%1» нельзя загрузить: %2</translation>
+    </message>
+    <message>
+        <source>Errors (the player will meet these)</source>
+        <translation>Ошибки (с ними столкнётся игрок)</translation>
+    </message>
+    <message>
+        <source>Warnings (likely mistakes the game survives)</source>
+        <translation>Предупреждения (вероятные промахи, с которыми игра справится)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Замечания</translation>
+    </message>
+    <message>
+        <source> (line %1)</source>
+        <translation> (строка %1)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: не удаётся прочитать: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n замечание</numerusform>
+            <numerusform>%n замечания</numerusform>
+            <numerusform>%n замечаний</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game can use this file.</source>
+        <translation>Игра может работать с этим файлом.</translation>
+    </message>
+    <message>
+        <source>Fix the errors before giving this file to players.</source>
+        <translation>Исправьте ошибки, прежде чем давать этот файл игрокам.</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>missing ([%1] has no key %2; the game reads an empty text)</source>
+        <translation>нет ([%1] не содержит ключа %2; игра читает пустой текст)</translation>
+    </message>
+    <message>
+        <source>(missing)</source>
+        <translation>(нет ключа)</translation>
+    </message>
+    <message>
+        <source>(not a number the game converts)</source>
+        <translation>(не число, понятное игре)</translation>
+    </message>
+    <message>
+        <source>usage: picture-games-check [--json] [FOLDER | FOLDER/Game.ini]
+       picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]
+Checks the Game.ini of a game folder (default: the current folder) as the game
+started on that folder reads it: relative picture paths resolve against the folder.
+Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
+</source>
+        <translation>использование: picture-games-check [--json] [ПАПКА | ПАПКА/Game.ini]
+               picture-games-check get РАЗДЕЛ КЛЮЧ [ПАПКА | ПАПКА/Game.ini]
+Проверяет Game.ini папки с игрой (по умолчанию текущей папки) так, как его читает игра,
+запущенная с этой папкой: относительные пути к картинкам отсчитываются от папки.
+Код выхода: 0 — ошибок нет (предупреждения возможны), 1 — есть ошибки, 2 — файл не читается.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be loaded: %2 (a path that starts with a drive letter names a place on the computer the catalogue was made on; copy the picture into the game folder and write its path relative to it, e.g. Pictures\Cat.jpg)</source>
+        <translation>«%1» нельзя загрузить: %2 (путь, начинающийся с буквы диска, указывает место на компьютере, где делали каталог; скопируйте картинку в папку с игрой и запишите путь относительно неё, например Pictures\Cat.jpg)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be loaded: %2 (looked for %3: the game resolves relative paths against its game folder, here %4)</source>
+        <translation>«%1» нельзя загрузить: %2 (искали %3: игра отсчитывает относительные пути от своей папки, здесь это %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; found as %2; Windows would find it, other systems only through this program&apos;s fallback; several names differ only in case there, and the first in sorted order is taken</source>
+        <translation>«%1» найден как %2; Windows нашла бы его, другие системы — только благодаря запасному поиску этой программы; там несколько имён отличаются лишь регистром букв, и берётся первое по порядку</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; found as %2; Windows would find it, other systems only through this program&apos;s fallback</source>
+        <translation>«%1» найден как %2; Windows нашла бы его, другие системы — только благодаря запасному поиску этой программы</translation>
+    </message>
+    <message>
+        <source>on the menu and the information screen of game 1</source>
+        <translation>в меню и на экране с описанием игры 1</translation>
+    </message>
+    <message>
+        <source>on the menu and the information screen of game 2</source>
+        <translation>в меню и на экране с описанием игры 2</translation>
+    </message>
+    <message>
+        <source>on the menu and the information screen of game 3</source>
+        <translation>в меню и на экране с описанием игры 3</translation>
+    </message>
+    <message>
+        <source>on the menu and the information screen of game 4</source>
+        <translation>в меню и на экране с описанием игры 4</translation>
+    </message>
+    <message>
+        <source>on the menu</source>
+        <translation>в меню</translation>
+    </message>
+    <message>
+        <source>on every game screen</source>
+        <translation>на экране каждой игры</translation>
+    </message>
+    <message>
+        <source>on the screen of game 4</source>
+        <translation>на экране игры 4</translation>
+    </message>
+    <message>
+        <source>on the information screen</source>
+        <translation>на экране с описанием игры</translation>
+    </message>
+    <message>
+        <source>on the result screen</source>
+        <translation>на экране результата</translation>
+    </message>
+    <message>
+        <source>the button shows an error message when it is shown (%1), and that screen does not open</source>
+        <translation>кнопка покажет сообщение об ошибке, когда появится (%1), и этот экран не откроется</translation>
+    </message>
+</context>
+<context>
+    <name>GameArguments</name>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Неизвестный параметр %1.</translation>
+    </message>
+    <message>
+        <source>Only one game folder can be played at a time.</source>
+        <translation>Играть можно только в одну папку с игрой за раз.</translation>
+    </message>
+    <message>
+        <source>The game folder named is empty.</source>
+        <translation>Указано пустое имя папки с игрой.</translation>
+    </message>
+    <message>
+        <source>usage: picture-games [FOLDER]
+Plays the game of FOLDER, a folder that holds a Game.ini: its pictures are
+looked for from that folder. Without FOLDER, the game beside the program.
+</source>
+        <translation>использование: picture-games [ПАПКА]
+Запускает игру из ПАПКИ, в которой лежит Game.ini: картинки ищутся от этой папки.
+Без ПАПКИ — игру, установленную рядом с программой.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GameFolder</name>
+    <message>
+        <source>The game folder %1 does not exist.</source>
+        <translation>Папка с игрой %1 не найдена.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no Game.ini, so it is not a game folder.</source>
+        <translation>В папке %1 нет Game.ini, так что это не папка с игрой.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFolder</name>
+    <message>
+        <source>Open a game folder</source>
+        <translation>Открыть папку с игрой</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1 is missing.</source>
+        <translation>Не удалось запустить игру: нет %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no Game.ini, so it is not a game folder. Choose the folder that holds Game.ini and Pictures.</source>
+        <translation>В папке %1 нет Game.ini, так что это не папка с игрой. Выберите папку, в которой лежат Game.ini и Pictures.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureText</name>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2</source>
+        <translation>Не удаётся загрузить картинку «%1»: %2</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>file cannot be read</source>
+        <translation>файл не читается</translation>
+    </message>
+    <message>
+        <source>file too large: %1 MB, the limit is %2 MB</source>
+        <translation>файл слишком большой: %1 МБ, а можно не больше %2 МБ</translation>
+    </message>
+    <message>
+        <source>file cannot be read: %1</source>
+        <translation>файл не читается: %1</translation>
+    </message>
+    <message>
+        <source>file too large, the limit is %1 MB</source>
+        <translation>файл слишком большой, можно не больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>no picture file named</source>
+        <translation>файл картинки не указан</translation>
+    </message>
+    <message>
+        <source>file name has no extension</source>
+        <translation>у имени файла нет расширения</translation>
+    </message>
+    <message>
+        <source>unsupported picture type &quot;%1&quot;</source>
+        <translation>неподдерживаемый тип картинки «%1»</translation>
+    </message>
+    <message>
+        <source>file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>не хватает памяти для картинки</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>в картинке нет ни одной точки</translation>
+    </message>
+    <message>
+        <source>damaged EMF data: not an enhanced metafile</source>
+        <translation>повреждённые данные EMF: это не расширенный метафайл</translation>
+    </message>
+    <message>
+        <source>damaged EMF data: bad header size</source>
+        <translation>повреждённые данные EMF: неверный размер заголовка</translation>
+    </message>
+    <message>
+        <source>damaged EMF data: libemf2svg %1</source>
+        <translation>повреждённые данные EMF: libemf2svg — %1</translation>
+    </message>
+    <message>
+        <source>damaged EMF data: libemf2svg could not read it</source>
+        <translation>повреждённые данные EMF: libemf2svg не смогла их прочитать</translation>
+    </message>
+    <message>
+        <source>damaged EMF data: the drawing could not be read</source>
+        <translation>повреждённые данные EMF: рисунок не читается</translation>
+    </message>
+    <message>
+        <source>damaged ICO data: no icons in the file</source>
+        <translation>повреждённые данные ICO: в файле нет значков</translation>
+    </message>
+    <message>
+        <source>damaged ICO data</source>
+        <translation>повреждённые данные ICO</translation>
+    </message>
+    <message>
+        <source>took too long</source>
+        <translation>чтение заняло слишком много времени</translation>
+    </message>
+    <message>
+        <source>produced too much data</source>
+        <translation>получилось слишком много данных</translation>
+    </message>
+    <message>
+        <source>could not start a helper process</source>
+        <translation>не удалось запустить вспомогательный процесс</translation>
+    </message>
+    <message>
+        <source>crashed the reader (signal %1)</source>
+        <translation>чтение аварийно прервалось (сигнал %1)</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>unsupported JPEG: %1</source>
+        <translation>неподдерживаемый JPEG: %1</translation>
+    </message>
+    <message>
+        <source>damaged JPEG data: %1</source>
+        <translation>повреждённые данные JPEG: %1</translation>
+    </message>
+    <message>
+        <source>picture has no pixels (%1×%2)</source>
+        <translation>в картинке нет точек (%1×%2)</translation>
+    </message>
+    <message>
+        <source>picture too large: %1×%2 pixels, the limit is %3 megapixels</source>
+        <translation>картинка слишком большая: %1×%2 точек, а можно не больше %3 мегапикселей</translation>
+    </message>
+    <message>
+        <source>damaged %1 data: %2</source>
+        <translation>повреждённые данные %1: %2</translation>
+    </message>
+    <message>
+        <source>damaged WMF data: %1 (error %2)</source>
+        <translation>повреждённые данные WMF: %1 (ошибка %2)</translation>
+    </message>
+    <message>
+        <source>libwmf could not start on it</source>
+        <translation>libwmf не смогла начать чтение</translation>
+    </message>
+    <message>
+        <source>libwmf could not open it</source>
+        <translation>libwmf не смогла их открыть</translation>
+    </message>
+    <message>
+        <source>libwmf could not read it</source>
+        <translation>libwmf не смогла их прочитать</translation>
+    </message>
+    <message>
+        <source>damaged WMF data: the picture has no extent</source>
+        <translation>повреждённые данные WMF: у картинки нет размеров</translation>
+    </message>
+    <message>
+        <source>libwmf could not draw it</source>
+        <translation>libwmf не смогла их нарисовать</translation>
+    </message>
+    <message>
+        <source>damaged WMF data: no answer from libwmf</source>
+        <translation>повреждённые данные WMF: libwmf не ответила</translation>
+    </message>
+    <message>
+        <source>damaged WMF data: incomplete answer from libwmf</source>
+        <translation>повреждённые данные WMF: libwmf ответила не полностью</translation>
+    </message>
+    <message>
+        <source>damaged WMF data: libwmf %1</source>
+        <translation>повреждённые данные WMF: libwmf — %1</translation>
+    </message>
+    <message>
+        <source>damaged WMF data: %1</source>
+        <translation>повреждённые данные WMF: %1</translation>
+    </message>
+    <message>
+        <source>record too short for its contents</source>
+        <translation>запись короче своего содержимого</translation>
+    </message>
+    <message>
+        <source>polypolygon without polygons</source>
+        <translation>набор многоугольников без многоугольников</translation>
+    </message>
+    <message>
+        <source>more objects than the header declares</source>
+        <translation>объектов больше, чем указано в заголовке</translation>
+    </message>
+    <message>
+        <source>object number past the object table</source>
+        <translation>номер объекта за пределами таблицы объектов</translation>
+    </message>
+    <message>
+        <source>object number names no object</source>
+        <translation>по номеру объекта нет объекта</translation>
+    </message>
+    <message>
+        <source>file too short for a metafile header</source>
+        <translation>файл короче заголовка метафайла</translation>
+    </message>
+    <message>
+        <source>not a Windows metafile</source>
+        <translation>это не метафайл Windows</translation>
+    </message>
+    <message>
+        <source>record shorter than its header</source>
+        <translation>запись короче своего заголовка</translation>
+    </message>
+    <message>
+        <source>record runs past the end of the file</source>
+        <translation>запись выходит за конец файла</translation>
+    </message>
+    <message>
+        <source>unknown record type</source>
+        <translation>неизвестный тип записи</translation>
+    </message>
+    <message>
+        <source>the path names a drive of another computer; write it relative to the game folder, e.g. Pictures\Cat.jpg</source>
+        <translation>путь указывает на диск другого компьютера; запишите его относительно папки с игрой, например Pictures\Cat.jpg</translation>
+    </message>
+</context>
+<context>
+    <name>editor</name>
+    <message>
+        <source>A name must fit on one line.</source>
+        <translation>Название должно умещаться в одну строку.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (U+%2) cannot be written in Game.ini, which holds only Cyrillic and Latin letters (Windows-1251).</source>
+        <translation>«%1» (U+%2) нельзя записать в Game.ini: в нём помещаются только русские и латинские буквы (Windows-1251).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n picture(s)</source>
+        <translation>
+            <numerusform>Удалить %n картинку</numerusform>
+            <numerusform>Удалить %n картинки</numerusform>
+            <numerusform>Удалить %n картинок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n picture(s)</source>
+        <translation>
+            <numerusform>Переместить %n картинку</numerusform>
+            <numerusform>Переместить %n картинки</numerusform>
+            <numerusform>Переместить %n картинок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n picture(s)</source>
+        <translation>
+            <numerusform>Добавить %n картинку</numerusform>
+            <numerusform>Добавить %n картинки</numerusform>
+            <numerusform>Добавить %n картинок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>в папку %1 нельзя записывать</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 нельзя изменить</translation>
+    </message>
+    <message>
+        <source>cannot keep the previous file as %1</source>
+        <translation>не удалось сохранить прежний файл как %1</translation>
+    </message>
+    <message>
+        <source>The game program picture-games was not found beside the editor.</source>
+        <translation>Рядом с редактором не найдена программа игры picture-games.</translation>
+    </message>
+    <message>
+        <source>The game could not be started.</source>
+        <translation>Не удалось запустить игру.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>cannot be copied</source>
+        <translation>не удалось скопировать</translation>
+    </message>
+    <message>
+        <source>%1 was not added: %2</source>
+        <translation>%1 не добавлен: %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::CategoryListModel</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n картинка</numerusform>
+            <numerusform>%n картинки</numerusform>
+            <numerusform>%n картинок</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>editor::EditorWindow</name>
+    <message>
+        <source>Pictures</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>Game settings</source>
+        <translation>Настройки игр</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>What the game will do</source>
+        <translation>Что увидит игра</translation>
+    </message>
+    <message numerus="yes">
+        <source>Adding %n picture(s)…</source>
+        <translation>
+            <numerusform>Добавляется %n картинка…</numerusform>
+            <numerusform>Добавляются %n картинки…</numerusform>
+            <numerusform>Добавляются %n картинок…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) added.</source>
+        <translation>
+            <numerusform>Добавлена %n картинка.</numerusform>
+            <numerusform>Добавлены %n картинки.</numerusform>
+            <numerusform>Добавлено %n картинок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a game folder (Ctrl+O) or start a new one (Ctrl+N).</source>
+        <translation>Откройте папку с игрой (Ctrl+O) или создайте новую (Ctrl+N).</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New game folder…</source>
+        <translation>&amp;Новая папка с игрой…</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder…</source>
+        <translation>&amp;Открыть папку…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Играть</translation>
+    </message>
+    <message>
+        <source>Save and start the game on this folder (F5)</source>
+        <translation>Сохранить и запустить игру с этой папкой (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Add pictures…</source>
+        <translation>&amp;Добавить картинки…</translation>
+    </message>
+    <message>
+        <source>&amp;New category</source>
+        <translation>Новая &amp;категория</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Пере&amp;именовать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основная</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>This folder cannot be written (%1). It is open for looking only; changes cannot be saved.</source>
+        <translation>В эту папку нельзя записывать (%1). Она открыта только для просмотра: изменения сохранить нельзя.</translation>
+    </message>
+    <message>
+        <source>Categories: %1</source>
+        <translation>Категорий: %1</translation>
+    </message>
+    <message>
+        <source>Picture catalogue editor</source>
+        <translation>Редактор картинок</translation>
+    </message>
+    <message>
+        <source>Save the changes to this folder before opening another?</source>
+        <translation>Сохранить изменения в этой папке, прежде чем открыть другую?</translation>
+    </message>
+    <message>
+        <source>Open a game folder</source>
+        <translation>Открыть папку с игрой</translation>
+    </message>
+    <message>
+        <source>Save the changes to this folder before starting a new one?</source>
+        <translation>Сохранить изменения в этой папке, прежде чем создать новую?</translation>
+    </message>
+    <message>
+        <source>Choose or create an empty folder for the new game</source>
+        <translation>Выберите или создайте пустую папку для новой игры</translation>
+    </message>
+    <message>
+        <source>The demo skin installed with the game was not found, so a new folder cannot get one.</source>
+        <translation>Не найдено оформление, установленное вместе с игрой, поэтому новую папку оформить нечем.</translation>
+    </message>
+    <message>
+        <source>A new game folder cannot be made in %1: %2</source>
+        <translation>Не удалось создать папку с игрой в %1: %2</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>Game.ini was changed</source>
+        <translation>Game.ini изменён</translation>
+    </message>
+    <message>
+        <source>Another program changed Game.ini since it was opened here. Save anyway, replacing those changes? (The file as it is now is kept as Game.ini.bak.)</source>
+        <translation>Другая программа изменила Game.ini после того, как он был открыт здесь. Всё равно сохранить, заменив те изменения? (Файл в нынешнем виде сохранится как Game.ini.bak.)</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>Game.ini could not be saved: %1</source>
+        <translation>Не удалось сохранить Game.ini: %1</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>Save the changes before closing?</source>
+        <translation>Сохранить изменения перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Картинки (%1)</translation>
+    </message>
+    <message>
+        <source>Add pictures</source>
+        <translation>Добавить картинки</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Новая категория</translation>
+    </message>
+    <message>
+        <source>Category deleted. Undo (Ctrl+Z) brings it back.</source>
+        <translation>Категория удалена. Отмена (Ctrl+Z) вернёт её.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FindingsPanel</name>
+    <message>
+        <source>, line %1</source>
+        <translation>, строка %1</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>The game will find everything it needs.</source>
+        <translation>Игра найдёт всё, что ей нужно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n замечание</numerusform>
+            <numerusform>%n замечания</numerusform>
+            <numerusform>%n замечаний</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>editor::GameDocument</name>
+    <message>
+        <source>Category %1</source>
+        <translation>Категория %1</translation>
+    </message>
+    <message>
+        <source>No folder is open.</source>
+        <translation>Папка не открыта.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be changed: %1</source>
+        <translation>Эту папку нельзя изменить: %1</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;</source>
+        <translation>Переименовать «%1»</translation>
+    </message>
+    <message>
+        <source>Rename category &quot;%1&quot;</source>
+        <translation>Переименовать категорию «%1»</translation>
+    </message>
+    <message>
+        <source>New category &quot;%1&quot;</source>
+        <translation>Новая категория «%1»</translation>
+    </message>
+    <message>
+        <source>Delete category &quot;%1&quot;</source>
+        <translation>Удалить категорию «%1»</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Изменить %1</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Картинки</translation>
+    </message>
+</context>
+<context>
+    <name>editor::GameSettingsPage</name>
+    <message>
+        <source>Game 1: match the category</source>
+        <translation>Игра 1: подбери по смыслу</translation>
+    </message>
+    <message>
+        <source>Game 2: find the pair</source>
+        <translation>Игра 2: найди пару</translation>
+    </message>
+    <message>
+        <source>Game 3: odd one out</source>
+        <translation>Игра 3: что лишнее</translation>
+    </message>
+    <message>
+        <source>Game 4: what changed</source>
+        <translation>Игра 4: что изменилось</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Tasks per play:</source>
+        <translation>Заданий за игру:</translation>
+    </message>
+    <message>
+        <source>Time limits (Time1 ≤ Time2):</source>
+        <translation>Пределы времени (Time1 ≤ Time2):</translation>
+    </message>
+    <message>
+        <source>Result screen</source>
+        <translation>Экран результата</translation>
+    </message>
+    <message>
+        <source>Within Time1:</source>
+        <translation>Не дольше Time1:</translation>
+    </message>
+    <message>
+        <source>Within Time2:</source>
+        <translation>Не дольше Time2:</translation>
+    </message>
+    <message>
+        <source>After Time2:</source>
+        <translation>Дольше Time2:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> пт</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Time1 is larger than Time2: the middle verdict will never be shown.</source>
+        <translation>Time1 больше Time2: средняя оценка никогда не будет показана.</translation>
+    </message>
+    <message>
+        <source>Installed: the game shows &quot;%1&quot;.</source>
+        <translation>Установлен: игра покажет «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not installed here; the game will show &quot;%2&quot;.</source>
+        <translation>«%1» здесь не установлен; игра покажет «%2».</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ItemGridModel</name>
+    <message>
+        <source>No picture file is named for this item.</source>
+        <translation>Для этой картинки не указан файл.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2</source>
+        <translation>%1 не удаётся показать: %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::SkinSheet</name>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Pointer over it</source>
+        <translation>Под указателем</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Нажатая</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>no picture named</source>
+        <translation>картинка не указана</translation>
+    </message>
+    <message>
+        <source>Replace %1</source>
+        <translation>Заменить %1</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Картинки (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied into the folder.</source>
+        <translation>%1 не удалось скопировать в папку.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture: %2</source>
+        <translation>%1 не читается как картинка: %2</translation>
+    </message>
+</context>
+</TS>
