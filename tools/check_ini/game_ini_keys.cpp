@@ -91,7 +91,7 @@ std::vector<ReadKey> buildAccessKeys()
 {
     const QString access = QStringLiteral("Access");
     const auto optional = [&](const char* key, ValueKind kind) {
-        return ReadKey{access, QString::fromLatin1(key), kind, Severity::Note, QString()};
+        return ReadKey{access, QString::fromLatin1(key), kind, Severity::Note, ""};
     };
     return {
         optional("ScanInterval", ValueKind::Integer), optional("Speak", ValueKind::Integer),

@@ -28,6 +28,7 @@ const std::vector<ReadKey>& fixedKeys();
 // The keys of [Access], for playing without a mouse. Each is optional: a
 // missing one leaves the game as it plays with the pointer.
 const std::vector<ReadKey>& accessKeys();
+
 // What the player meets when the key is missing or empty, in the user's
 // language; it finishes the sentence "missing: ...".
 QString consequenceOf(const ReadKey& key);
