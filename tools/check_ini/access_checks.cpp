@@ -1,6 +1,7 @@
 // The [Access] keys for playing without a mouse: values outside what the game
 // uses, each with what the game does instead.
 
+#include "checker_text.h"
 #include "checks.h"
 #include "ini_lookup.h"
 
@@ -37,7 +38,7 @@ public:
     // Warns about a value that is not a number; true when it was one.
     bool warnUnlessNumber(const QString& consequence) const
     {
-        if (!isNumber()) warn(QStringLiteral("\"%1\" is not a number the game reads: %2").arg(text(), consequence));
+        if (!isNumber()) warn(CheckerText::tr("\"%1\" is not a number the game reads: %2").arg(text(), consequence));
         return isNumber();
     }
 
@@ -50,11 +51,11 @@ private:
 
 void checkScanInterval(const AccessKey& scan)
 {
-    if (!scan.present() || !scan.warnUnlessNumber(QStringLiteral("scanning is off"))) return;
+    if (!scan.present() || !scan.warnUnlessNumber(CheckerText::tr("scanning is off"))) return;
     if (scan.value() < 0) {
-        scan.warn(QStringLiteral("is %1, below 0: scanning is off (leave the key out or write 0 for that)").arg(scan.value()));
+        scan.warn(CheckerText::tr("is %1, below 0: scanning is off (leave the key out or write 0 for that)").arg(scan.value()));
     } else if (scan.value() > 0 && scan.value() < settings::kFastestScanMs) {
-        scan.warn(QStringLiteral("is %1 ms, too fast to follow: the focus moves every %2 ms (the value is in "
+        scan.warn(CheckerText::tr("is %1 ms, too fast to follow: the focus moves every %2 ms (the value is in "
                                  "milliseconds, 2 seconds is 2000)")
                       .arg(scan.value())
                       .arg(settings::kFastestScanMs));
@@ -65,14 +66,14 @@ void checkSwitch(const AccessKey& key, const QString& what)
 {
     if (!key.present()) return;
     if (!key.isNumber() || (key.value() != 0 && key.value() != 1))
-        key.warn(QStringLiteral("is \"%1\": only 1 switches it on, so %2").arg(key.text(), what));
+        key.warn(CheckerText::tr("is \"%1\": only 1 switches it on, so %2").arg(key.text(), what));
 }
 
 void checkRate(const AccessKey& rate)
 {
-    if (!rate.present() || !rate.warnUnlessNumber(QStringLiteral("speech has the normal speed"))) return;
+    if (!rate.present() || !rate.warnUnlessNumber(CheckerText::tr("speech has the normal speed"))) return;
     if (rate.value() != settings::speechRate(rate.value())) {
-        rate.warn(QStringLiteral("is %1, outside %2 to %3: speech has the speed of %4")
+        rate.warn(CheckerText::tr("is %1, outside %2 to %3: speech has the speed of %4")
                       .arg(rate.value())
                       .arg(settings::kSlowestRate)
                       .arg(settings::kFastestRate)
@@ -82,12 +83,12 @@ void checkRate(const AccessKey& rate)
 
 void checkFocusFrame(const AccessKey& colour, const AccessKey& width)
 {
-    if (colour.present()) colour.warnUnlessNumber(QStringLiteral("the focus frame is orange"));
+    if (colour.present()) colour.warnUnlessNumber(CheckerText::tr("the focus frame is orange"));
     if (!width.present()
-        || !width.warnUnlessNumber(QStringLiteral("the focus frame is %1 pixels wide").arg(settings::kDefaultFocusWidth)))
+        || !width.warnUnlessNumber(CheckerText::tr("the focus frame is %1 pixels wide").arg(settings::kDefaultFocusWidth)))
         return;
     if (width.value() < 0 || width.value() > settings::kWidestFocus) {
-        width.warn(QStringLiteral("is %1, outside 1 to %2: the focus frame is %3 pixels wide")
+        width.warn(CheckerText::tr("is %1, outside 1 to %2: the focus frame is %3 pixels wide")
                        .arg(width.value())
                        .arg(settings::kWidestFocus)
                        .arg(settings::focusWidth(width.value())));
@@ -102,8 +103,8 @@ void checkAccessSettings(const CheckInput& input, Findings& findings)
     checkScanInterval(key("ScanInterval"));
     const AccessKey speak = key("Speak");
     const AccessKey speakNames = key("SpeakNames");
-    checkSwitch(speak, QStringLiteral("the information and result texts are not spoken"));
-    checkSwitch(speakNames, QStringLiteral("picture names are not spoken"));
+    checkSwitch(speak, CheckerText::tr("the information and result texts are not spoken"));
+    checkSwitch(speakNames, CheckerText::tr("picture names are not spoken"));
     const AccessKey voice = key("Voice");
     const AccessKey rate = key("Rate");
     checkRate(rate);
@@ -111,7 +112,7 @@ void checkAccessSettings(const CheckInput& input, Findings& findings)
 
     const bool speaking = settings::switchedOn(speak.value()) || settings::switchedOn(speakNames.value());
     for (const AccessKey* setting : {&voice, &rate}) {
-        if (setting->present() && !speaking) setting->note(QStringLiteral("nothing is spoken: neither Speak nor SpeakNames is 1"));
+        if (setting->present() && !speaking) setting->note(CheckerText::tr("nothing is spoken: neither Speak nor SpeakNames is 1"));
     }
 }
 
