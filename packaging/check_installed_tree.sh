@@ -23,6 +23,8 @@ deb)
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "$depends" | grep -q libqt6 || fail "Depends lacks the Qt libraries: $depends"
     echo "$depends" | grep -q qt6-qpa-plugins || fail "Depends lacks the platform plugins: $depends"
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    echo "$recommends" | grep -q qt6-speech-speechd-plugin || fail "Recommends lacks the speech plugin: $recommends"
     if command -v lintian >/dev/null; then
         # Lintian complains when run as root (as CI runs) unless told it is meant.
         lintian --allow-root --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||

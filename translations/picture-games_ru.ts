@@ -514,6 +514,58 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
         <source>the button shows an error message when it is shown (%1), and that screen does not open</source>
         <translation>кнопка покажет сообщение об ошибке, когда появится (%1), и этот экран не откроется</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a number the game reads: %2</source>
+        <translation>«%1» — не число, которое игра может прочитать: %2</translation>
+    </message>
+    <message>
+        <source>scanning is off</source>
+        <translation>перебор выключен</translation>
+    </message>
+    <message>
+        <source>is %1, below 0: scanning is off (leave the key out or write 0 for that)</source>
+        <translation>равно %1, меньше 0: перебор выключен (для этого лучше убрать ключ или написать 0)</translation>
+    </message>
+    <message>
+        <source>is %1 ms, too fast to follow: the focus moves every %2 ms (the value is in milliseconds, 2 seconds is 2000)</source>
+        <translation>равно %1 мс, слишком быстро: выделение переходит раз в %2 мс (значение в миллисекундах, 2 секунды — это 2000)</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;: only 1 switches it on, so %2</source>
+        <translation>равно «%1»: включает только 1, поэтому %2</translation>
+    </message>
+    <message>
+        <source>speech has the normal speed</source>
+        <translation>речь звучит с обычной скоростью</translation>
+    </message>
+    <message>
+        <source>is %1, outside %2 to %3: speech has the speed of %4</source>
+        <translation>равно %1, вне диапазона от %2 до %3: скорость речи будет %4</translation>
+    </message>
+    <message>
+        <source>the focus frame is orange</source>
+        <translation>рамка выделения оранжевая</translation>
+    </message>
+    <message>
+        <source>the focus frame is %1 pixels wide</source>
+        <translation>рамка выделения шириной %1 пикселей</translation>
+    </message>
+    <message>
+        <source>is %1, outside 1 to %2: the focus frame is %3 pixels wide</source>
+        <translation>равно %1, вне диапазона от 1 до %2: рамка выделения шириной %3 пикселей</translation>
+    </message>
+    <message>
+        <source>the information and result texts are not spoken</source>
+        <translation>тексты описания и результата не озвучиваются</translation>
+    </message>
+    <message>
+        <source>picture names are not spoken</source>
+        <translation>названия картинок не озвучиваются</translation>
+    </message>
+    <message>
+        <source>nothing is spoken: neither Speak nor SpeakNames is 1</source>
+        <translation>ничего не озвучивается: ни Speak, ни SpeakNames не равны 1</translation>
+    </message>
 </context>
 <context>
     <name>GameArguments</name>

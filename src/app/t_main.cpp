@@ -2,6 +2,7 @@
 
 #include "platform/dispatch.h"
 #include "platform/pictures/predecoder.h"
+#include "ui/player_access.h"
 
 #include <QGuiApplication>
 #include <stdexcept>
@@ -45,6 +46,7 @@ T_Main::T_Main(MainWindowServices services, QWidget* parent)
     setFont(windowFont);
     resize(309, 257);
     createComponents();
+    access_ = std::make_unique<PlayerAccess>(*this);
 }
 
 T_Main::~T_Main()

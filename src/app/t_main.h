@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
+
+class PlayerAccess;
 
 // What the main window needs from the world around it.
 struct MainWindowServices {
@@ -97,6 +100,9 @@ public:
     int SpareItem = 0;
     int Seconds = 0;
 
+    // Play without a mouse: keyboard focus, one-switch scanning, spoken texts.
+    PlayerAccess& access() const { return *access_; }
+
     platform::Random& random() { return random_; }
     platform::Clock& clock() const { return services_.clock; }
 
@@ -142,4 +148,5 @@ private:
     // Game 2: the board on screen has been solved and counted; later clicks
     // on it count nothing until the next board is drawn.
     bool pairBoardCounted_ = false;
+    std::unique_ptr<PlayerAccess> access_;
 };

@@ -4,8 +4,10 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "games/shown_item.h"
 #include "platform/picture.h"
 #include "platform/load_error.h"
+#include "ui/player_access.h"
 #include "ui/task_count.h"
 
 namespace {
@@ -56,10 +58,10 @@ void T_Main::Game1LoadTiles()
         // the tile shows the item's name instead and keeps its category, so it
         // still answers a sample of that category.
         try {
-            tile.loadFromFile(files[position - 1]);
+            loadItemPicture(tile, files[position - 1], {category, item});
         } catch (const platform::PictureLoadError&) {
-            const QString name = GetINIString(QStringLiteral("Category%1").arg(category), QStringLiteral("Item%1Name").arg(item));
-            tile.drawTextOnPicture(name, kNamePointSize);
+            tile.drawTextOnPicture(itemName(*this, {category, item}), kNamePointSize);
+            recordShownItem(tile, {category, item});
         }
     }
 }
@@ -70,7 +72,9 @@ int T_Main::Game1LoadPix()
     // sample has a tile that matches it and every task can be solved.
     const int category = Categories[drawFrom(kOuterTiles)];
     const int item = drawFrom(readItemCount(*this, kGame, category));
-    image(QStringLiteral("imGame15")).loadFromFile(itemPictureFile(*this, category, item));
+    auto& sample = image(QStringLiteral("imGame15"));
+    loadItemPicture(*this, sample, {category, item});
+    access().sampleShown(sample);
 
     for (int position = 1; position <= kOuterTiles; ++position) {
         if (Categories[position] == category)
@@ -84,7 +88,9 @@ void T_Main::imGame1Click(platform::Image* sender)
     auto& tasks = panel(QStringLiteral("paGame1"));
     if (sender->tag == Answer) {
         // The tile now shows the sample, which belongs to its category.
-        sender->setPicture(image(QStringLiteral("imGame15")).picture());
+        const auto& sample = image(QStringLiteral("imGame15"));
+        sender->setPicture(sample.picture());
+        recordShownItem(*sender, shownItem(sample));
         tasks.tag = oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
             Answer = Game1LoadPix();

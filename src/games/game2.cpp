@@ -5,6 +5,7 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "games/shown_item.h"
 #include "platform/picture.h"
 #include "ui/task_count.h"
 
@@ -91,16 +92,18 @@ double T_Main::Game2LoadPix()
     }
 
     // The pair shows the last picture; the other seven follow in tile order.
-    QStringList files;
     int next = 1;
+    QStringList files;
+    std::vector<CatalogueItem> shown;
     for (int tile = 1; tile <= kTiles; ++tile) {
         const bool inPair = tile == firstPairTile || tile == secondPairTile;
         const int picture = inPair ? kPictures : next++;
+        shown.push_back({categories[picture], items[picture]});
         files << itemPictureFile(*this, categories[picture], items[picture]);
     }
     platform::decodeAhead(files, image(QStringLiteral("imGame21")).size());
     for (int tile = 1; tile <= kTiles; ++tile)
-        image(QStringLiteral("imGame2%1").arg(tile)).loadFromFile(files[tile - 1]);
+        loadItemPicture(image(QStringLiteral("imGame2%1").arg(tile)), files[tile - 1], shown[tile - 1]);
     return pairCode(firstPairTile, secondPairTile);
 }
 

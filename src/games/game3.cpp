@@ -4,6 +4,7 @@
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
+#include "games/shown_item.h"
 #include "platform/picture.h"
 #include "ui/task_count.h"
 
@@ -35,13 +36,16 @@ int T_Main::Game3LoadPix()
         } while (repeated);
     }
 
-    QStringList files;
     int next = 0;
-    for (int tile = 1; tile <= 4; ++tile)
-        files << (tile == oddTile ? itemPictureFile(*this, odd, oddItem) : itemPictureFile(*this, majority, items[next++]));
+    QStringList files;
+    std::vector<CatalogueItem> shown;
+    for (int tile = 1; tile <= 4; ++tile) {
+        shown.push_back(tile == oddTile ? CatalogueItem{odd, oddItem} : CatalogueItem{majority, items[next++]});
+        files << itemPictureFile(*this, shown.back().category, shown.back().item);
+    }
     platform::decodeAhead(files, image(QStringLiteral("imGame31")).size());
     for (int tile = 1; tile <= 4; ++tile)
-        image(QStringLiteral("imGame3%1").arg(tile)).loadFromFile(files[tile - 1]);
+        loadItemPicture(image(QStringLiteral("imGame3%1").arg(tile)), files[tile - 1], shown[tile - 1]);
     return oddTile;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
+#include "games/shown_item.h"
 #include "platform/picture.h"
 #include "ui/task_count.h"
 
@@ -44,7 +45,7 @@ int T_Main::Game4LoadPix()
         files << itemPictureFile(*this, categories[tile], items[tile]);
     platform::decodeAhead(files, image(QStringLiteral("imGame41")).size());
     for (int tile = 1; tile <= kTiles; ++tile)
-        image(QStringLiteral("imGame4%1").arg(tile)).loadFromFile(files[tile - 1]);
+        loadItemPicture(image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1], {categories[tile], items[tile]});
 
     // NOTE: a play left with Back while the tiles were hidden for the change
     // must not begin with hidden tiles, so every new board shows them.
@@ -69,7 +70,7 @@ void T_Main::Game4ChangeStep()
     // Hiding the Change button is what lets tile clicks count.
     change.setVisible(false);
     const int changingTile = static_cast<int>(Answer);
-    image(QStringLiteral("imGame4%1").arg(changingTile)).loadFromFile(itemPictureFile(*this, SpareCategory, SpareItem));
+    loadItemPicture(*this, image(QStringLiteral("imGame4%1").arg(changingTile)), {SpareCategory, SpareItem});
     for (int tile = 1; tile <= kTiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(true);
 }

@@ -198,6 +198,22 @@ std::vector<BrokenFileCase> brokenFileCases()
          {{S::Warning, "Main", "textsize", {"appears again", "line", "never read"}}}, 0},
         {"key the game does not read", replacing("TextSize=26\r\n", "TextSzie=26\r\nTextSize=26\r\n"),
          {{S::Note, "Main", "TextSzie", {"not read by the game"}}}, 0},
+        {"scanning interval below 0", appending("[Access]\r\nScanInterval=-500\r\n"),
+         {{S::Warning, "Access", "ScanInterval", {"below 0", "scanning is off"}}}, 0},
+        {"scanning interval in seconds", appending("[Access]\r\nScanInterval=2\r\n"),
+         {{S::Warning, "Access", "ScanInterval", {"too fast", "every 200 ms", "2 seconds is 2000"}}}, 0},
+        {"speech switched on with a word", appending("[Access]\r\nSpeak=yes\r\nSpeakNames=2\r\n"),
+         {{S::Warning, "Access", "Speak", {"only 1 switches it on", "texts are not spoken"}},
+          {S::Warning, "Access", "SpeakNames", {"only 1 switches it on", "names are not spoken"}}}, 0},
+        {"speech rate out of range", appending("[Access]\r\nSpeak=1\r\nRate=25\r\n"),
+         {{S::Warning, "Access", "Rate", {"outside -10 to 10", "speed of 10"}}}, 0},
+        {"focus frame colour and width", appending("[Access]\r\nFocusColor=orange\r\nFocusWidth=100\r\n"),
+         {{S::Warning, "Access", "FocusColor", {"not a number", "orange"}},
+          {S::Warning, "Access", "FocusWidth", {"outside 1 to 40", "40 pixels wide"}}}, 0},
+        {"voice without speech", appending("[Access]\r\nVoice=Russian\r\n"),
+         {{S::Note, "Access", "Voice", {"nothing is spoken"}}}, 0},
+        {"misspelt access key", appending("[Access]\r\nScanIntreval=2000\r\n"),
+         {{S::Note, "Access", "ScanIntreval", {"not read by the game"}}}, 0},
     };
 }
 
@@ -233,6 +249,17 @@ TEST(CheckIni, SoundFileHasNoFindingsAndExitsZero)
     const check_ini::FileCheck check = folder.check(soundIni());
     EXPECT_TRUE(check.findings.empty()) << describe(check);
     EXPECT_EQ(check_ini::exitStatus(check), 0);
+}
+
+TEST(CheckIni, EveryAccessKeyWithAUsableValueGivesNoFinding)
+{
+    // The keys for playing without a mouse are known to the checker, and
+    // values the game uses as written are not reported.
+    const CheckerFolder folder;
+    const check_ini::FileCheck check = folder.check(soundIni() + QStringLiteral(
+        "[Access]\r\nScanInterval=1500\r\nSpeak=1\r\nSpeakNames=0\r\nVoice=Russian\r\nRate=-3\r\n"
+        "FocusColor=$0000FFFF\r\nFocusWidth=12\r\n"));
+    EXPECT_TRUE(check.findings.empty()) << describe(check);
 }
 
 TEST(CheckIni, RelativePictureNamesTheFolderItResolvesFrom)

@@ -1,6 +1,6 @@
 // The game executable in a real X server: where its window lands, how task
-// bars name it, what the menu looks like, and how a pointer hovering and
-// pressing feels.
+// bars name it, what the menu looks like, how a pointer hovering and pressing
+// feels, and how a game plays with keys alone or with one switch.
 
 #include "platform/cp1251.h"
 #include "window_support.h"
@@ -19,6 +19,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Odd one out on a 1476 by 1063 window at 25,35: tiles of 396 pixels at tops
+// 100 and 516, lefts 332 and 748.
+const QPoint kOddOneOutTileCentres[] = {{25 + 332 + 198, 35 + 100 + 198}, {25 + 748 + 198, 35 + 100 + 198},
+                                        {25 + 332 + 198, 35 + 516 + 198}, {25 + 748 + 198, 35 + 516 + 198}};
 
 // One property of a window as xprop shows it, e.g. "\"Игра\"" for a name.
 std::string windowProperty(const QString& windowId, const QString& name)
@@ -100,6 +105,49 @@ protected:
 
     static QColor lookColour(int button, int look) { return QColor::fromHsv(button * 36, 255, 120 + look * 60); }
 
+    // Odd one out with two categories told apart by colour: reds and blues.
+    QString oddOneOutSkin()
+    {
+        QString text = skin();
+        text += "[Game3]\r\nInfo=Найди лишнюю картинку\r\nRepeat=2\r\nTime1=60\r\nTime2=120\r\n";
+        text.replace("[Main]\r\nBackGroundPicture", "[Main]\r\nCategoryCount=2\r\nResult1=Молодец!\r\nBackGroundPicture");
+        text += "[Category]\r\nCategory1ItemsCount=3\r\nCategory2ItemsCount=3\r\n";
+        for (int category = 1; category <= 2; ++category) {
+            text += QString("[Category%1]\r\n").arg(category);
+            for (int item = 1; item <= 3; ++item) {
+                const QColor colour = category == 1 ? QColor(200 + item * 15, 40, 40) : QColor(40, 40, 200 + item * 15);
+                text += QString("Item%1File=%2\r\n").arg(item).arg(picture(QString("c%1i%2").arg(category).arg(item), colour));
+            }
+        }
+        return text;
+    }
+
+    // The odd tile (0 to 3) of the board on screen, read from the colours of
+    // the tiles; -1 when no board of three and one shows within 5 seconds.
+    static int oddTileOnScreen()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            const QImage shot = screenshot();
+            int reds = 0;
+            int redTile = -1, blueTile = -1;
+            for (int tile = 0; tile < 4; ++tile) {
+                const QColor c = shot.pixelColor(kOddOneOutTileCentres[tile]);
+                if (c.red() > 150 && c.blue() < 100) {
+                    ++reds;
+                    redTile = tile;
+                } else if (c.blue() > 150 && c.red() < 100) {
+                    blueTile = tile;
+                }
+            }
+            if (redTile >= 0 && blueTile >= 0 && (reds == 1 || reds == 3))
+                return reds == 1 ? redTile : blueTile;
+            pause(50);
+        } while (timer.elapsed() < 5000);
+        return -1;
+    }
+
     void start()
     {
         process.setWorkingDirectory(dir.path());
@@ -180,19 +228,7 @@ TEST_F(GameWindowTest, HoverAndPressShowTheirLooksAndTheInformationScreenFollows
 
 TEST_F(GameWindowTest, OddOneOutIsPlayedToItsResultWithThePointer)
 {
-    // Two categories told apart by colour: reds and blues.
-    QString text = skin();
-    text += "[Game3]\r\nInfo=Найди лишнюю картинку\r\nRepeat=2\r\nTime1=60\r\nTime2=120\r\n";
-    text.replace("[Main]\r\nBackGroundPicture", "[Main]\r\nCategoryCount=2\r\nResult1=Молодец!\r\nBackGroundPicture");
-    text += "[Category]\r\nCategory1ItemsCount=3\r\nCategory2ItemsCount=3\r\n";
-    for (int category = 1; category <= 2; ++category) {
-        text += QString("[Category%1]\r\n").arg(category);
-        for (int item = 1; item <= 3; ++item) {
-            const QColor colour = category == 1 ? QColor(200 + item * 15, 40, 40) : QColor(40, 40, 200 + item * 15);
-            text += QString("Item%1File=%2\r\n").arg(item).arg(picture(QString("c%1i%2").arg(category).arg(item), colour));
-        }
-    }
-    writeIni(text);
+    writeIni(oddOneOutSkin());
     start();
 
     const QPoint game3(25 + 492 + 246, 35 + 465 + 54);
@@ -202,31 +238,9 @@ TEST_F(GameWindowTest, OddOneOutIsPlayedToItsResultWithThePointer)
     ASSERT_TRUE(waitForColour(yes, lookColour(7, 0)));
     runTool("xdotool", {"mousemove", QString::number(yes.x()), QString::number(yes.y()), "click", "1"});
 
-    // Tiles of 396 pixels at tops 100 and 516, lefts 332 and 748.
-    const QPoint centres[] = {{25 + 332 + 198, 35 + 100 + 198}, {25 + 748 + 198, 35 + 100 + 198},
-                              {25 + 332 + 198, 35 + 516 + 198}, {25 + 748 + 198, 35 + 516 + 198}};
+    const auto& centres = kOddOneOutTileCentres;
     for (int task = 0; task < 2; ++task) {
-        int odd = -1;
-        QElapsedTimer timer;
-        timer.start();
-        while (odd < 0 && timer.elapsed() < 5000) {
-            const QImage shot = screenshot();
-            int reds = 0;
-            int redTile = -1, blueTile = -1;
-            for (int tile = 0; tile < 4; ++tile) {
-                const QColor c = shot.pixelColor(centres[tile]);
-                if (c.red() > 150 && c.blue() < 100) {
-                    ++reds;
-                    redTile = tile;
-                } else if (c.blue() > 150 && c.red() < 100) {
-                    blueTile = tile;
-                }
-            }
-            if (redTile >= 0 && blueTile >= 0)
-                odd = reds == 1 ? redTile : (reds == 3 ? blueTile : -1);
-            if (odd < 0)
-                pause(50);
-        }
+        const int odd = oddTileOnScreen();
         ASSERT_GE(odd, 0) << "no board of three and one on screen";
         if (task == 0)
             screenshot().save(QDir::temp().filePath("picture-games-game3.png"));
@@ -240,6 +254,98 @@ TEST_F(GameWindowTest, OddOneOutIsPlayedToItsResultWithThePointer)
     screenshot().save(QDir::temp().filePath("picture-games-result.png"));
     runTool("xdotool", {"mousemove", QString::number(ok.x()), QString::number(ok.y()), "click", "1"});
     EXPECT_TRUE(waitForColour(game3, lookColour(2, 0))) << "back on the menu";
+}
+
+TEST_F(GameWindowTest, OddOneOutIsPlayedToItsResultAndBackWithKeysAlone)
+{
+    // No pointer at all: Tab moves the focus, shown as the button's hovered
+    // look or as a frame around a tile, and Enter presses.
+    writeIni(oddOneOutSkin());
+    start();
+    runTool("xdotool", {"windowfocus", "--sync", windowId});
+    const auto press = [&](const QStringList& keys) { runTool("xdotool", QStringList{"key", "--delay", "60"} + keys); };
+
+    const QPoint game3(25 + 492 + 246, 35 + 465 + 54);
+    ASSERT_TRUE(waitForColour(game3, lookColour(2, 0)));
+    press({"Tab", "Tab", "Tab"});
+    EXPECT_TRUE(waitForColour(game3, lookColour(2, 1))) << "game 3 focused shows its hovered look";
+    EXPECT_TRUE(near(screenshot().pixelColor(25 + 492 + 246, 35 + 332 + 54), lookColour(1, 0))) << "game 2 normal again";
+    screenshot().save(QDir::temp().filePath("picture-games-keys-menu.png"));
+    press({"Return"});
+    EXPECT_TRUE(waitForColour(game3, lookColour(2, 2), 400)) << "pressed look";
+
+    const QPoint yes(25 + 224 + 184, 35 + 902 + 40);
+    ASSERT_TRUE(waitForColour(yes, lookColour(7, 0)));
+    press({"Tab"});
+    EXPECT_TRUE(waitForColour(yes, lookColour(7, 1))) << "Yes focused shows its hovered look";
+    press({"Return"});
+
+    // The frame: an orange band just outside the tile's left edge.
+    const QColor frameColour(255, 140, 0);
+    int focusedTile = -1; // a new screen starts with nothing focused
+    for (int task = 0; task < 2; ++task) {
+        const int odd = oddTileOnScreen();
+        ASSERT_GE(odd, 0) << "no board of three and one on screen";
+        // Tab goes through the tiles by number and then Back; the first Tab
+        // on a screen focuses tile 1.
+        const int tabs = focusedTile < 0 ? odd + 1 : (odd - focusedTile + 5) % 5;
+        for (int tab = 0; tab < tabs; ++tab)
+            press({"Tab"});
+        focusedTile = odd;
+        const QPoint band(kOddOneOutTileCentres[odd].x() - 198 - 5, kOddOneOutTileCentres[odd].y());
+        EXPECT_TRUE(waitForColour(band, frameColour)) << "the focused tile is framed";
+        if (task == 0)
+            screenshot().save(QDir::temp().filePath("picture-games-keys-game3.png"));
+        press({"Return"});
+        pause(300);
+    }
+
+    const QPoint ok(25 + 882 + 184, 35 + 902 + 40);
+    ASSERT_TRUE(waitForColour(ok, lookColour(9, 0))) << "the result screen";
+    press({"Tab"});
+    EXPECT_TRUE(waitForColour(ok, lookColour(9, 1))) << "Ok focused shows its hovered look";
+    screenshot().save(QDir::temp().filePath("picture-games-keys-result.png"));
+    press({"Return"});
+    EXPECT_TRUE(waitForColour(game3, lookColour(2, 0))) << "back on the menu";
+}
+
+TEST_F(GameWindowTest, OddOneOutIsPlayedWithOneSwitchWhileTheFocusScans)
+{
+    // The focus moves by itself every 1.5 seconds; the player only presses
+    // Space when it rests on the right item, with speech on throughout.
+    writeIni(oddOneOutSkin() + "[Access]\r\nScanInterval=1500\r\nSpeak=1\r\nSpeakNames=1\r\n");
+    start();
+    runTool("xdotool", {"windowfocus", "--sync", windowId});
+    // Waits for the scanning to bring the focus to where `colour` shows at
+    // `where`, then presses the switch.
+    const auto selectWhenShown = [&](QPoint where, QColor colour, const char* shotName) {
+        if (!waitForColour(where, colour, 15000))
+            return false;
+        if (shotName)
+            screenshot().save(QDir::temp().filePath(shotName));
+        runTool("xdotool", {"key", "space"});
+        return true;
+    };
+
+    const QPoint game3(25 + 492 + 246, 35 + 465 + 54);
+    ASSERT_TRUE(waitForColour(game3, lookColour(2, 0)));
+    runTool("xdotool", {"key", "space"}); // the first press starts the scanning
+    ASSERT_TRUE(selectWhenShown(game3, lookColour(2, 1), "picture-games-scan-menu.png")) << "game 3 never focused";
+    const QPoint yes(25 + 224 + 184, 35 + 902 + 40);
+    ASSERT_TRUE(selectWhenShown(yes, lookColour(7, 1), nullptr)) << "Yes never focused";
+    const QColor frameColour(255, 140, 0);
+    for (int task = 0; task < 2; ++task) {
+        const int odd = oddTileOnScreen();
+        ASSERT_GE(odd, 0) << "no board of three and one on screen";
+        const QPoint band(kOddOneOutTileCentres[odd].x() - 198 - 5, kOddOneOutTileCentres[odd].y());
+        ASSERT_TRUE(selectWhenShown(band, frameColour, task == 0 ? "picture-games-scan-game3.png" : nullptr))
+            << "the odd tile was never framed";
+        pause(300);
+    }
+    const QPoint ok(25 + 882 + 184, 35 + 902 + 40);
+    ASSERT_TRUE(selectWhenShown(ok, lookColour(9, 1), "picture-games-scan-result.png")) << "Ok never focused";
+    EXPECT_TRUE(waitForColour(game3, lookColour(2, 0))) << "back on the menu";
+    EXPECT_EQ(process.state(), QProcess::Running);
 }
 
 int main(int argc, char** argv)

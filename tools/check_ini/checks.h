@@ -20,6 +20,7 @@ struct CheckInput {
 
 void checkFixedKeys(const CheckInput& input, Findings& findings);
 void checkGameSettings(const CheckInput& input, Findings& findings);
+void checkAccessSettings(const CheckInput& input, Findings& findings);
 void checkCatalogueKeys(const CheckInput& input, Findings& findings);
 void checkGameNeeds(const CheckInput& input, Findings& findings);
 void checkPictures(const CheckInput& input, Findings& findings);

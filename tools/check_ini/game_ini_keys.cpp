@@ -87,7 +87,27 @@ std::vector<ReadKey> buildFixedKeys()
     return keys;
 }
 
+std::vector<ReadKey> buildAccessKeys()
+{
+    const QString access = QStringLiteral("Access");
+    const auto optional = [&](const char* key, ValueKind kind) {
+        return ReadKey{access, QString::fromLatin1(key), kind, Severity::Note, ""};
+    };
+    return {
+        optional("ScanInterval", ValueKind::Integer), optional("Speak", ValueKind::Integer),
+        optional("SpeakNames", ValueKind::Integer),   optional("Voice", ValueKind::Text),
+        optional("Rate", ValueKind::Integer),         optional("FocusColor", ValueKind::Integer),
+        optional("FocusWidth", ValueKind::Integer),
+    };
+}
+
 } // namespace
+
+const std::vector<ReadKey>& accessKeys()
+{
+    static const std::vector<ReadKey> keys = buildAccessKeys();
+    return keys;
+}
 
 const std::vector<ReadKey>& fixedKeys()
 {

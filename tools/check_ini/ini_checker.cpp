@@ -17,6 +17,7 @@ Findings checkGameIni(const QByteArray& bytes, const QString& workingFolder)
     checkLayout(input, findings);
     checkFixedKeys(input, findings);
     checkGameSettings(input, findings);
+    checkAccessSettings(input, findings);
     checkCatalogueKeys(input, findings);
     checkGameNeeds(input, findings);
     checkPictures(input, findings);

@@ -15,16 +15,20 @@ using platform::ini::Section;
 
 bool isFixedKey(const QString& section, const QString& key)
 {
-    for (const ReadKey& known : fixedKeys()) {
-        if (sameName(known.section, section) && sameName(known.key, key)) return true;
+    for (const auto* keys : {&fixedKeys(), &accessKeys()}) {
+        for (const ReadKey& known : *keys) {
+            if (sameName(known.section, section) && sameName(known.key, key)) return true;
+        }
     }
     return false;
 }
 
 bool isFixedSection(const QString& name)
 {
-    for (const ReadKey& known : fixedKeys()) {
-        if (sameName(known.section, name)) return true;
+    for (const auto* keys : {&fixedKeys(), &accessKeys()}) {
+        for (const ReadKey& known : *keys) {
+            if (sameName(known.section, name)) return true;
+        }
     }
     return false;
 }

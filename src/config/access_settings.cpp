@@ -1,0 +1,42 @@
+#include "config/access_settings.h"
+
+#include "platform/ini_file.h"
+
+#include <algorithm>
+
+namespace access_settings {
+
+int scanInterval(int value)
+{
+    return value <= 0 ? 0 : std::max(value, kFastestScanMs);
+}
+
+bool switchedOn(int value)
+{
+    return value == 1;
+}
+
+int speechRate(int value)
+{
+    return std::clamp(value, kSlowestRate, kFastestRate);
+}
+
+int focusWidth(int value)
+{
+    return value <= 0 ? kDefaultFocusWidth : std::min(value, kWidestFocus);
+}
+
+QColor defaultFocusColor()
+{
+    return QColor(255, 140, 0);
+}
+
+QColor focusColor(const QString& text)
+{
+    const auto value = platform::ini::toInteger(text);
+    if (!value)
+        return defaultFocusColor();
+    return QColor(*value & 0xFF, (*value >> 8) & 0xFF, (*value >> 16) & 0xFF);
+}
+
+} // namespace access_settings

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class T_Main;
+namespace platform {
+class Image;
+}
+
+// Which catalogue item a tile stands for, so that its name can be said when
+// the focus lands on it. Pictures are told apart by (category, item), never
+// by file name, so the games record the pair when they put a picture on a
+// tile.
+struct CatalogueItem {
+    int category = 0;
+    int item = 0;
+
+    bool known() const { return category > 0 && item > 0; }
+};
+
+// Loads the item's picture into the tile and records the item; a picture
+// that cannot be loaded throws as for any load, and the tile keeps both its
+// picture and its record.
+void loadItemPicture(const T_Main& window, platform::Image& tile, CatalogueItem item);
+// The same for a picture file read before, as a board reads all its files
+// before it loads the first.
+void loadItemPicture(platform::Image& tile, const QString& file, CatalogueItem item);
+
+void recordShownItem(platform::Image& tile, CatalogueItem item);
+CatalogueItem shownItem(const platform::Image& tile); // unknown when none was recorded
+
+// The item's name, Item{I}Name of section Category{C}, read afresh.
+QString itemName(const T_Main& window, CatalogueItem item);

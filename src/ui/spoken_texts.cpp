@@ -1,0 +1,59 @@
+#include "ui/spoken_texts.h"
+
+#include "app/t_main.h"
+#include "config/access_settings.h"
+#include "games/shown_item.h"
+#include "platform/system_speaker.h"
+
+namespace {
+
+// The label draws "&x" as an underlined x and "&&" as "&"; say what is seen.
+QString asDrawn(const QString& labelText)
+{
+    QString shown;
+    for (qsizetype at = 0; at < labelText.size(); ++at) {
+        if (labelText[at] == QLatin1Char('&') && at + 1 < labelText.size())
+            ++at;
+        shown += labelText[at];
+    }
+    return shown;
+}
+
+} // namespace
+
+SpokenTexts::SpokenTexts(const T_Main& window) : window_(window) {}
+
+SpokenTexts::~SpokenTexts() = default;
+
+void SpokenTexts::screenShown(int screen)
+{
+    if (screen == 5 && keyOn("Speak"))
+        say(asDrawn(window_.label(QStringLiteral("laResult")).text()));
+}
+
+bool SpokenTexts::keyOn(const char* key) const
+{
+    return access_settings::switchedOn(window_.GetINIInteger(access_settings::section(), QLatin1String(key)));
+}
+
+void SpokenTexts::pictureShown(const platform::Image& tile)
+{
+    const CatalogueItem item = shownItem(tile);
+    if (item.known() && keyOn("SpeakNames"))
+        say(itemName(window_, item));
+}
+
+void SpokenTexts::say(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    const platform::SpeechSettings settings{
+        window_.GetINIString(access_settings::section(), QStringLiteral("Voice")),
+        access_settings::speechRate(window_.GetINIInteger(access_settings::section(), QStringLiteral("Rate"))),
+    };
+    if (!speaker_) {
+        systemSpeaker_ = std::make_unique<platform::SystemSpeaker>();
+        speaker_ = systemSpeaker_.get();
+    }
+    speaker_->say(text, settings);
+}

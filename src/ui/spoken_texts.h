@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/speaker.h"
+
+#include <memory>
+
+class T_Main;
+namespace platform {
+class Image;
+}
+
+// What is said aloud, and when. With [Access] Speak=1 the text of the
+// information and result screens is read when the screen shows; with
+// SpeakNames=1 the name of a picture is said when the focus lands on its
+// tile, and in game 1 the sample's name when a new sample appears. Every key
+// is read afresh at the moment of speaking, like every key of Game.ini.
+class SpokenTexts {
+public:
+    explicit SpokenTexts(const T_Main& window);
+    ~SpokenTexts();
+
+    void screenShown(int screen);
+    // A tile the focus landed on, or game 1's new sample.
+    void pictureShown(const platform::Image& tile);
+
+    // Tests listen through a speaker of their own; the program uses the
+    // system's engine, started the first time something is to be said.
+    void useSpeaker(platform::Speaker& speaker) { speaker_ = &speaker; }
+
+private:
+    bool keyOn(const char* key) const;
+    void say(const QString& text);
+
+    const T_Main& window_;
+    std::unique_ptr<platform::Speaker> systemSpeaker_;
+    platform::Speaker* speaker_ = nullptr;
+};
