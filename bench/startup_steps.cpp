@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/picture.h"
+#include "platform/skin_fonts.h"
 #include "platform/translations.h"
 #include "support/photo_catalogue.h"
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     step("QApplication");
     const platform::Translations translations;
     step("translations for the system locale");
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
+    platform::substituteSkinFonts();
     const QString demo = QDir(bench::demoFolder()).absolutePath();
     QDir::setCurrent(demo);
     {

@@ -1262,6 +1262,34 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>Text colour</source>
         <translation>Цвет текста</translation>
     </message>
+    <message>
+        <source>Playing without a mouse</source>
+        <translation>Игра без мыши</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>One-switch scanning, a step every:</source>
+        <translation>Сканирование для одной кнопки, шаг каждые:</translation>
+    </message>
+    <message>
+        <source>Read the description and the verdict aloud</source>
+        <translation>Читать вслух описание игры и итог</translation>
+    </message>
+    <message>
+        <source>Say a picture&apos;s name when it is chosen by keys</source>
+        <translation>Называть картинку, когда её выбирают клавишами</translation>
+    </message>
+    <message>
+        <source>The keyboard always works: Tab and the arrow keys choose, Enter or Space press, Escape goes back. With scanning on, a switch that sends Space or Enter plays every game.</source>
+        <translation>Клавиатура работает всегда: Tab и стрелки выбирают, Enter или пробел нажимают, Esc возвращает назад. При включённом сканировании во все игры можно играть одной кнопкой, которая посылает пробел или Enter.</translation>
+    </message>
 </context>
 <context>
     <name>editor::ItemGridModel</name>

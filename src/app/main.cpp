@@ -6,12 +6,12 @@
 #include "app/t_main.h"
 #include "platform/desktop.h"
 #include "platform/path_lookup.h"
+#include "platform/skin_fonts.h"
 #include "platform/translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -87,13 +87,7 @@ int main(int argc, char** argv)
     if (iniPath.isEmpty())
         return refuse(refusal);
 
-    // Skins name the fonts of the system they were made on; Comfortaa is a
-    // rounded face with Cyrillic letters, close in spirit to what they ask for.
-    // A substitute is only tried when the named family is missing, and a
-    // missing substitute falls back as if there were none, so there is no need
-    // to ask the font database first: asking loads every installed font
-    // before the first frame, for text that shows only later.
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa"));
+    platform::substituteSkinFonts();
 
     platform::QtClock clock;
     T_Main window({clock, iniPath, &platform::desktopSize, true});

@@ -3,8 +3,11 @@
 #include "game_document.h"
 #include "text_color.h"
 
+#include "config/access_settings.h"
+
 #include "platform/ini_file.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFontComboBox>
 #include <QFontInfo>
@@ -39,6 +42,7 @@ GameSettingsPage::GameSettingsPage(GameDocument* document, QWidget* parent)
     gamesColumn->addStretch();
     auto* resultColumn = new QVBoxLayout;
     resultColumn->addWidget(resultBox());
+    resultColumn->addWidget(accessBox());
     resultColumn->addStretch();
     columns->addLayout(gamesColumn, 3);
     columns->addLayout(resultColumn, 2);
@@ -111,6 +115,38 @@ QWidget* GameSettingsPage::resultBox()
     return box;
 }
 
+QWidget* GameSettingsPage::accessBox()
+{
+    auto* box = new QGroupBox(tr("Playing without a mouse"));
+    auto* form = new QFormLayout(box);
+    const QString section = access_settings::section();
+    auto* scan = numberField(section, QStringLiteral("ScanInterval"), 600000);
+    scan->setSingleStep(500);
+    scan->setSuffix(tr(" ms"));
+    scan->setSpecialValueText(tr("off"));
+    form->addRow(tr("One-switch scanning, a step every:"), scan);
+    form->addRow(QString(), switchField(section, QStringLiteral("Speak"),
+                                        tr("Read the description and the verdict aloud")));
+    form->addRow(QString(), switchField(section, QStringLiteral("SpeakNames"),
+                                        tr("Say a picture's name when it is chosen by keys")));
+    auto* note = new QLabel(tr("The keyboard always works: Tab and the arrow keys choose, Enter or Space press, "
+                               "Escape goes back. With scanning on, a switch that sends Space or Enter plays every "
+                               "game."));
+    note->setWordWrap(true);
+    form->addRow(note);
+    return box;
+}
+
+QCheckBox* GameSettingsPage::switchField(const QString& section, const QString& key, const QString& label)
+{
+    auto* field = new QCheckBox(label);
+    connect(field, &QCheckBox::toggled, this,
+            [this, section, key](bool on) { write(section, key, on ? QStringLiteral("1") : QStringLiteral("0")); });
+    field->setObjectName(section + QLatin1Char('/') + key);
+    bindings_.push_back({section, key, nullptr, nullptr, field});
+    return field;
+}
+
 QLineEdit* GameSettingsPage::textField(const QString& section, const QString& key)
 {
     auto* field = new QLineEdit;
@@ -118,6 +154,7 @@ QLineEdit* GameSettingsPage::textField(const QString& section, const QString& ke
         if (document_->text().value(section, key).value_or(QString()) != field->text())
             write(section, key, field->text());
     });
+    field->setObjectName(section + QLatin1Char('/') + key);
     bindings_.push_back({section, key, field, nullptr});
     return field;
 }
@@ -129,6 +166,7 @@ QSpinBox* GameSettingsPage::numberField(const QString& section, const QString& k
     field->setKeyboardTracking(false); // typed numbers count when done, not per digit
     connect(field, &QSpinBox::valueChanged, this,
             [this, section, key](int value) { write(section, key, QString::number(value)); });
+    field->setObjectName(section + QLatin1Char('/') + key);
     bindings_.push_back({section, key, nullptr, field});
     return field;
 }
@@ -150,6 +188,10 @@ void GameSettingsPage::load()
         if (binding.text) {
             const QSignalBlocker blocker(binding.text);
             if (binding.text->text() != value) binding.text->setText(value);
+        } else if (binding.toggle) {
+            const QSignalBlocker blocker(binding.toggle);
+            binding.toggle->setChecked(access_settings::switchedOn(platform::ini::toInteger(value).value_or(0)));
+            binding.toggle->setEnabled(!document_->isReadOnly());
         } else {
             const QSignalBlocker blocker(binding.number);
             binding.number->setValue(platform::ini::toInteger(value).value_or(0));

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+class QCheckBox;
 class QFontComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,8 +35,11 @@ private:
     };
     QWidget* gameBox(int game);
     QWidget* resultBox();
+    QWidget* accessBox();
     QLineEdit* textField(const QString& section, const QString& key);
     QSpinBox* numberField(const QString& section, const QString& key, int maximum);
+    // A key the game switches on with 1 and off with anything else.
+    QCheckBox* switchField(const QString& section, const QString& key, const QString& label);
     void write(const QString& section, const QString& key, const QString& value);
     void load();
     void chooseColor();
@@ -46,6 +50,7 @@ private:
         QString key;
         QLineEdit* text = nullptr;
         QSpinBox* number = nullptr;
+        QCheckBox* toggle = nullptr;
     };
 
     GameDocument* document_;

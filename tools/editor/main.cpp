@@ -3,6 +3,7 @@
 
 #include "editor_window.h"
 
+#include "platform/skin_fonts.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
 
     // Russian when the environment asks for it, English otherwise.
     const platform::Translations translations;
+    // The font the settings say the game will show is the one it really draws with.
+    platform::substituteSkinFonts();
 
     editor::EditorWindow window;
     const QStringList arguments = QApplication::arguments();

@@ -2,11 +2,14 @@
 // form it reads them.
 
 #include "editor/game_document.h"
+#include "editor/game_settings_page.h"
 #include "editor/skin_sheet.h"
 #include "editor/text_color.h"
 #include "editor/thumbnail_loader.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -68,6 +71,38 @@ TEST(SkinSheetTest, replacesALookWithAFile)
     document.undoStack()->undo();
     document.undoStack()->undo();
     EXPECT_EQ(document.text().bytes(), original);
+}
+
+// The keys for playing without a mouse are written only when set, as the game
+// reads them, and an undo takes a file without them back to its exact bytes.
+TEST(GameSettingsPageTest, writesTheKeysForPlayingWithoutAMouse)
+{
+    QTemporaryDir folder;
+    const QByteArray original = "[Main]\r\nTextSize=26\r\n[Game1]\r\nRepeat=5\r\n";
+    {
+        QFile ini(folder.filePath("Game.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(original);
+    }
+    editor::GameDocument document;
+    ASSERT_EQ(document.open(folder.path()), QString());
+    editor::GameSettingsPage page(&document);
+    auto* speak = page.findChild<QCheckBox*>("Access/Speak");
+    auto* scan = page.findChild<QSpinBox*>("Access/ScanInterval");
+    ASSERT_TRUE(speak && scan);
+    EXPECT_FALSE(speak->isChecked());
+    EXPECT_EQ(scan->value(), 0);
+
+    speak->setChecked(true);
+    scan->setValue(1500);
+    EXPECT_EQ(document.text().value("Access", "Speak"), QStringLiteral("1"));
+    EXPECT_EQ(document.text().value("Access", "ScanInterval"), QStringLiteral("1500"));
+    EXPECT_EQ(document.text().value("Game1", "Repeat"), QStringLiteral("5"));
+
+    document.undoStack()->undo();
+    document.undoStack()->undo();
+    EXPECT_EQ(document.text().bytes(), original);
+    EXPECT_FALSE(speak->isChecked());
 }
 
 } // namespace
