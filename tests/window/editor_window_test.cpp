@@ -3,6 +3,7 @@
 // pointer and the keyboard through xdotool.
 
 #include "platform/cp1251.h"
+#include "window_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,26 +21,6 @@
 #include <optional>
 
 namespace {
-
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QImage screenshot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
-
-void pause(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-}
 
 QByteArray readAll(const QString& path)
 {

@@ -2,6 +2,7 @@
 // event paths: drops of files from a file manager, drags between categories,
 // shortcuts, the title, and findings that lead to their picture.
 
+#include "file_bytes.h"
 #include "editor/category_list_model.h"
 #include "editor/editor_window.h"
 #include "editor/findings_panel.h"
@@ -32,18 +33,8 @@ namespace {
 using editor::EditorWindow;
 using editor::GameDocument;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using editor_tests::readAll;
+using editor_tests::writeAll;
 
 void savePicture(const QString& path, Qt::GlobalColor colour)
 {

@@ -2,6 +2,7 @@
 // game reads it, touches no line it need not, and undo and redo give back the
 // exact bytes of the file before and after.
 
+#include "file_bytes.h"
 #include "editor/catalogue.h"
 #include "editor/game_document.h"
 
@@ -47,19 +48,8 @@ const QString kFixture = QStringLiteral(
     "Item1File=Pictures\\car.jpg\r\n"
     "Item1Name=Машина\r\n");
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using editor_tests::readAll;
+using editor_tests::writeAll;
 
 struct Folder {
     QTemporaryDir dir;

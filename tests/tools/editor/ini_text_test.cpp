@@ -1,6 +1,7 @@
 // The editor's Game.ini text: what it does not change stays byte for byte,
 // and an edit changes only the line of the value the game reads.
 
+#include "file_bytes.h"
 #include "editor/game_ini_file.h"
 #include "editor/ini_text.h"
 
@@ -117,18 +118,8 @@ TEST(IniTextTest, keepsCommentValuesBelowTheHeader)
     EXPECT_FALSE(text.value("Category1", ";Name").has_value());
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using editor_tests::readAll;
+using editor_tests::writeAll;
 
 // Saving keeps the previous file as Game.ini.bak, and a change someone else
 // made since the file was read is noticed.
