@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     const double gameMedian = bench::median(gameTimes);
     std::printf("Start-up to the first frame on screen, median of %d runs each, alternating\n", runs);
     bench::printFigure("start-up to the first painted menu", gameMedian, "bare frameless window", bareMedian,
-                       "<= 2x bare window", gameMedian > 0 && gameMedian <= 2 * bareMedian);
+                       "<= 1.3x bare window", gameMedian > 0 && gameMedian <= 1.3 * bareMedian);
     std::printf("  (the game's first frame is saved in /tmp/pg-startup-first-frame.png)\n");
     return 0;
 }
