@@ -4,6 +4,7 @@
 
 #include "app/game_arguments.h"
 #include "app/t_main.h"
+#include "platform/console_text.h"
 #include "platform/desktop.h"
 #include "platform/path_lookup.h"
 #include "platform/skin_fonts.h"
@@ -18,16 +19,10 @@
 
 namespace {
 
-void printTo(FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-}
-
 // Shown where a parent sees it, in a message box, and where a script sees it.
 int refuse(const QString& message)
 {
-    printTo(stderr, message + QLatin1Char('\n'));
+    platform::printText(stderr, message + QLatin1Char('\n'));
     QMessageBox::critical(nullptr, QStringLiteral("Игра"), message);
     return 2;
 }
@@ -69,7 +64,7 @@ int main(int argc, char** argv)
     if (parseGameArguments(arguments).help) {
         QCoreApplication core(toolkitArgc, argv);
         const platform::Translations translations;
-        printTo(stdout, gameUsage());
+        platform::printText(stdout, gameUsage());
         return 0;
     }
     QApplication application(toolkitArgc, argv);

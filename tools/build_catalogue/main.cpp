@@ -8,6 +8,7 @@
 #include "catalogue_builder.h"
 #include "skin_copy.h"
 
+#include "platform/console_text.h"
 #include "platform/path_lookup.h"
 #include "platform/translations.h"
 
@@ -18,20 +19,14 @@
 
 namespace {
 
-void print(FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-}
-
 void tellStderr(const QString& message)
 {
-    print(stderr, message + QLatin1Char('\n'));
+    platform::printText(stderr, message + QLatin1Char('\n'));
 }
 
 void printUsage(FILE* stream)
 {
-    print(stream,
+    platform::printText(stream,
           build_catalogue::BuilderText::tr(
               "usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER "
               "OUTPUT_FOLDER\n"

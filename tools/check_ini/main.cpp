@@ -10,6 +10,7 @@
 #include "report_format.h"
 #include "value_query.h"
 
+#include "platform/console_text.h"
 #include "platform/path_lookup.h"
 #include "platform/translations.h"
 
@@ -35,15 +36,9 @@ Target targetOf(const QString& argument)
     return {argument, named.absolutePath()};
 }
 
-void print(FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-}
-
 void printUsage(FILE* stream)
 {
-    print(stream, check_ini::CheckerText::tr(
+    platform::printText(stream, check_ini::CheckerText::tr(
                       "usage: picture-games-check [--json] [FOLDER | FOLDER/Game.ini]\n"
                       "       picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]\n"
                       "Checks the Game.ini of a game folder (default: the current folder) as the game\n"
@@ -59,7 +54,7 @@ int runGet(const QStringList& arguments)
     }
     const Target target = targetOf(arguments.size() == 4 ? arguments[3] : QString());
     const check_ini::ValueQuery query = check_ini::queryValueInFile(target.iniPath, arguments[1], arguments[2]);
-    print(query.status == 2 ? stderr : stdout, query.output);
+    platform::printText(query.status == 2 ? stderr : stdout, query.output);
     return query.status;
 }
 
@@ -85,7 +80,7 @@ int runCheck(const QStringList& arguments)
         const QByteArray report = check_ini::jsonReport(path, check);
         std::fwrite(report.constData(), 1, report.size(), stdout);
     } else {
-        print(check.readable ? stdout : stderr, check_ini::textReport(path, check));
+        platform::printText(check.readable ? stdout : stderr, check_ini::textReport(path, check));
     }
     return check_ini::exitStatus(check);
 }

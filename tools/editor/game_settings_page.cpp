@@ -1,6 +1,7 @@
 #include "game_settings_page.h"
 
 #include "game_document.h"
+#include "scroll_page.h"
 #include "text_color.h"
 
 #include "config/access_settings.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -47,13 +47,7 @@ GameSettingsPage::GameSettingsPage(GameDocument* document, QWidget* parent)
     columns->addLayout(gamesColumn, 3);
     columns->addLayout(resultColumn, 2);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    fillWithScrolling(this, content);
 
     connect(document_, &GameDocument::changed, this, &GameSettingsPage::load);
     load();

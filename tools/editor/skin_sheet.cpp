@@ -2,6 +2,7 @@
 
 #include "game_document.h"
 #include "picture_import.h"
+#include "scroll_page.h"
 #include "thumbnail_loader.h"
 
 #include "build_catalogue/picture_conversion.h"
@@ -12,9 +13,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace editor {
 namespace {
@@ -69,13 +68,7 @@ SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidge
     }
     grid->setColumnStretch(4, 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    fillWithScrolling(this, content);
 
     connect(document_, &GameDocument::changed, this, &SkinSheet::load);
     connect(thumbnails_, &ThumbnailLoader::ready, this, &SkinSheet::thumbnailReady);
