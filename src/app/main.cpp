@@ -2,6 +2,7 @@
 // Game.ini: the one of the game folder named on the command line, or the one
 // beside the executable. It writes nothing.
 
+#include "app/first_frame_pictures.h"
 #include "app/game_arguments.h"
 #include "app/t_main.h"
 #include "platform/console_text.h"
@@ -27,27 +28,55 @@ int refuse(const QString& message)
     return 2;
 }
 
-// The Game.ini of the game to play; an empty text after refusing a folder.
-// A named folder becomes the current directory, since the relative picture
-// paths of its Game.ini are taken from there.
-QString gameIniToPlay(const QString& folder, QString& refusal)
+// What the folder named on the command line holds, looked at before the
+// window toolkit starts, so that the first frame's background can be decoded
+// meanwhile.
+struct GameFolder {
+    enum class Problem { None, Missing, HoldsNoGameIni };
+    Problem problem = Problem::None;
+    QString absolutePath;
+    QString iniPath; // empty for the folder of the executable
+};
+
+// A named folder that holds a Game.ini becomes the current directory, since
+// the relative picture paths of its Game.ini are taken from there.
+GameFolder enterGameFolder(const QString& folder)
 {
+    GameFolder game;
     if (folder.isEmpty())
-        return QApplication::applicationDirPath() + QStringLiteral("/Game.ini");
+        return game;
     const QFileInfo info(folder);
+    game.absolutePath = info.absoluteFilePath();
     if (!info.isDir()) {
-        refusal = QApplication::translate("GameFolder", "The game folder %1 does not exist.")
-                      .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
-        return {};
+        game.problem = GameFolder::Problem::Missing;
+        return game;
     }
-    const QString ini = platform::fileInFolder(info.absoluteFilePath(), QStringLiteral("Game.ini"));
-    if (!QFileInfo(ini).isFile()) {
-        refusal = QApplication::translate("GameFolder", "The folder %1 holds no Game.ini, so it is not a game folder.")
-                      .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
-        return {};
+    game.iniPath = platform::fileInFolder(game.absolutePath, QStringLiteral("Game.ini"));
+    if (!QFileInfo(game.iniPath).isFile()) {
+        game.problem = GameFolder::Problem::HoldsNoGameIni;
+        return game;
     }
-    QDir::setCurrent(info.absoluteFilePath());
-    return ini;
+    QDir::setCurrent(game.absolutePath);
+    return game;
+}
+
+// Worded once the translations are installed.
+QString refusalOf(const GameFolder& game)
+{
+    const QString folder = QDir::toNativeSeparators(game.absolutePath);
+    if (game.problem == GameFolder::Problem::Missing)
+        return QApplication::translate("GameFolder", "The game folder %1 does not exist.").arg(folder);
+    return QApplication::translate("GameFolder", "The folder %1 holds no Game.ini, so it is not a game folder.")
+        .arg(folder);
+}
+
+// The Game.ini beside the executable, found before the toolkit can say where
+// the executable is: from the link Linux keeps in /proc, which the toolkit
+// reads too. Only a guess for decoding ahead; empty if the link is missing.
+QString gameIniBesideExecutable()
+{
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Game.ini");
 }
 
 } // namespace
@@ -60,27 +89,32 @@ int main(int argc, char** argv)
     // The toolkit sees the program name alone, so none of its own options can
     // move or restyle the window.
     static int toolkitArgc = 1;
+    const GameArguments asked = parseGameArguments(arguments);
     // Before the window toolkit starts, so the usage prints without a display.
-    if (parseGameArguments(arguments).help) {
+    if (asked.help) {
         QCoreApplication core(toolkitArgc, argv);
         const platform::Translations translations;
         platform::printText(stdout, gameUsage());
         return 0;
     }
+    const GameFolder game = asked.refusal.isEmpty() ? enterGameFolder(asked.folder) : GameFolder{};
+    if (asked.refusal.isEmpty() && game.problem == GameFolder::Problem::None)
+        decodeFirstFrameBeforeWindow(game.iniPath.isEmpty() ? gameIniBesideExecutable() : game.iniPath);
+
     QApplication application(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games"));
     QApplication::setApplicationDisplayName(QStringLiteral("Игра"));
     const platform::Translations translations;
 
-    // Read once the translations are installed, so a refusal is worded in the
-    // user's language.
+    // Read again once the translations are installed, so a refusal is worded
+    // in the user's language.
     const GameArguments parsed = parseGameArguments(arguments);
     if (!parsed.refusal.isEmpty())
         return refuse(parsed.refusal + QLatin1Char('\n') + gameUsage());
-    QString refusal;
-    const QString iniPath = gameIniToPlay(parsed.folder, refusal);
-    if (iniPath.isEmpty())
-        return refuse(refusal);
+    if (game.problem != GameFolder::Problem::None)
+        return refuse(refusalOf(game));
+    const QString iniPath =
+        game.iniPath.isEmpty() ? QApplication::applicationDirPath() + QStringLiteral("/Game.ini") : game.iniPath;
 
     platform::substituteSkinFonts();
 

@@ -3,15 +3,13 @@
 // catalogue while the player looks at a screen, so that boards find it ready.
 // Nothing of it shows: the window still loads every picture itself.
 
-#include "app/menu_looks.h"
+#include "app/first_frame_pictures.h"
 #include "app/t_main.h"
 #include "games/catalogue_pictures.h"
-#include "platform/ini_file.h"
 #include "platform/picture.h"
 #include "platform/pictures/predecoder.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 
 void T_Main::predecodeCatalogue()
@@ -40,16 +38,5 @@ bool T_Main::eventFilter(QObject* watched, QEvent* event)
 
 void T_Main::decodeFirstFrameAhead()
 {
-    // NOTE: Game.ini is read here on the side, not as one of the program's
-    // reads: it only tells which files to decode ahead. The loads that follow
-    // read their keys and load their pictures as ever.
-    QFile file(services_.iniPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const platform::ini::Document document = platform::ini::Document::parse(file.readAll());
-    const QString main = QStringLiteral("Main");
-    QStringList files{document.value(main, QStringLiteral("BackGroundPicture")).value_or(QString())};
-    for (const MenuLook& look : kMenuLooks)
-        files << document.value(main, QString::fromLatin1(look.key)).value_or(QString());
-    platform::decodeAhead(files, size());
+    platform::decodeAhead(firstFramePictures(services_.iniPath), size());
 }

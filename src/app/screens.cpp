@@ -18,6 +18,12 @@ void T_Main::FormShow()
     for (const char* name : kBackgrounds)
         image(QString::fromLatin1(name)).loadFromFile(GetINIString(QStringLiteral("Main"), QStringLiteral("BackGroundPicture")));
     ShowPanel(0);
+    // The first frame's pictures are stretched on the other cores while the
+    // window is being mapped.
+    for (platform::Image* picture : panel(QStringLiteral("paMenu")).findChildren<platform::Image*>()) {
+        if (!picture->isHidden())
+            picture->prepareStretch();
+    }
 }
 
 void T_Main::ShowPanel(int screen)

@@ -2,6 +2,7 @@
 
 #include "platform/dispatch.h"
 #include "platform/load_error.h"
+#include "platform/stretched_pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,26 +13,6 @@ namespace {
 
 // The screen resolution the games were made for.
 constexpr double kDesignPixelsPerInch = 96.0;
-
-// Stretches pixels to the shown size. Qt's smooth scaling averages whole
-// areas, which is what a picture shrunk to less than half needs; down to half
-// and when growing, bilinear filtering through QPainter looks the same and is
-// several times faster, which is the difference between a screen-sized
-// background being ready for the first frame or not.
-QImage stretchTo(const QImage& pixels, QSize shown)
-{
-    if (shown.width() * 2 < pixels.width() || shown.height() * 2 < pixels.height())
-        return pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const bool alpha = pixels.hasAlphaChannel();
-    QImage stretched(shown, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (stretched.isNull())
-        return stretched;
-    QPainter painter(&stretched);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(stretched.rect(), pixels);
-    return stretched;
-}
 
 } // namespace
 
@@ -62,7 +43,8 @@ void Image::loadFromFile(const QString& path)
 void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    scaled_ = QPixmap();
+    scaled_.reset();
+    stretchAhead_.reset();
     update();
 }
 
@@ -86,36 +68,51 @@ void Image::drawTextOnPicture(const QString& text, int pointSize)
     painter.end();
     // Text drawn on the pixels must not be lost to a sharper decode later.
     picture_.reduced = false;
-    scaled_ = QPixmap();
+    scaled_.reset();
+    stretchAhead_.reset();
     update();
+}
+
+bool Image::needsSharperDecode() const
+{
+    // NOTE: the picture was decoded for a smaller place; decode it again for
+    // this size. A picture shown at most an eighth larger is stretched instead,
+    // so a picked tile of the pair game, grown by a few pixels, costs no decode.
+    const QSize shown = size();
+    const QSize held = picture_.pixels.size();
+    const bool muchLarger = shown.width() * 8 > held.width() * 9 || shown.height() * 8 > held.height() * 9;
+    return picture_.reduced && !picture_.sourcePath.isEmpty() && muchLarger;
+}
+
+void Image::prepareStretch()
+{
+    // A picture to be decoded again is stretched only once that is done.
+    if (picture_.isNull() || size().isEmpty() || needsSharperDecode() || (scaled_ && scaled_->size() == size()))
+        return;
+    stretchAhead_ = stretchedPictures().stretchAhead(picture_.pixels, size());
 }
 
 void Image::refreshScaledPixmap()
 {
-    const QSize shown = size();
-    // NOTE: the picture was decoded for a smaller place; decode it again for
-    // this size. A picture shown at most an eighth larger is stretched instead,
-    // so a picked tile of the pair game, grown by a few pixels, costs no decode.
     // If the file has gone meanwhile, keep showing what we have.
-    const QSize held = picture_.pixels.size();
-    const bool muchLarger = shown.width() * 8 > held.width() * 9 || shown.height() * 8 > held.height() * 9;
-    if (picture_.reduced && !picture_.sourcePath.isEmpty() && muchLarger) {
+    if (needsSharperDecode()) {
         try {
-            picture_ = loadPicture(picture_.sourcePath, shown);
+            picture_ = loadPicture(picture_.sourcePath, size());
         } catch (const LoadError&) {
             picture_.reduced = false;
         }
     }
-    scaled_ = QPixmap::fromImage(stretchTo(picture_.pixels, shown));
+    scaled_ = stretchedPictures().get(picture_.pixels, size(), stretchAhead_);
+    stretchAhead_.reset();
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull() || width() <= 0 || height() <= 0)
         return;
-    if (scaled_.size() != size())
+    if (!scaled_ || scaled_->size() != size())
         refreshScaledPixmap();
-    QPainter(this).drawPixmap(0, 0, scaled_);
+    QPainter(this).drawPixmap(0, 0, *scaled_);
 }
 
 void Image::fire(const Handler& handler)

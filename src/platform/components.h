@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/stretched_pictures.h"
 
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -56,6 +58,11 @@ public:
     // of its own size.
     void drawTextOnPicture(const QString& text, int pointSize);
 
+    // Starts stretching the picture to the image's size on a background
+    // thread, for its next paint; a screen about to be shown for the first
+    // time is then painted sooner.
+    void prepareStretch();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,8 +74,11 @@ private:
     void fire(const Handler& handler);
     void refreshScaledPixmap();
 
+    bool needsSharperDecode() const;
+
     Picture picture_;
-    QPixmap scaled_;
+    std::shared_ptr<const QPixmap> scaled_;
+    StretchedPictures::Ahead stretchAhead_;
     bool leftPressed_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <new>
@@ -151,6 +152,26 @@ void decodeAhead(const QStringList& paths, QSize shownSize)
         }
     }
     predecoder().decodeBoard(files, shownSize);
+}
+
+void decodeBeforeWindow(const QStringList& paths, QSize likelyShownSize)
+{
+    // NOTE: the toolkit takes the first thread that uses it for the program's
+    // main thread. This is the main thread, and it must be first, before a
+    // decode elsewhere opens a file.
+    QThread::currentThread();
+    std::vector<PictureFile> files;
+    for (const QString& path : paths) {
+        try {
+            PictureFile file = locatePictureFile(path);
+            file.decode = decoderBeforeToolkit(QFileInfo(file.resolved).suffix());
+            if (file.decode != nullptr && !file.decodedInHelper)
+                files.push_back(file);
+        } catch (const PictureLoadError&) {
+            // Its load reports it.
+        }
+    }
+    predecoder().decodeBeforeLoads(files, likelyShownSize);
 }
 
 void clearPictureCache()

@@ -39,6 +39,13 @@ Picture loadPicture(const QString& path, QSize shownSize = {});
 // cannot be loaded are left to those loads.
 void decodeAhead(const QStringList& paths, QSize shownSize);
 
+// Starts decoding, on another core, the pictures the first frame shows,
+// while the window toolkit is still starting and the window's size is not
+// known: `likelyShownSize` is a guess. Only pictures that decode without the
+// toolkit are taken (JPEG, plain bitmaps). A load that wants a picture larger
+// than the guess decodes it as ever; failures are left to the loads.
+void decodeBeforeWindow(const QStringList& paths, QSize likelyShownSize);
+
 // The decoded-picture cache behind loadPicture: a picture loaded before, from
 // an unchanged file and large enough for the size asked, costs no decoding.
 struct PictureCacheStats {

@@ -7,9 +7,13 @@
 
 namespace platform::pictures {
 
-// Decodes BMP bytes with Qt's BMP reader, the format forced (a JPEG named
+// Decodes BMP bytes as Qt's BMP reader does, the format forced (a JPEG named
 // .bmp fails). BMP cannot be decoded smaller; the loader shrinks large ones
 // afterwards. Throws DecodeFailure.
 Picture decodeBmp(const QByteArray& bytes, QSize shownSize);
+
+// The same for the plain bitmaps read without Qt's reader (24 bits a pixel,
+// uncompressed, complete); any other bitmap throws DecodeFailure.
+Picture decodePlainBmp(const QByteArray& bytes, QSize shownSize);
 
 } // namespace platform::pictures

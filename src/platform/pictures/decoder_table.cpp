@@ -16,35 +16,45 @@ struct DecoderRow {
     const char* extension;
     DecodeFunction decode;
     bool inHelperProcess;
+    DecodeFunction beforeToolkit;
 };
 
 constexpr std::array kDecoders{
-    DecoderRow{"bmp", decodeBmp, false},
-    DecoderRow{"ico", decodeIco, false},
-    DecoderRow{"jpg", decodeJpeg, false},
-    DecoderRow{"jpeg", decodeJpeg, false},
-    DecoderRow{"wmf", decodeWmf, true},
-    DecoderRow{"emf", decodeEmf, true},
+    DecoderRow{"bmp", decodeBmp, false, decodePlainBmp},
+    DecoderRow{"ico", decodeIco, false, nullptr},
+    DecoderRow{"jpg", decodeJpeg, false, decodeJpeg},
+    DecoderRow{"jpeg", decodeJpeg, false, decodeJpeg},
+    DecoderRow{"wmf", decodeWmf, true, nullptr},
+    DecoderRow{"emf", decodeEmf, true, nullptr},
 };
+
+const DecoderRow* rowFor(const QString& extension)
+{
+    for (const DecoderRow& row : kDecoders) {
+        if (extension.compare(QLatin1String(row.extension), Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
+}
 
 } // namespace
 
 DecodeFunction decoderForExtension(const QString& extension)
 {
-    for (const DecoderRow& row : kDecoders) {
-        if (extension.compare(QLatin1String(row.extension), Qt::CaseInsensitive) == 0)
-            return row.decode;
-    }
-    return nullptr;
+    const DecoderRow* row = rowFor(extension);
+    return row ? row->decode : nullptr;
 }
 
 bool decodesInHelperProcess(const QString& extension)
 {
-    for (const DecoderRow& row : kDecoders) {
-        if (extension.compare(QLatin1String(row.extension), Qt::CaseInsensitive) == 0)
-            return row.inHelperProcess;
-    }
-    return false;
+    const DecoderRow* row = rowFor(extension);
+    return row && row->inHelperProcess;
+}
+
+DecodeFunction decoderBeforeToolkit(const QString& extension)
+{
+    const DecoderRow* row = rowFor(extension);
+    return row ? row->beforeToolkit : nullptr;
 }
 
 } // namespace platform::pictures

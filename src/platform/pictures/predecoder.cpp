@@ -65,7 +65,7 @@ void Predecoder::startWorkersLocked()
         workers_.emplace_back([this] { work(); });
 }
 
-void Predecoder::decodeBoard(const std::vector<PictureFile>& files, QSize shownSize)
+std::deque<std::shared_ptr<Predecoder::Job>> Predecoder::jobsFor(const std::vector<PictureFile>& files, QSize shownSize)
 {
     std::deque<std::shared_ptr<Job>> jobs;
     QSet<QString> seen;
@@ -79,9 +79,11 @@ void Predecoder::decodeBoard(const std::vector<PictureFile>& files, QSize shownS
         job->size = shownSize;
         jobs.push_back(std::move(job));
     }
-    // The first picture is the load's own, which begins right away.
-    if (!jobs.empty())
-        jobs.pop_front();
+    return jobs;
+}
+
+void Predecoder::queueBoardJobs(std::deque<std::shared_ptr<Job>> jobs, QSize shownSize)
+{
     std::lock_guard lock(mutex_);
     std::erase_if(jobs, [this, shownSize](const std::shared_ptr<Job>& job) {
         return std::any_of(running_.begin(), running_.end(),
@@ -92,6 +94,23 @@ void Predecoder::decodeBoard(const std::vector<PictureFile>& files, QSize shownS
         return;
     startWorkersLocked();
     workReady_.notify_all();
+}
+
+void Predecoder::decodeBoard(const std::vector<PictureFile>& files, QSize shownSize)
+{
+    std::deque<std::shared_ptr<Job>> jobs = jobsFor(files, shownSize);
+    // The first picture is the load's own, which begins right away.
+    if (!jobs.empty())
+        jobs.pop_front();
+    queueBoardJobs(std::move(jobs), shownSize);
+}
+
+void Predecoder::decodeBeforeLoads(const std::vector<PictureFile>& files, QSize shownSize)
+{
+    std::deque<std::shared_ptr<Job>> jobs = jobsFor(files, shownSize);
+    // Jobs are taken from the back: here the first picture comes first.
+    std::reverse(jobs.begin(), jobs.end());
+    queueBoardJobs(std::move(jobs), shownSize);
 }
 
 Predecoder::InFlight Predecoder::takeInFlight(const PictureFile& file, QSize shownSize)

@@ -46,6 +46,9 @@ public:
     // its load, which begins at once. Replaces what is left of the previous
     // board.
     void decodeBoard(const std::vector<PictureFile>& files, QSize shownSize);
+    // The same for files whose loads begin only later, as those of the first
+    // frame while the window toolkit starts: they are decoded in order.
+    void decodeBeforeLoads(const std::vector<PictureFile>& files, QSize shownSize);
 
     // What a load that found nothing in the cache finds here.
     struct InFlight {
@@ -93,6 +96,8 @@ public:
 private:
     struct Job;
 
+    std::deque<std::shared_ptr<Job>> jobsFor(const std::vector<PictureFile>& files, QSize shownSize);
+    void queueBoardJobs(std::deque<std::shared_ptr<Job>> jobs, QSize shownSize);
     void startWorkersLocked();
     void work();
     bool hasWorkLocked() const;
