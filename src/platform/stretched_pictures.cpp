@@ -1,6 +1,7 @@
 #include "platform/stretched_pictures.h"
 
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +15,18 @@ namespace {
 // The longest the user interface thread waits for a stretch under way
 // before doing it itself.
 constexpr std::chrono::milliseconds kFrame{16};
+
+// NOTE: one core is left to the user interface thread and the display
+// server, which the window being mapped waits on.
+QThreadPool& stretchingThreads()
+{
+    static QThreadPool* pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        return threads;
+    }();
+    return *pool;
+}
 
 } // namespace
 
@@ -64,7 +77,7 @@ StretchedPictures::Ahead StretchedPictures::stretchAhead(const QImage& pixels, Q
         return {};
     auto job = std::make_shared<Job>();
     job->key = key;
-    QThreadPool::globalInstance()->start([job, pixels, shown] {
+    stretchingThreads().start([job, pixels, shown] {
         QImage stretched = stretchPicture(pixels, shown);
         std::lock_guard lock(job->mutex);
         job->stretched = std::move(stretched);
