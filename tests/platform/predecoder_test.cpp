@@ -248,3 +248,32 @@ TEST_F(PredecoderTest, JpegDecodeStopsOnceNoLongerNeeded)
 }
 
 } // namespace
+
+// The first frame's pictures are decoded in order while the window toolkit
+// starts, as far as that needs nothing of the toolkit: the loads then find
+// them, and a picture left alone (a palette bitmap, a missing file) loads or
+// fails at its load as ever.
+TEST_F(PredecoderTest, FirstFramePicturesDecodeBeforeTheWindow)
+{
+    QStringList tried;
+    predecoder().setBeforeDecodeHook([&](const QString& resolved) { tried << QFileInfo(resolved).fileName(); });
+    const QString background = picture(QStringLiteral("background.jpg"), Qt::darkGreen, {320, 200}, "JPEG");
+    const QString look = picture(QStringLiteral("look.bmp"), Qt::yellow);
+    const QString palette = dir.filePath(QStringLiteral("palette.bmp"));
+    QImage indexed(16, 16, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(200, 0, 0)});
+    indexed.fill(0);
+    ASSERT_TRUE(indexed.save(palette, "BMP"));
+    const QString missing = dir.filePath(QStringLiteral("missing.jpg"));
+
+    platform::decodeBeforeWindow({background, missing, look, palette}, {320, 200});
+    predecoder().waitUntilIdle();
+    EXPECT_EQ(tried, (QStringList{"background.jpg", "look.bmp", "palette.bmp"}));
+
+    const platform::PictureCacheStats before = platform::pictureCacheStats();
+    EXPECT_NEAR(qGreen(centreColour(platform::loadPicture(background, {320, 200}))), 128, 2);
+    EXPECT_EQ(centreColour(platform::loadPicture(look, kTile)), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(platform::pictureCacheStats().hits, before.hits + 2);
+    EXPECT_EQ(centreColour(platform::loadPicture(palette, kTile)), qRgb(200, 0, 0));
+    EXPECT_THROW(platform::loadPicture(missing, kTile), platform::PictureLoadError);
+}
