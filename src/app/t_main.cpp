@@ -2,6 +2,7 @@
 
 #include "platform/dispatch.h"
 #include "platform/pictures/predecoder.h"
+#include "platform/stretched_pictures.h"
 #include "ui/player_access.h"
 
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ T_Main::~T_Main()
 {
     // Nothing decoded for this window is wanted once it is gone.
     platform::pictures::predecoder().cancel();
+    platform::StretchedPictures::waitUntilDone();
 }
 
 Panel* T_Main::addPanel(const QString& name)

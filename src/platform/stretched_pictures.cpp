@@ -20,12 +20,13 @@ constexpr std::chrono::milliseconds kFrame{16};
 // server, which the window being mapped waits on.
 QThreadPool& stretchingThreads()
 {
-    static QThreadPool* pool = [] {
-        auto* threads = new QThreadPool;
-        threads->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-        return threads;
+    static QThreadPool threads;
+    static const bool sized = [] {
+        threads.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        return true;
     }();
-    return *pool;
+    Q_UNUSED(sized);
+    return threads;
 }
 
 } // namespace
@@ -103,6 +104,11 @@ std::shared_ptr<const QPixmap> StretchedPictures::get(const QImage& pixels, QSiz
     std::erase_if(held_, [](const auto& entry) { return entry.second.expired(); });
     held_[key] = copy;
     return copy;
+}
+
+void StretchedPictures::waitUntilDone()
+{
+    stretchingThreads().waitForDone();
 }
 
 StretchedPictures& stretchedPictures()

@@ -34,6 +34,9 @@ public:
     // is done within a frame, or one stretched here. Held for as long as
     // some image shows it.
     std::shared_ptr<const QPixmap> get(const QImage& pixels, QSize shown, const Ahead& ahead = {});
+    // Waits for the stretches under way: painters need the application, so
+    // none may outlive the window that began it.
+    static void waitUntilDone();
 
 private:
     using Key = std::pair<qint64, std::pair<int, int>>;
