@@ -29,7 +29,7 @@ int refuse(const QString& message)
 }
 
 // What the folder named on the command line holds, looked at before the
-// window toolkit starts, so that the first frame's background can be decoded
+// window toolkit starts, so that the first frame's pictures can be decoded
 // meanwhile.
 struct GameFolder {
     enum class Problem { None, Missing, HoldsNoGameIni };

@@ -18,7 +18,7 @@ void T_Main::FormShow()
     for (const char* name : kBackgrounds)
         image(QString::fromLatin1(name)).loadFromFile(GetINIString(QStringLiteral("Main"), QStringLiteral("BackGroundPicture")));
     ShowPanel(0);
-    // The first frame's pictures are stretched on the other cores while the
+    // The first frame's pictures are stretched on another core while the
     // window is being mapped.
     for (platform::Image* picture : panel(QStringLiteral("paMenu")).findChildren<platform::Image*>()) {
         if (!picture->isHidden())
