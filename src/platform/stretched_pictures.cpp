@@ -1,12 +1,13 @@
 #include "platform/stretched_pictures.h"
 
 #include <QPainter>
-#include <QThread>
-#include <QThreadPool>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace platform {
 
@@ -16,17 +17,69 @@ namespace {
 // before doing it itself.
 constexpr std::chrono::milliseconds kFrame{16};
 
-// NOTE: one core is left to the user interface thread and the display
-// server, which the window being mapped waits on.
-QThreadPool& stretchingThreads()
+// One thread, so that the other core is left to the user interface thread and
+// the display server, which the window being mapped waits on. Plain standard
+// threads, whose hand-overs the thread checkers see.
+class StretchingThread {
+public:
+    ~StretchingThread()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    void start(std::function<void()> job)
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { work(); });
+        changed_.notify_all();
+    }
+
+    void waitUntilDone()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty())
+                return;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> jobs_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+StretchingThread& stretchingThread()
 {
-    static QThreadPool threads;
-    static const bool sized = [] {
-        threads.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-        return true;
-    }();
-    Q_UNUSED(sized);
-    return threads;
+    static StretchingThread thread;
+    return thread;
 }
 
 } // namespace
@@ -78,7 +131,7 @@ StretchedPictures::Ahead StretchedPictures::stretchAhead(const QImage& pixels, Q
         return {};
     auto job = std::make_shared<Job>();
     job->key = key;
-    stretchingThreads().start([job, pixels, shown] {
+    stretchingThread().start([job, pixels, shown] {
         QImage stretched = stretchPicture(pixels, shown);
         std::lock_guard lock(job->mutex);
         job->stretched = std::move(stretched);
@@ -108,7 +161,7 @@ std::shared_ptr<const QPixmap> StretchedPictures::get(const QImage& pixels, QSiz
 
 void StretchedPictures::waitUntilDone()
 {
-    stretchingThreads().waitForDone();
+    stretchingThread().waitUntilDone();
 }
 
 StretchedPictures& stretchedPictures()
