@@ -17,9 +17,10 @@ void T_Main::FormShow()
     decodeFirstFrameAhead();
     for (const char* name : kBackgrounds)
         image(QString::fromLatin1(name)).loadFromFile(GetINIString(QStringLiteral("Main"), QStringLiteral("BackGroundPicture")));
-    ShowPanel(0);
     // The first frame's pictures are stretched on another core while the
-    // window is being mapped.
+    // window is being mapped, the background first.
+    image(QStringLiteral("imMenu")).prepareStretch();
+    ShowPanel(0);
     for (platform::Image* picture : panel(QStringLiteral("paMenu")).findChildren<platform::Image*>()) {
         if (!picture->isHidden())
             picture->prepareStretch();

@@ -87,7 +87,8 @@ bool Image::needsSharperDecode() const
 void Image::prepareStretch()
 {
     // A picture to be decoded again is stretched only once that is done.
-    if (picture_.isNull() || size().isEmpty() || needsSharperDecode() || (scaled_ && scaled_->size() == size()))
+    if (picture_.isNull() || size().isEmpty() || needsSharperDecode() || stretchAhead_
+        || (scaled_ && scaled_->size() == size()))
         return;
     stretchAhead_ = stretchedPictures().stretchAhead(picture_.pixels, size());
 }
