@@ -1,13 +1,12 @@
 #include "platform/stretched_pictures.h"
 
+#include "platform/background_thread.h"
+
 #include <QPainter>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
-#include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace platform {
 
@@ -17,68 +16,11 @@ namespace {
 // before doing it itself.
 constexpr std::chrono::milliseconds kFrame{16};
 
-// One thread, so that the other core is left to the user interface thread and
-// the display server, which the window being mapped waits on. Plain standard
-// threads, whose hand-overs the thread checkers see.
-class StretchingThread {
-public:
-    ~StretchingThread()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    void start(std::function<void()> job)
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { work(); });
-        changed_.notify_all();
-    }
-
-    void waitUntilDone()
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-    }
-
-private:
-    void work()
-    {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty())
-                return;
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            job();
-            job = nullptr;
-            lock.lock();
-            busy_ = false;
-            changed_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::function<void()>> jobs_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
-StretchingThread& stretchingThread()
+// One thread, so that the other core is left to the user interface thread
+// and the display server, which the window being mapped waits on.
+BackgroundThread& stretchingThread()
 {
-    static StretchingThread thread;
+    static BackgroundThread thread;
     return thread;
 }
 
