@@ -93,6 +93,7 @@ Picture decodePlainBmp(const QByteArray& bytes, QSize)
 {
     requireDeclaredSizeWithinBudget(bytes);
     std::optional<QImage> plain = readPlainBitmap(bytes);
+    // Never shown: the game's own load of such a bitmap goes to Qt.
     if (!plain)
         throw DecodeFailure(QStringLiteral("not a plain bitmap"));
     Picture picture;
