@@ -4,7 +4,6 @@
 #include "platform/ini_file.h"
 #include "platform/picture.h"
 
-#include <QFile>
 #include <QSize>
 
 namespace {
@@ -18,14 +17,13 @@ constexpr QSize kLikelyWindowSize(1870, 1010);
 
 QStringList firstFramePictures(const QString& iniPath)
 {
-    QFile file(iniPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<platform::ini::Document> document = platform::ini::Document::readOnTheSide(iniPath);
+    if (!document)
         return {};
-    const platform::ini::Document document = platform::ini::Document::parse(file.readAll());
     const QString main = QStringLiteral("Main");
-    QStringList files{document.value(main, QStringLiteral("BackGroundPicture")).value_or(QString())};
+    QStringList files{document->value(main, QStringLiteral("BackGroundPicture")).value_or(QString())};
     for (const MenuLook& look : kMenuLooks)
-        files << document.value(main, QString::fromLatin1(look.key)).value_or(QString());
+        files << document->value(main, QString::fromLatin1(look.key)).value_or(QString());
     return files;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/ini_file.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -43,10 +42,10 @@ int integerValue(const platform::ini::Document& document, const QString& section
 
 QStringList cataloguePicturesByLikelihood(const QString& iniPath)
 {
-    QFile file(iniPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<platform::ini::Document> read = platform::ini::Document::readOnTheSide(iniPath);
+    if (!read)
         return {};
-    const platform::ini::Document document = platform::ini::Document::parse(file.readAll());
+    const platform::ini::Document& document = *read;
     const auto sections = sectionsByName(document);
 
     std::vector<CataloguePicture> pictures;

@@ -121,6 +121,14 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line)
     return trimBlanks(inside);
 }
 
+std::optional<Document> Document::readOnTheSide(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parse(file.readAll());
+}
+
 Document Document::parse(const QByteArray& bytes)
 {
     const Source source(bytes);

@@ -32,6 +32,9 @@ struct Section {
 class Document {
 public:
     static Document parse(const QByteArray& bytes);
+    // The file at `path` read on the side, to choose work to do ahead: not
+    // one of the program's counted reads. nullopt when it cannot be read.
+    static std::optional<Document> readOnTheSide(const QString& path);
 
     const std::vector<Section>& sections() const { return sections_; }
     std::optional<QString> value(const QString& section, const QString& key) const;
