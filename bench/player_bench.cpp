@@ -3,6 +3,7 @@
 // figure is printed at the end beside a baseline measured in this same run,
 // because the machine is shared and absolute times drift between runs.
 #include "platform/picture.h"
+#include "platform/pictures/jpeg_decoder.h"
 #include "platform/read_counters.h"
 #include "support/board_solver.h"
 #include "support/camera_photos.h"
@@ -12,6 +13,7 @@
 #include "support/shown_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,6 +143,23 @@ void LibjpegOneEighth(benchmark::State& state)
     }
 }
 
+// Our own decoder on the same photos and at the same scale, file read
+// included, as a board's load runs it.
+void OurDecoderOneEighth(benchmark::State& state)
+{
+    const QStringList photos = bench::cameraPhotos(bench::photoFolder(), kDistinctPhotos);
+    const QSize tile = bench::kCameraPhotoSize / 8;
+    int next = 0;
+    for (auto _ : state) {
+        const QString& photo = photos[next++ % photos.size()];
+        bench::timeStep(state, "our decoder 1/8", [&] {
+            QFile file(photo);
+            file.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(platform::pictures::decodeJpeg(file.readAll(), tile).pixels.width());
+        });
+    }
+}
+
 // From the click that solves a board to the next board painted. Cold: the
 // picture cache is emptied before each solve, so every picture of the new
 // board is decoded. Warm: every catalogue picture was shown before.
@@ -223,6 +242,7 @@ BENCHMARK(MenuRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(HoverOntoButton)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(HoverOverBackground)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(LibjpegOneEighth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(48);
+BENCHMARK(OurDecoderOneEighth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(48);
 BENCHMARK(BoardChange)
     ->ArgsProduct({{1, 2, 3, 4}, {1, 0}})
     ->ArgNames({"game", "cold"})
@@ -258,6 +278,9 @@ void printSummary()
     }
     if (has("libjpeg 1/8"))
         std::printf("  libjpeg alone, 1/8 scale, one 4000x3000 photo: %.2f ms (the floor)\n", floor);
+    if (has("our decoder 1/8"))
+        bench::printFigure("our decoder, 1/8 scale, one 4000x3000 photo", med("our decoder 1/8"), "libjpeg 1/8", floor,
+                           "<= 0.7x floor", med("our decoder 1/8") <= 0.7 * floor);
     for (int game = 1; game <= 4; ++game) {
         const std::string prefix = std::string("board change game ") + char('0' + game);
         const double boardFloor = floor * kNewPicturesPerBoard[game];

@@ -4,11 +4,14 @@
 #include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/exif_orientation.h"
+#include "platform/pictures/jpeg_eighth_scale.h"
 #include "platform/pictures/picture_limits.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <system_error>
 #include <vector>
 
 #include <jpeglib.h>
@@ -92,6 +95,27 @@ void cmykRowToRgb32(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inver
     }
 }
 
+// At 1/8 scale our own decoder reads the usual camera files on two cores, with
+// libjpeg's pixels. False leaves the file to libjpeg.
+bool decodedAtEighthScale(JpegSession& session)
+{
+    const jpeg_decompress_struct& info = session.info;
+    if (info.scale_num != 1 || info.scale_denom != 8)
+        return false;
+    try {
+        std::optional<QImage> image =
+            decodeAtEighthScale(info, info.src->next_input_byte, info.src->bytes_in_buffer, true);
+        if (!image)
+            return false;
+        session.image = std::move(*image);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::system_error&) { // no second thread to be had
+        return false;
+    }
+}
+
 // Runs libjpeg. Returns false with session.message set when libjpeg failed.
 // NOTE: this function holds no objects with destructors of its own, because a
 // longjmp into it skips them; all state is in the session.
@@ -130,6 +154,10 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
 #endif
     jpeg_calc_output_dimensions(&info);
     requirePixelBudget(info.output_width, info.output_height);
+    if (!cmyk && decodedAtEighthScale(session)) {
+        jpeg_abort_decompress(&info);
+        return true;
+    }
 
     session.image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (session.image.isNull())

@@ -1,0 +1,141 @@
+#include "platform/pictures/jpeg_eighth_pixels.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::pictures::jpeg {
+
+namespace {
+
+// libjpeg's conversion tables, with 16 fraction bits, and its clamp after a
+// transform (see rangeLimit) for every 10-bit value.
+struct Tables {
+    int crToRed[256];
+    int cbToBlue[256];
+    std::int64_t crToGreen[256];
+    std::int64_t cbToGreen[256];
+    std::uint8_t afterTransform[1024];
+
+    Tables()
+    {
+        constexpr int kScaleBits = 16;
+        constexpr std::int64_t kHalf = std::int64_t(1) << (kScaleBits - 1);
+        const auto fix = [](double x) { return std::int64_t(x * (1 << kScaleBits) + 0.5); };
+        for (int i = 0; i < 256; ++i) {
+            const std::int64_t x = i - 128;
+            crToRed[i] = int((fix(1.40200) * x + kHalf) >> kScaleBits);
+            cbToBlue[i] = int((fix(1.77200) * x + kHalf) >> kScaleBits);
+            crToGreen[i] = -fix(0.71414) * x;
+            cbToGreen[i] = -fix(0.34414) * x + kHalf;
+        }
+        for (int i = 0; i < 1024; ++i)
+            afterTransform[i] = rangeLimit(i);
+    }
+
+    // A block's one pixel from its DC value; libjpeg keeps coefficients in
+    // 16 bits.
+    std::uint8_t oneByOne(std::int32_t dc, int factor) const
+    {
+        return afterTransform[((int(std::int16_t(dc)) * factor + 4) >> 3) & 1023];
+    }
+};
+
+const Tables& tables()
+{
+    static const Tables instance;
+    return instance;
+}
+
+inline int clampSample(int value)
+{
+    return value < 0 ? 0 : value > 255 ? 255 : value;
+}
+
+inline QRgb yccToRgb(const Tables& t, int y, int cb, int cr)
+{
+    const int green = int((t.cbToGreen[cb] + t.crToGreen[cr]) >> 16);
+    return qRgb(clampSample(y + t.crToRed[cr]), clampSample(y + green), clampSample(y + t.cbToBlue[cb]));
+}
+
+// The samples of one row of units: luma at the picture's 1/8 scale, chroma
+// at its own.
+struct UnitRow {
+    std::vector<std::uint8_t> luma[2];
+    std::vector<std::uint8_t> cb[2];
+    std::vector<std::uint8_t> cr[2];
+};
+
+void decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY, UnitRow& row)
+{
+    const Tables& t = tables();
+    const int blocks = layout.blocksPerUnit;
+    const int lumaFactor = layout.quant[0][0];
+    for (int unitX = 0; unitX < layout.unitsAcross; ++unitX) {
+        const std::size_t unit = std::size_t(unitY) * std::size_t(layout.unitsAcross) + std::size_t(unitX);
+        const std::int32_t* dc = scan.dc.data() + unit * std::size_t(blocks);
+        for (int down = 0; down < layout.lumaDown; ++down)
+            for (int across = 0; across < layout.lumaAcross; ++across)
+                row.luma[down][std::size_t(unitX * layout.lumaAcross + across)] =
+                    t.oneByOne(dc[down * layout.lumaAcross + across], lumaFactor);
+        if (layout.components == 1)
+            continue;
+        std::vector<std::uint8_t>* planes[2] = {row.cb, row.cr};
+        for (int c = 0; c < 2; ++c) {
+            const int factor = layout.quant[std::size_t(c + 1)][0];
+            const std::int32_t value = dc[layout.lumaBlocks() + c];
+            if (!layout.chromaTwoByTwo) {
+                planes[c][0][std::size_t(unitX)] = t.oneByOne(value, factor);
+                continue;
+            }
+            std::uint8_t pixels[2][2];
+            finishChroma(scan.chroma[unit * 2 + std::size_t(c)], int(std::int16_t(value)) * factor, pixels);
+            for (int r = 0; r < 2; ++r) {
+                planes[c][r][std::size_t(unitX * 2)] = pixels[r][0];
+                planes[c][r][std::size_t(unitX * 2 + 1)] = pixels[r][1];
+            }
+        }
+    }
+}
+
+} // namespace
+
+QImage eighthScalePixels(const ScanLayout& layout, const DecodedScan& scan)
+{
+    QImage image(layout.outputWidth, layout.outputHeight, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const Tables& t = tables();
+    const std::size_t width = std::size_t(layout.unitsAcross * layout.lumaAcross);
+    UnitRow row;
+    for (int r = 0; r < 2; ++r) {
+        row.luma[r].resize(width);
+        row.cb[r].resize(width);
+        row.cr[r].resize(width);
+    }
+    // 4:2:2 chroma covers two luma pixels across; otherwise one.
+    const int chromaShift = !layout.chromaTwoByTwo && layout.lumaAcross == 2 ? 1 : 0;
+    // Chroma rows of 4:2:2 and 4:4:4 units are one per unit row.
+    const int chromaRows = layout.chromaTwoByTwo ? 2 : 1;
+    for (int unitY = 0; unitY < layout.unitsDown; ++unitY) {
+        decodeUnitRow(layout, scan, unitY, row);
+        for (int down = 0; down < layout.lumaDown; ++down) {
+            const int y = unitY * layout.lumaDown + down;
+            if (y >= image.height())
+                break;
+            auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const std::uint8_t* luma = row.luma[down].data();
+            if (layout.components == 1) {
+                for (int x = 0; x < image.width(); ++x)
+                    out[x] = qRgb(luma[x], luma[x], luma[x]);
+                continue;
+            }
+            const std::uint8_t* cb = row.cb[down % chromaRows].data();
+            const std::uint8_t* cr = row.cr[down % chromaRows].data();
+            for (int x = 0; x < image.width(); ++x)
+                out[x] = yccToRgb(t, luma[x], cb[x >> chromaShift], cr[x >> chromaShift]);
+        }
+    }
+    return image;
+}
+
+} // namespace platform::pictures::jpeg

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/pictures/jpeg_scan_decoder.h"
+#include "platform/pictures/jpeg_scan_layout.h"
+
+#include <QImage>
+
+namespace platform::pictures::jpeg {
+
+// The 1/8 scale picture of a decoded scan: each block's transform, chroma
+// brought to the luma's size as libjpeg does at this scale (4:2:2 chroma
+// pixels are doubled across), and libjpeg's YCbCr to RGB conversion.
+QImage eighthScalePixels(const ScanLayout& layout, const DecodedScan& scan);
+
+} // namespace platform::pictures::jpeg

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform::pictures::jpeg {
+
+// The inverse transforms libjpeg uses at 1/8 scale, to the same bit: 1x1
+// (a block's DC alone) and 2x2 (chroma of 4:2:0 files). The 2x2 one is split
+// so that everything but the DC coefficient can be worked out before the DC
+// value is known: a block decoded part way through the data learns its DC
+// only once the blocks before it are decoded.
+
+// The DC-independent part of a 2x2 block, per output row.
+struct ChromaPartial {
+    std::int32_t evenWithoutDc[2];
+    std::int64_t odd[2];
+};
+
+// From a block's coefficients in natural order (the DC coefficient is not
+// read) and its dequantisation factors.
+ChromaPartial chromaPartial(const std::int16_t* coefficients, const int* quant);
+
+// The 2x2 pixels of a block, given its DC coefficient times its factor.
+void finishChroma(const ChromaPartial& partial, int dequantisedDc, std::uint8_t (&pixels)[2][2]);
+
+// The one pixel of a block, given its DC coefficient times its factor.
+std::uint8_t oneByOne(int dequantisedDc);
+
+// libjpeg's clamp after a transform: the value wraps at 10 bits, then is
+// offset by 128 and clamped to 0..255.
+inline std::uint8_t rangeLimit(long long value)
+{
+    const int wrapped = int(value & 1023) - (int(value & 512) << 1);
+    const int sample = wrapped + 128;
+    return std::uint8_t(sample < 0 ? 0 : sample > 255 ? 255 : sample);
+}
+
+} // namespace platform::pictures::jpeg

@@ -1,0 +1,275 @@
+#include "platform/pictures/jpeg_scan_decoder.h"
+
+#include "platform/pictures/decode_abandon.h"
+#include "platform/pictures/jpeg_unit_decoder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+// Splitting one scan between two threads.
+//
+// With restart markers the data falls into intervals that begin with fresh DC
+// predictions at known places, so each thread takes a run of whole intervals.
+//
+// Without them, the second thread starts at a byte in the middle and simply
+// assumes a unit of blocks (MCU) begins there. Huffman codes resynchronise by
+// themselves: a decode begun at a wrong bit soon falls into step with the true
+// one, reading the same units from the same bit on. The second thread records
+// where each unit it reads begins. The first thread decodes from the start as
+// usual, and as soon as one of its units begins at a bit where a recorded unit
+// begins, the two decodes are the same from there: the first thread stops and
+// the rest is taken from the second. Its DC values were summed from a wrong
+// starting prediction, off by a constant per component that the first
+// thread's predictions at that unit give. A guess that never falls into step
+// costs only the second thread's time: the first thread then decodes to the
+// end by itself. Nothing from the second thread is used unless the first
+// thread's own decode has reached the same bit at a unit's start.
+
+namespace platform::pictures::jpeg {
+
+namespace {
+
+// Below this much data a second thread costs more than it saves.
+constexpr std::uint64_t kSmallestSplitBits = 8ull * 192 * 1024;
+// How often a decode asks whether it is still wanted.
+constexpr long long kUnitsBetweenAsking = 256;
+
+using Stop = std::function<bool()>;
+
+// The thread that began the decode asks whether its caller still wants it.
+bool noLongerNeeded()
+{
+    return decodeNoLongerNeeded();
+}
+
+int chromaPerUnit(const ScanLayout& layout)
+{
+    return layout.chromaTwoByTwo ? 2 : 0;
+}
+
+DecodedScan allocate(const ScanLayout& layout, long long units)
+{
+    DecodedScan scan;
+    scan.dc = UninitialisedArray<std::int32_t>(std::size_t(units * layout.blocksPerUnit));
+    scan.chroma = UninitialisedArray<ChromaPartial>(std::size_t(units * chromaPerUnit(layout)));
+    return scan;
+}
+
+bool decodeUnits(const ScanLayout& layout, BitReader& reader, Predictions& predictions, long long first, long long count,
+                 DecodedScan& out, const Stop& stop)
+{
+    for (long long unit = first; unit < first + count; ++unit) {
+        if (unit % kUnitsBetweenAsking == 0 && stop())
+            return false;
+        if (!decodeUnit(layout, reader, predictions, out.dc.data() + unit * layout.blocksPerUnit,
+                        out.chroma.data() + unit * chromaPerUnit(layout)))
+            return false;
+    }
+    return true;
+}
+
+// Restart intervals [first, end), each from its own start with fresh
+// predictions, and ending before the next begins.
+bool decodeIntervals(const ScanLayout& layout, const EntropyData& data, std::size_t first, std::size_t end,
+                     DecodedScan& out, const Stop& stop)
+{
+    const long long units = layout.units();
+    for (std::size_t interval = first; interval < end; ++interval) {
+        BitReader reader(data.bytes.data(), data.intervalStarts[interval]);
+        Predictions predictions;
+        const long long firstUnit = (long long)interval * layout.restartInterval;
+        if (!decodeUnits(layout, reader, predictions, firstUnit,
+                         std::min<long long>(layout.restartInterval, units - firstUnit), out, stop))
+            return false;
+        const std::uint64_t limit =
+            interval + 1 < data.intervalStarts.size() ? data.intervalStarts[interval + 1] : data.bitCount;
+        if (reader.position() > limit)
+            return false;
+    }
+    return true;
+}
+
+std::optional<DecodedScan> decodeWithRestarts(const ScanLayout& layout, const EntropyData& data,
+                                              bool mayUseSecondThread)
+{
+    const std::size_t intervals = data.intervalStarts.size();
+    const long long units = layout.units();
+    if ((long long)intervals != (units + layout.restartInterval - 1) / layout.restartInterval)
+        return std::nullopt;
+    DecodedScan scan = allocate(layout, units);
+    if (!mayUseSecondThread || data.bitCount < kSmallestSplitBits || intervals < 2) {
+        if (!decodeIntervals(layout, data, 0, intervals, scan, noLongerNeeded))
+            return std::nullopt;
+        return scan;
+    }
+    const auto middle = std::lower_bound(data.intervalStarts.begin() + 1, data.intervalStarts.end() - 1,
+                                         data.bitCount / 2);
+    const std::size_t split = std::size_t(middle - data.intervalStarts.begin());
+    bool secondOk = false;
+    std::atomic<bool> stopSecond{false};
+    std::thread second([&] {
+        secondOk = decodeIntervals(layout, data, split, intervals, scan,
+                                   [&] { return stopSecond.load(std::memory_order_relaxed); });
+    });
+    const bool firstOk = decodeIntervals(layout, data, 0, split, scan, noLongerNeeded);
+    if (!firstOk)
+        stopSecond.store(true, std::memory_order_relaxed);
+    second.join();
+    if (!firstOk || !secondOk)
+        return std::nullopt;
+    return scan;
+}
+
+// What the second thread leaves: where each unit it read begins, with its
+// predictions there, and that unit's blocks. Units are numbered from its
+// start; a unit it could not read ends a run of them (a chain), and the next
+// chain begins a bit further on, from zero predictions.
+struct GuessedHalf {
+    struct UnitStart {
+        std::uint64_t position;
+        std::int32_t predictions[3];
+    };
+    struct Chain {
+        std::size_t first = 0;
+        std::size_t last = 0; // the start of a unit not read: a failure or the end of the data
+    };
+
+    UninitialisedArray<UnitStart> starts;
+    DecodedScan blocks;
+    std::vector<Chain> chains;
+    std::atomic<std::size_t> published{0};
+    std::atomic<bool> stop{false};
+
+    GuessedHalf(const ScanLayout& layout, std::size_t capacity)
+        : starts(capacity), blocks(allocate(layout, (long long)capacity))
+    {
+    }
+
+    void decode(const ScanLayout& layout, const EntropyData& data, std::uint64_t from)
+    {
+        BitReader reader(data.bytes.data(), from);
+        Predictions predictions;
+        std::size_t chainFirst = 0;
+        std::size_t unit = 0;
+        while (unit < starts.size() && !stop.load(std::memory_order_relaxed)) {
+            const std::uint64_t position = reader.position();
+            starts[unit] = {position, {predictions.dc[0], predictions.dc[1], predictions.dc[2]}};
+            published.store(unit + 1, std::memory_order_release);
+            if (position >= data.bitCount)
+                break;
+            if (decodeUnit(layout, reader, predictions, blocks.dc.data() + unit * std::size_t(layout.blocksPerUnit),
+                           blocks.chroma.data() + unit * std::size_t(chromaPerUnit(layout)))) {
+                ++unit;
+                continue;
+            }
+            chains.push_back({chainFirst, unit});
+            chainFirst = ++unit;
+            reader = BitReader(data.bytes.data(), reader.position() + 1);
+            predictions = Predictions{};
+        }
+        const std::size_t written = published.load(std::memory_order_relaxed);
+        if (written > chainFirst)
+            chains.push_back({chainFirst, written - 1});
+    }
+
+    // Whether the chain holding unit `matched` reads on without a fault for
+    // `remaining` units, and the last of them ends within the data.
+    bool readsOnFor(std::size_t matched, long long remaining, std::uint64_t bitCount) const
+    {
+        for (const Chain& chain : chains) {
+            if (matched < chain.first || matched > chain.last)
+                continue;
+            const std::size_t end = matched + std::size_t(remaining);
+            return end <= chain.last && starts[end].position <= bitCount;
+        }
+        return false;
+    }
+};
+
+std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, const EntropyData& data)
+{
+    const long long units = layout.units();
+    DecodedScan scan = allocate(layout, units);
+    // Room for every unit of the second half and for chains that failed.
+    GuessedHalf guessed(layout, std::size_t(units) + 64);
+    const std::uint64_t guess = data.bitCount / 16 * 8;
+    std::thread second([&] { guessed.decode(layout, data, guess); });
+
+    BitReader reader(data.bytes.data(), 0);
+    Predictions predictions;
+    long long unit = 0;
+    std::size_t cursor = 0;
+    std::optional<std::size_t> matched;
+    bool ok = true;
+    for (; unit < units; ++unit) {
+        if (unit % kUnitsBetweenAsking == 0 && noLongerNeeded()) {
+            ok = false;
+            break;
+        }
+        const std::uint64_t position = reader.position();
+        if (position >= guess) {
+            const std::size_t published = guessed.published.load(std::memory_order_acquire);
+            while (cursor < published && guessed.starts[cursor].position < position)
+                ++cursor;
+            if (cursor < published && guessed.starts[cursor].position == position) {
+                matched = cursor;
+                break;
+            }
+        }
+        if (!decodeUnit(layout, reader, predictions, scan.dc.data() + unit * layout.blocksPerUnit,
+                        scan.chroma.data() + unit * chromaPerUnit(layout))) {
+            ok = false;
+            break;
+        }
+    }
+    if (!matched || !ok)
+        guessed.stop.store(true, std::memory_order_relaxed);
+    second.join();
+    if (!ok)
+        return std::nullopt;
+
+    if (matched && guessed.readsOnFor(*matched, units - unit, data.bitCount)) {
+        const std::int32_t* theirs = guessed.starts[*matched].predictions;
+        std::uint32_t offset[3];
+        for (int c = 0; c < 3; ++c)
+            offset[c] = std::uint32_t(predictions.dc[c]) - std::uint32_t(theirs[c]);
+        const std::size_t blocks = std::size_t(layout.blocksPerUnit);
+        const std::size_t from = *matched * blocks;
+        for (std::size_t i = 0; i < std::size_t(units - unit) * blocks; ++i) {
+            const int component = layout.componentOfBlock[i % blocks];
+            scan.dc[std::size_t(unit) * blocks + i] =
+                std::int32_t(std::uint32_t(guessed.blocks.dc[from + i]) + offset[component]);
+        }
+        const std::size_t chroma = std::size_t(chromaPerUnit(layout));
+        std::copy_n(guessed.blocks.chroma.data() + *matched * chroma, std::size_t(units - unit) * chroma,
+                    scan.chroma.data() + std::size_t(unit) * chroma);
+        return scan;
+    }
+    // The guess never fell into step, or fell into step with a decode that
+    // fails later: this thread reads the rest itself.
+    if (!decodeUnits(layout, reader, predictions, unit, units - unit, scan, noLongerNeeded)
+        || reader.position() > data.bitCount)
+        return std::nullopt;
+    return scan;
+}
+
+} // namespace
+
+std::optional<DecodedScan> decodeScan(const ScanLayout& layout, const EntropyData& data, bool mayUseSecondThread)
+{
+    if (layout.restartInterval > 0)
+        return decodeWithRestarts(layout, data, mayUseSecondThread);
+    if (mayUseSecondThread && data.bitCount >= kSmallestSplitBits)
+        return decodeGuessingTheMiddle(layout, data);
+    DecodedScan scan = allocate(layout, layout.units());
+    BitReader reader(data.bytes.data(), 0);
+    Predictions predictions;
+    if (!decodeUnits(layout, reader, predictions, 0, layout.units(), scan, noLongerNeeded)
+        || reader.position() > data.bitCount)
+        return std::nullopt;
+    return scan;
+}
+
+} // namespace platform::pictures::jpeg

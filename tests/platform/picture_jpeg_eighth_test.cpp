@@ -1,0 +1,229 @@
+// Our own 1/8 scale JPEG decoder against libjpeg's: the same pixels to the
+// bit, for every sampling it reads, with and without restart markers, split
+// between two threads or not, and on damaged data (where either decoder may
+// end up reading it, the picture must be libjpeg's).
+#include "platform/pictures/decode_failure.h"
+#include "platform/pictures/jpeg_decoder.h"
+#include "platform/pictures/jpeg_eighth_scale.h"
+
+#include <QImage>
+#include <csetjmp>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include <jpeglib.h>
+
+using platform::pictures::decodeAtEighthScale;
+using platform::pictures::decodeJpeg;
+using platform::pictures::DecodeFailure;
+
+namespace {
+
+struct Encoding {
+    int lumaAcross = 2; // luma sampling; chroma is always 1x1
+    int lumaDown = 2;
+    bool grey = false;
+    int quality = 90;
+    int restartInterval = 0; // in units of blocks
+};
+
+// Smooth colour fields with noise, running into saturated corners so that
+// the colour conversion clamps.
+QImage noisyPicture(QSize size, unsigned seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    std::mt19937 random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int noise = int(random() % 41) - 20;
+            const int r = x * 300 / size.width() - 20 + noise;
+            const int g = y * 300 / size.height() - 20 - noise;
+            const int b = (x + y) % 97 * 3 + noise;
+            row[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    return image;
+}
+
+QByteArray encode(const QImage& picture, const Encoding& encoding)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(picture.width());
+    info.image_height = JDIMENSION(picture.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, encoding.quality, TRUE);
+    if (encoding.grey)
+        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    info.comp_info[0].h_samp_factor = encoding.lumaAcross;
+    info.comp_info[0].v_samp_factor = encoding.lumaDown;
+    info.restart_interval = unsigned(encoding.restartInterval);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPLE*>(picture.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+struct Reader {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf escape{};
+
+    explicit Reader(const QByteArray& bytes)
+    {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = [](j_common_ptr common) { std::longjmp(static_cast<Reader*>(common->client_data)->escape, 1); };
+        errors.output_message = [](j_common_ptr) {};
+        info.client_data = this;
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    }
+    ~Reader() { jpeg_destroy_decompress(&info); }
+};
+
+// libjpeg's own picture at 1/8 scale, or nothing where libjpeg gives up.
+std::optional<QImage> libjpegAtEighth(const QByteArray& bytes)
+{
+    Reader reader(bytes);
+    QImage image;
+    if (setjmp(reader.escape) != 0)
+        return std::nullopt;
+    jpeg_read_header(&reader.info, TRUE);
+    reader.info.scale_num = 1;
+    reader.info.scale_denom = 8;
+    reader.info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&reader.info);
+    image = QImage(int(reader.info.output_width), int(reader.info.output_height), QImage::Format_RGB32);
+    while (reader.info.output_scanline < reader.info.output_height) {
+        JSAMPROW row = image.scanLine(int(reader.info.output_scanline));
+        jpeg_read_scanlines(&reader.info, &row, 1);
+    }
+    jpeg_abort_decompress(&reader.info);
+    return image;
+}
+
+// Our decoder alone, or nothing where it leaves the file to libjpeg.
+std::optional<QImage> ourDecoderAtEighth(const QByteArray& bytes, bool secondThread)
+{
+    Reader reader(bytes);
+    if (setjmp(reader.escape) != 0)
+        return std::nullopt;
+    jpeg_read_header(&reader.info, TRUE);
+    reader.info.scale_num = 1;
+    reader.info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&reader.info);
+    return decodeAtEighthScale(reader.info, reader.info.src->next_input_byte, reader.info.src->bytes_in_buffer,
+                               secondThread);
+}
+
+// The first pixel where two pictures differ, for a readable failure.
+std::string firstDifference(const QImage& ours, const QImage& theirs)
+{
+    if (ours.size() != theirs.size())
+        return "sizes differ";
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            if (ours.pixel(x, y) != theirs.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against libjpeg's %4")
+                    .arg(x).arg(y).arg(ours.pixel(x, y), 8, 16).arg(theirs.pixel(x, y), 8, 16).toStdString();
+    return {};
+}
+
+struct Case {
+    const char* name;
+    QSize size;
+    Encoding encoding;
+};
+
+TEST(JpegEighthScaleTest, GivesLibjpegsPixelsForEverySamplingItReads)
+{
+    const Case cases[] = {
+        {"4:2:0", {1013, 757}, {}},
+        {"4:2:2", {1013, 757}, {2, 1}},
+        {"4:4:4", {1013, 757}, {1, 1}},
+        {"grey", {1013, 757}, {1, 1, true}},
+        {"4:2:0 quality 100", {640, 480}, {2, 2, false, 100}},
+        {"4:2:0 quality 3", {640, 480}, {2, 2, false, 3}},
+        {"4:2:0 restart every 7 units", {1013, 757}, {2, 2, false, 90, 7}},
+        {"4:2:2 restart every unit", {333, 211}, {2, 1, false, 90, 1}},
+        {"one pixel", {1, 1}, {}},
+        {"one unit and a bit", {17, 9}, {}},
+        {"large enough to split", {2400, 1800}, {2, 2, false, 95}},
+        {"large enough to split, 4:2:2", {2400, 1800}, {2, 1, false, 95}},
+        {"large enough to split at restarts", {2400, 1800}, {2, 2, false, 95, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = encode(noisyPicture(c.size, 7), c.encoding);
+        const std::optional<QImage> theirs = libjpegAtEighth(bytes);
+        ASSERT_TRUE(theirs);
+        for (bool secondThread : {false, true}) {
+            const std::optional<QImage> ours = ourDecoderAtEighth(bytes, secondThread);
+            ASSERT_TRUE(ours) << "left to libjpeg";
+            EXPECT_EQ(firstDifference(*ours, *theirs), "") << (secondThread ? "two threads" : "one thread");
+        }
+    }
+}
+
+TEST(JpegEighthScaleTest, LeavesOtherFilesToLibjpeg)
+{
+    const QImage picture = noisyPicture({200, 120}, 3);
+    Encoding sampling411;
+    sampling411.lumaAcross = 4;
+    sampling411.lumaDown = 1;
+    EXPECT_FALSE(ourDecoderAtEighth(encode(picture, sampling411), true));
+
+    QByteArray cut = encode(picture, {});
+    cut.chop(cut.size() / 3);
+    EXPECT_FALSE(ourDecoderAtEighth(cut, true)) << "a file cut short is libjpeg's to pad";
+}
+
+// Damage anywhere in the data: whichever decoder reads the file, the picture
+// is libjpeg's, and a file libjpeg refuses is refused.
+TEST(JpegEighthScaleTest, DamagedDataGivesLibjpegsPicture)
+{
+    const QImage picture = noisyPicture({2400, 1800}, 11);
+    for (int restartInterval : {0, 40}) {
+        Encoding encoding;
+        encoding.quality = 95;
+        encoding.restartInterval = restartInterval;
+        const QByteArray original = encode(picture, encoding);
+        std::mt19937 random(unsigned(restartInterval) + 5);
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(testing::Message() << "restart interval " << restartInterval << ", round " << round);
+            QByteArray bytes = original;
+            const int damaged = 1 + round % 4;
+            for (int i = 0; i < damaged; ++i) {
+                const qsizetype at = 1000 + qsizetype(random() % unsigned(bytes.size() - 1000));
+                bytes[at] = char(random());
+            }
+            const std::optional<QImage> theirs = libjpegAtEighth(bytes);
+            try {
+                const QImage ours = decodeJpeg(bytes, {300, 225}).pixels;
+                ASSERT_TRUE(theirs) << "libjpeg refuses the file";
+                EXPECT_EQ(firstDifference(ours, *theirs), "");
+            } catch (const DecodeFailure&) {
+                EXPECT_FALSE(theirs) << "libjpeg reads the file";
+            }
+        }
+    }
+}
+
+} // namespace
