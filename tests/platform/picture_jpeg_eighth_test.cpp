@@ -19,6 +19,7 @@
 using platform::pictures::decodeAtEighthScale;
 using platform::pictures::decodeJpeg;
 using platform::pictures::DecodeFailure;
+using platform::pictures::jpeg::SplitScan;
 
 namespace {
 
@@ -120,7 +121,7 @@ std::optional<QImage> libjpegAtEighth(const QByteArray& bytes)
 }
 
 // Our decoder alone, or nothing where it leaves the file to libjpeg.
-std::optional<QImage> ourDecoderAtEighth(const QByteArray& bytes, bool secondThread)
+std::optional<QImage> ourDecoderAtEighth(const QByteArray& bytes, SplitScan split)
 {
     Reader reader(bytes);
     if (setjmp(reader.escape) != 0)
@@ -130,7 +131,7 @@ std::optional<QImage> ourDecoderAtEighth(const QByteArray& bytes, bool secondThr
     reader.info.scale_denom = 8;
     jpeg_calc_output_dimensions(&reader.info);
     return decodeAtEighthScale(reader.info, reader.info.src->next_input_byte, reader.info.src->bytes_in_buffer,
-                               secondThread);
+                               split);
 }
 
 // The first pixel where two pictures differ, for a readable failure.
@@ -174,10 +175,10 @@ TEST(JpegEighthScaleTest, GivesLibjpegsPixelsForEverySamplingItReads)
         const QByteArray bytes = encode(noisyPicture(c.size, 7), c.encoding);
         const std::optional<QImage> theirs = libjpegAtEighth(bytes);
         ASSERT_TRUE(theirs);
-        for (bool secondThread : {false, true}) {
-            const std::optional<QImage> ours = ourDecoderAtEighth(bytes, secondThread);
+        for (SplitScan split : {SplitScan::never, SplitScan::always}) {
+            const std::optional<QImage> ours = ourDecoderAtEighth(bytes, split);
             ASSERT_TRUE(ours) << "left to libjpeg";
-            EXPECT_EQ(firstDifference(*ours, *theirs), "") << (secondThread ? "two threads" : "one thread");
+            EXPECT_EQ(firstDifference(*ours, *theirs), "") << (split == SplitScan::always ? "two threads" : "one thread");
         }
     }
 }
@@ -188,11 +189,11 @@ TEST(JpegEighthScaleTest, LeavesOtherFilesToLibjpeg)
     Encoding sampling411;
     sampling411.lumaAcross = 4;
     sampling411.lumaDown = 1;
-    EXPECT_FALSE(ourDecoderAtEighth(encode(picture, sampling411), true));
+    EXPECT_FALSE(ourDecoderAtEighth(encode(picture, sampling411), SplitScan::always));
 
     QByteArray cut = encode(picture, {});
     cut.chop(cut.size() / 3);
-    EXPECT_FALSE(ourDecoderAtEighth(cut, true)) << "a file cut short is libjpeg's to pad";
+    EXPECT_FALSE(ourDecoderAtEighth(cut, SplitScan::always)) << "a file cut short is libjpeg's to pad";
 }
 
 // Damage anywhere in the data: whichever decoder reads the file, the picture

@@ -104,7 +104,8 @@ bool decodedAtEighthScale(JpegSession& session)
         return false;
     try {
         std::optional<QImage> image =
-            decodeAtEighthScale(info, info.src->next_input_byte, info.src->bytes_in_buffer, true);
+            decodeAtEighthScale(info, info.src->next_input_byte, info.src->bytes_in_buffer,
+                                jpeg::SplitScan::whenWorthIt);
         if (!image)
             return false;
         session.image = std::move(*image);

@@ -129,7 +129,7 @@ std::optional<ScanLayout> layoutOf(const jpeg_decompress_struct& info, ScanTable
 } // namespace
 
 std::optional<QImage> decodeAtEighthScale(const jpeg_decompress_struct& info, const std::uint8_t* data,
-                                          std::size_t size, bool mayUseSecondThread)
+                                          std::size_t size, jpeg::SplitScan split)
 {
     ScanTables tables;
     const std::optional<ScanLayout> layout = layoutOf(info, tables);
@@ -139,7 +139,7 @@ std::optional<QImage> decodeAtEighthScale(const jpeg_decompress_struct& info, co
         jpeg::unstuffEntropyData(data, size, layout->restartInterval > 0);
     if (!entropy)
         return std::nullopt;
-    const std::optional<jpeg::DecodedScan> scan = jpeg::decodeScan(*layout, *entropy, mayUseSecondThread);
+    const std::optional<jpeg::DecodedScan> scan = jpeg::decodeScan(*layout, *entropy, split);
     if (!scan)
         return std::nullopt;
     QImage image = jpeg::eighthScalePixels(*layout, *scan);

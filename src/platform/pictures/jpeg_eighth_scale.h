@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pictures/jpeg_scan_layout.h"
+
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,6 @@ namespace platform::pictures {
 // it does not read (progressive, CMYK, unusual sampling, damaged data...),
 // which are then left to libjpeg.
 std::optional<QImage> decodeAtEighthScale(const jpeg_decompress_struct& info, const std::uint8_t* data,
-                                          std::size_t size, bool mayUseSecondThread);
+                                          std::size_t size, jpeg::SplitScan split);
 
 } // namespace platform::pictures

@@ -44,6 +44,11 @@ bool noLongerNeeded()
     return decodeNoLongerNeeded();
 }
 
+bool splits(SplitScan split, const EntropyData& data)
+{
+    return split == SplitScan::always || (split == SplitScan::whenWorthIt && data.bitCount >= kSmallestSplitBits);
+}
+
 int chromaPerUnit(const ScanLayout& layout)
 {
     return layout.chromaTwoByTwo ? 2 : 0;
@@ -92,28 +97,28 @@ bool decodeIntervals(const ScanLayout& layout, const EntropyData& data, std::siz
 }
 
 std::optional<DecodedScan> decodeWithRestarts(const ScanLayout& layout, const EntropyData& data,
-                                              bool mayUseSecondThread)
+                                              SplitScan split)
 {
     const std::size_t intervals = data.intervalStarts.size();
     const long long units = layout.units();
     if ((long long)intervals != (units + layout.restartInterval - 1) / layout.restartInterval)
         return std::nullopt;
     DecodedScan scan = allocate(layout, units);
-    if (!mayUseSecondThread || data.bitCount < kSmallestSplitBits || intervals < 2) {
+    if (!splits(split, data) || intervals < 2) {
         if (!decodeIntervals(layout, data, 0, intervals, scan, noLongerNeeded))
             return std::nullopt;
         return scan;
     }
     const auto middle = std::lower_bound(data.intervalStarts.begin() + 1, data.intervalStarts.end() - 1,
                                          data.bitCount / 2);
-    const std::size_t split = std::size_t(middle - data.intervalStarts.begin());
+    const std::size_t secondFrom = std::size_t(middle - data.intervalStarts.begin());
     bool secondOk = false;
     std::atomic<bool> stopSecond{false};
     std::thread second([&] {
-        secondOk = decodeIntervals(layout, data, split, intervals, scan,
+        secondOk = decodeIntervals(layout, data, secondFrom, intervals, scan,
                                    [&] { return stopSecond.load(std::memory_order_relaxed); });
     });
-    const bool firstOk = decodeIntervals(layout, data, 0, split, scan, noLongerNeeded);
+    const bool firstOk = decodeIntervals(layout, data, 0, secondFrom, scan, noLongerNeeded);
     if (!firstOk)
         stopSecond.store(true, std::memory_order_relaxed);
     second.join();
@@ -257,11 +262,11 @@ std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, con
 
 } // namespace
 
-std::optional<DecodedScan> decodeScan(const ScanLayout& layout, const EntropyData& data, bool mayUseSecondThread)
+std::optional<DecodedScan> decodeScan(const ScanLayout& layout, const EntropyData& data, SplitScan split)
 {
     if (layout.restartInterval > 0)
-        return decodeWithRestarts(layout, data, mayUseSecondThread);
-    if (mayUseSecondThread && data.bitCount >= kSmallestSplitBits)
+        return decodeWithRestarts(layout, data, split);
+    if (splits(split, data))
         return decodeGuessingTheMiddle(layout, data);
     DecodedScan scan = allocate(layout, layout.units());
     BitReader reader(data.bytes.data(), 0);

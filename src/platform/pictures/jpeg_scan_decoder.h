@@ -24,6 +24,6 @@ struct DecodedScan {
 // libjpeg then decodes the file with its own handling of damage. Also empty
 // when the decode is no longer needed (decodeNoLongerNeeded), which libjpeg
 // then notices at once.
-std::optional<DecodedScan> decodeScan(const ScanLayout& layout, const EntropyData& data, bool mayUseSecondThread);
+std::optional<DecodedScan> decodeScan(const ScanLayout& layout, const EntropyData& data, SplitScan split);
 
 } // namespace platform::pictures::jpeg

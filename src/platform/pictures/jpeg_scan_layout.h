@@ -11,6 +11,13 @@ namespace platform::pictures::jpeg {
 // decoding at 1/8 scale: one pixel per 8x8 block, except the chroma blocks of
 // 4:2:0 files, which give 2x2 pixels each so that they meet the luma pixels
 // one to one.
+// Whether a scan is split between two threads.
+enum class SplitScan {
+    never,
+    whenWorthIt, // for data large enough that a second thread pays
+    always,      // for tests, whatever the size
+};
+
 struct ScanLayout {
     static constexpr int kMaxBlocks = 6;
 
