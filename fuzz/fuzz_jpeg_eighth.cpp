@@ -19,22 +19,23 @@ struct Reader {
     jpeg_error_mgr errors{};
     std::jmp_buf escape{};
 
-    Reader(const std::uint8_t* data, std::size_t size)
+    Reader()
     {
         info.err = jpeg_std_error(&errors);
         errors.error_exit = [](j_common_ptr common) { std::longjmp(static_cast<Reader*>(common->client_data)->escape, 1); };
         errors.output_message = [](j_common_ptr) {};
         info.client_data = this;
         jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, data, (unsigned long)size);
     }
     ~Reader() { jpeg_destroy_decompress(&info); }
 };
 
 // Reads the headers and sets 1/8 scale; false where libjpeg refuses them or
-// the picture is too large to be worth fuzzing.
-bool readHeader(Reader& reader)
+// the picture is too large to be worth fuzzing. Runs under the caller's
+// setjmp: libjpeg refuses even empty data by jumping back.
+bool readHeader(Reader& reader, const std::uint8_t* data, std::size_t size)
 {
+    jpeg_mem_src(&reader.info, data, (unsigned long)size);
     if (jpeg_read_header(&reader.info, TRUE) != JPEG_HEADER_OK)
         return false;
     if (std::uint64_t(reader.info.image_width) * reader.info.image_height > 4096u * 4096u)
@@ -48,8 +49,8 @@ bool readHeader(Reader& reader)
 
 std::optional<QImage> ours(const std::uint8_t* data, std::size_t size, SplitScan split)
 {
-    Reader reader(data, size);
-    if (setjmp(reader.escape) != 0 || !readHeader(reader))
+    Reader reader;
+    if (setjmp(reader.escape) != 0 || !readHeader(reader, data, size))
         return std::nullopt;
     return platform::pictures::decodeAtEighthScale(reader.info, reader.info.src->next_input_byte,
                                                    reader.info.src->bytes_in_buffer, split);
@@ -57,9 +58,9 @@ std::optional<QImage> ours(const std::uint8_t* data, std::size_t size, SplitScan
 
 std::optional<QImage> libjpegs(const std::uint8_t* data, std::size_t size)
 {
-    Reader reader(data, size);
+    Reader reader;
     QImage image;
-    if (setjmp(reader.escape) != 0 || !readHeader(reader))
+    if (setjmp(reader.escape) != 0 || !readHeader(reader, data, size))
         return std::nullopt;
     jpeg_start_decompress(&reader.info);
     image = QImage(int(reader.info.output_width), int(reader.info.output_height), QImage::Format_RGB32);
@@ -69,6 +70,19 @@ std::optional<QImage> libjpegs(const std::uint8_t* data, std::size_t size)
     }
     jpeg_abort_decompress(&reader.info);
     return image;
+}
+
+void printFirstDifference(const QImage& mine, const QImage& theirs)
+{
+    std::fprintf(stderr, "ours %dx%d, libjpeg's %dx%d\n", mine.width(), mine.height(), theirs.width(), theirs.height());
+    if (mine.size() != theirs.size())
+        return;
+    for (int y = 0; y < mine.height(); ++y)
+        for (int x = 0; x < mine.width(); ++x)
+            if (mine.pixel(x, y) != theirs.pixel(x, y)) {
+                std::fprintf(stderr, "first at (%d, %d): %08x against %08x\n", x, y, mine.pixel(x, y), theirs.pixel(x, y));
+                return;
+            }
 }
 
 } // namespace
@@ -83,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!theirs || *mine != *theirs) {
             std::fprintf(stderr, "our 1/8 scale picture differs from libjpeg's (%s)\n",
                          split == SplitScan::always ? "split" : "one thread");
+            if (theirs)
+                printFirstDifference(*mine, *theirs);
             std::abort();
         }
     }

@@ -196,6 +196,59 @@ TEST(JpegEighthScaleTest, LeavesOtherFilesToLibjpeg)
     EXPECT_FALSE(ourDecoderAtEighth(cut, SplitScan::always)) << "a file cut short is libjpeg's to pad";
 }
 
+// Coefficients set as no encoder would, through libjpeg's coefficient API:
+// chroma values that leave the 16-bit range libjpeg's vector transform works
+// in, where its scalar and vector code part ways.
+QByteArray withChromaCoefficients(const QByteArray& original, JCOEF value)
+{
+    Reader reader(original);
+    if (setjmp(reader.escape) != 0)
+        return {};
+    jpeg_read_header(&reader.info, TRUE);
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&reader.info);
+    jpeg_compress_struct writer{};
+    jpeg_error_mgr errors{};
+    writer.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&writer);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&writer, &buffer, &size);
+    jpeg_copy_critical_parameters(&reader.info, &writer);
+    writer.optimize_coding = TRUE;
+    for (int c = 1; c < 3; ++c) {
+        const jpeg_component_info& component = reader.info.comp_info[c];
+        for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
+            JBLOCKARRAY blocks = (*reader.info.mem->access_virt_barray)(
+                reinterpret_cast<j_common_ptr>(&reader.info), coefficients[c], row, 1, TRUE);
+            for (JDIMENSION column = 0; column < component.width_in_blocks; ++column)
+                if ((row + column) % 3 == 0)
+                    for (int k : {1, 8, 9, 63})
+                        blocks[0][column][k] = JCOEF(value * ((k % 2) * 2 - 1));
+        }
+    }
+    jpeg_write_coefficients(&writer, coefficients);
+    jpeg_finish_compress(&writer);
+    jpeg_destroy_compress(&writer);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+TEST(JpegEighthScaleTest, ChromaBeyondTheVectorRangeIsLibjpegs)
+{
+    Encoding coarse;
+    coarse.quality = 10;
+    const QByteArray original = encode(noisyPicture({320, 240}, 5), coarse);
+    for (JCOEF value : {40, 300, 1023}) {
+        SCOPED_TRACE(value);
+        const QByteArray bytes = withChromaCoefficients(original, value);
+        ASSERT_FALSE(bytes.isEmpty());
+        const std::optional<QImage> theirs = libjpegAtEighth(bytes);
+        ASSERT_TRUE(theirs);
+        EXPECT_EQ(firstDifference(decodeJpeg(bytes, {40, 30}).pixels, *theirs), "");
+    }
+}
+
 // Damage anywhere in the data: whichever decoder reads the file, the picture
 // is libjpeg's, and a file libjpeg refuses is refused.
 TEST(JpegEighthScaleTest, DamagedDataGivesLibjpegsPicture)

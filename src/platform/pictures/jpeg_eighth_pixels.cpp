@@ -65,7 +65,8 @@ struct UnitRow {
     std::vector<std::uint8_t> cr[2];
 };
 
-void decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY, UnitRow& row)
+// False when a chroma block leaves the range where our transform is libjpeg's.
+bool decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY, UnitRow& row)
 {
     const Tables& t = tables();
     const int blocks = layout.blocksPerUnit;
@@ -88,13 +89,15 @@ void decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY,
                 continue;
             }
             std::uint8_t pixels[2][2];
-            finishChroma(scan.chroma[unit * 2 + std::size_t(c)], int(std::int16_t(value)) * factor, pixels);
+            if (!finishChroma(scan.chroma[unit * 2 + std::size_t(c)], int(std::int16_t(value)) * factor, pixels))
+                return false;
             for (int r = 0; r < 2; ++r) {
                 planes[c][r][std::size_t(unitX * 2)] = pixels[r][0];
                 planes[c][r][std::size_t(unitX * 2 + 1)] = pixels[r][1];
             }
         }
     }
+    return true;
 }
 
 } // namespace
@@ -117,7 +120,8 @@ QImage eighthScalePixels(const ScanLayout& layout, const DecodedScan& scan)
     // Chroma rows of 4:2:2 and 4:4:4 units are one per unit row.
     const int chromaRows = layout.chromaTwoByTwo ? 2 : 1;
     for (int unitY = 0; unitY < layout.unitsDown; ++unitY) {
-        decodeUnitRow(layout, scan, unitY, row);
+        if (!decodeUnitRow(layout, scan, unitY, row))
+            return QImage();
         for (int down = 0; down < layout.lumaDown; ++down) {
             const int y = unitY * layout.lumaDown + down;
             if (y >= image.height())

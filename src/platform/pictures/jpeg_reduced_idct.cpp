@@ -1,5 +1,6 @@
 #include "platform/pictures/jpeg_reduced_idct.h"
 
+#include <climits>
 #include <initializer_list>
 
 namespace platform::pictures::jpeg {
@@ -19,6 +20,22 @@ std::int64_t descale(std::int64_t value, int bits)
     return (value + (std::int64_t(1) << (bits - 1))) >> bits;
 }
 
+constexpr std::int64_t kInt16Max = 32767;
+constexpr std::int64_t kInt32Limit = std::int64_t(1) << 31;
+// An even part without the DC coefficient never comes near this: it marks a
+// block whose transform does not fit libjpeg's 16-bit vector code.
+constexpr std::int32_t kInexact = INT32_MIN;
+
+bool fitsInt16(std::int64_t value)
+{
+    return value >= -kInt16Max - 1 && value <= kInt16Max;
+}
+
+bool fitsInt32(std::int64_t value)
+{
+    return value >= -kInt32Limit && value < kInt32Limit;
+}
+
 std::int64_t oddPart(std::int64_t at1, std::int64_t at3, std::int64_t at5, std::int64_t at7)
 {
     return at7 * -kFix_0_720959822 + at5 * kFix_0_850430095 + at3 * -kFix_1_272758580 + at1 * kFix_3_624509785;
@@ -33,38 +50,56 @@ std::uint8_t oneByOne(int dequantisedDc)
 
 ChromaPartial chromaPartial(const std::int16_t* coefficients, const int* quant)
 {
+    ChromaPartial partial{};
     // Columns 0, 1, 3, 5 and 7 into two rows; columns 2, 4 and 6 do not
     // reach a 2x2 output.
-    int workspace[2][8] = {};
+    std::int64_t workspace[2][8] = {};
+    bool exact = true;
     for (int column : {0, 1, 3, 5, 7}) {
-        const auto dequantised = [&](int row) {
-            return std::int64_t(coefficients[row * 8 + column]) * quant[row * 8 + column];
-        };
-        const std::int64_t even = column == 0 ? 0 : dequantised(0) << (kConstBits + 2);
-        const std::int64_t odd = oddPart(dequantised(1), dequantised(3), dequantised(5), dequantised(7));
+        std::int64_t dequantised[8] = {};
+        for (int row : {0, 1, 3, 5, 7}) {
+            dequantised[row] = std::int64_t(coefficients[row * 8 + column]) * quant[row * 8 + column];
+            exact &= fitsInt16(dequantised[row]);
+        }
+        const std::int64_t even = column == 0 ? 0 : dequantised[0] << (kConstBits + 2);
+        const std::int64_t odd = oddPart(dequantised[1], dequantised[3], dequantised[5], dequantised[7]);
         // With the odd terms all zero this is the even term alone, which is
         // what libjpeg's shortcut for such columns gives.
-        workspace[0][column] = int(descale(even + odd, kConstBits - kPass1Bits + 2));
-        workspace[1][column] = int(descale(even - odd, kConstBits - kPass1Bits + 2));
+        workspace[0][column] = descale(even + odd, kConstBits - kPass1Bits + 2);
+        workspace[1][column] = descale(even - odd, kConstBits - kPass1Bits + 2);
+        // Column 0's DC term, itself within 16 bits, is at most 2^30.
+        exact &= column == 0 ? odd > -(kInt32Limit / 2) && odd < kInt32Limit / 2
+                             : fitsInt32(even + odd) && fitsInt32(even - odd) && fitsInt16(workspace[0][column])
+                && fitsInt16(workspace[1][column]);
     }
-    ChromaPartial partial{};
     for (int row = 0; row < 2; ++row) {
-        partial.evenWithoutDc[row] = workspace[row][0];
+        partial.evenWithoutDc[row] = exact ? std::int32_t(workspace[row][0]) : kInexact;
         partial.odd[row] = oddPart(workspace[row][1], workspace[row][3], workspace[row][5], workspace[row][7]);
     }
     return partial;
 }
 
-void finishChroma(const ChromaPartial& partial, int dequantisedDc, std::uint8_t (&pixels)[2][2])
+bool finishChroma(const ChromaPartial& partial, int dequantisedDc, std::uint8_t (&pixels)[2][2])
 {
     // The DC term enters the first pass as a multiple of 2^15 descaled by
     // 2^13, so it adds exactly 4 * DC to the even part of column 0.
     constexpr int kBits = kConstBits + kPass1Bits + 3 + 2;
+    if (partial.evenWithoutDc[0] == kInexact || !fitsInt16(dequantisedDc))
+        return false;
     for (int row = 0; row < 2; ++row) {
-        const std::int64_t even = std::int64_t(partial.evenWithoutDc[row] + dequantisedDc * 4) << (kConstBits + 2);
-        pixels[row][0] = rangeLimit(descale(even + partial.odd[row], kBits));
-        pixels[row][1] = rangeLimit(descale(even - partial.odd[row], kBits));
+        const std::int64_t evenOfColumn0 = std::int64_t(partial.evenWithoutDc[row]) + std::int64_t(dequantisedDc) * 4;
+        const std::int64_t even = evenOfColumn0 << (kConstBits + 2);
+        if (!fitsInt16(evenOfColumn0) || !fitsInt32(even + partial.odd[row]) || !fitsInt32(even - partial.odd[row]))
+            return false;
+        for (int column = 0; column < 2; ++column) {
+            const std::int64_t value = descale(column == 0 ? even + partial.odd[row] : even - partial.odd[row], kBits);
+            // Past this libjpeg's scalar code wraps and its vector code clamps.
+            if (value < -512 || value > 511)
+                return false;
+            pixels[row][column] = rangeLimit(value);
+        }
     }
+    return true;
 }
 
 } // namespace platform::pictures::jpeg

@@ -21,7 +21,12 @@ struct ChromaPartial {
 ChromaPartial chromaPartial(const std::int16_t* coefficients, const int* quant);
 
 // The 2x2 pixels of a block, given its DC coefficient times its factor.
-void finishChroma(const ChromaPartial& partial, int dequantisedDc, std::uint8_t (&pixels)[2][2]);
+// libjpeg runs this transform in 16-bit vector code where the processor has
+// it and in plain integers elsewhere; the two agree, and this matches both,
+// only while every value stays within the vector code's range. False for a
+// block that leaves it, which no camera writes: the file is then left to
+// libjpeg.
+bool finishChroma(const ChromaPartial& partial, int dequantisedDc, std::uint8_t (&pixels)[2][2]);
 
 // The one pixel of a block, given its DC coefficient times its factor.
 std::uint8_t oneByOne(int dequantisedDc);

@@ -62,11 +62,13 @@ DecodedScan allocate(const ScanLayout& layout, long long units)
     return scan;
 }
 
-bool decodeUnits(const ScanLayout& layout, BitReader& reader, Predictions& predictions, long long first, long long count,
-                 DecodedScan& out, const Stop& stop)
+// Units [first, first + count) on one thread. Data that runs out fails at the
+// next unit, so a decode never reads past one unit's worth of padding.
+bool decodeUnits(const ScanLayout& layout, const EntropyData& data, BitReader& reader, Predictions& predictions,
+                 long long first, long long count, DecodedScan& out, const Stop& stop)
 {
     for (long long unit = first; unit < first + count; ++unit) {
-        if (unit % kUnitsBetweenAsking == 0 && stop())
+        if (reader.position() > data.bitCount || (unit % kUnitsBetweenAsking == 0 && stop()))
             return false;
         if (!decodeUnit(layout, reader, predictions, out.dc.data() + unit * layout.blocksPerUnit,
                         out.chroma.data() + unit * chromaPerUnit(layout)))
@@ -85,7 +87,7 @@ bool decodeIntervals(const ScanLayout& layout, const EntropyData& data, std::siz
         BitReader reader(data.bytes.data(), data.intervalStarts[interval]);
         Predictions predictions;
         const long long firstUnit = (long long)interval * layout.restartInterval;
-        if (!decodeUnits(layout, reader, predictions, firstUnit,
+        if (!decodeUnits(layout, data, reader, predictions, firstUnit,
                          std::min<long long>(layout.restartInterval, units - firstUnit), out, stop))
             return false;
         const std::uint64_t limit =
@@ -214,6 +216,10 @@ std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, con
             break;
         }
         const std::uint64_t position = reader.position();
+        if (position > data.bitCount) {
+            ok = false;
+            break;
+        }
         if (position >= guess) {
             const std::size_t published = guessed.published.load(std::memory_order_acquire);
             while (cursor < published && guessed.starts[cursor].position < position)
@@ -254,7 +260,7 @@ std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, con
     }
     // The guess never fell into step, or fell into step with a decode that
     // fails later: this thread reads the rest itself.
-    if (!decodeUnits(layout, reader, predictions, unit, units - unit, scan, noLongerNeeded)
+    if (!decodeUnits(layout, data, reader, predictions, unit, units - unit, scan, noLongerNeeded)
         || reader.position() > data.bitCount)
         return std::nullopt;
     return scan;
@@ -271,7 +277,7 @@ std::optional<DecodedScan> decodeScan(const ScanLayout& layout, const EntropyDat
     DecodedScan scan = allocate(layout, layout.units());
     BitReader reader(data.bytes.data(), 0);
     Predictions predictions;
-    if (!decodeUnits(layout, reader, predictions, 0, layout.units(), scan, noLongerNeeded)
+    if (!decodeUnits(layout, data, reader, predictions, 0, layout.units(), scan, noLongerNeeded)
         || reader.position() > data.bitCount)
         return std::nullopt;
     return scan;

@@ -27,8 +27,8 @@ struct Predictions {
 // DC-free part of their 2x2 transform. False where the data holds something a
 // well-formed file does not: no code of the table, or a coefficient past the
 // 64th; `reader` then stands where that was met.
-inline bool decodeUnit(const ScanLayout& layout, BitReader& reader, Predictions& predictions, std::int32_t* dcOut,
-                       ChromaPartial* chromaOut)
+inline bool decodeUnitFrom(const ScanLayout& layout, BitReader& reader, Predictions& predictions, std::int32_t* dcOut,
+                           ChromaPartial* chromaOut)
 {
     HuffmanSymbol symbol;
     for (int block = 0; block < layout.blocksPerUnit; ++block) {
@@ -79,6 +79,18 @@ inline bool decodeUnit(const ScanLayout& layout, BitReader& reader, Predictions&
         *chromaOut++ = chromaPartial(coefficients, layout.quant[std::size_t(component)].data());
     }
     return true;
+}
+
+inline bool decodeUnit(const ScanLayout& layout, BitReader& reader, Predictions& predictions, std::int32_t* dcOut,
+                       ChromaPartial* chromaOut)
+{
+    // A copy of the reader that nothing else can reach stays in registers:
+    // the reader itself could be changed by any byte read, as far as the
+    // compiler knows.
+    BitReader local = reader;
+    const bool ok = decodeUnitFrom(layout, local, predictions, dcOut, chromaOut);
+    reader = local;
+    return ok;
 }
 
 } // namespace platform::pictures::jpeg
