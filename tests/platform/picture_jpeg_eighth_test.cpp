@@ -5,6 +5,7 @@
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/jpeg_eighth_scale.h"
+#include "platform/pictures/jpeg_huffman.h"
 
 #include <QImage>
 #include <csetjmp>
@@ -194,6 +195,30 @@ TEST(JpegEighthScaleTest, LeavesOtherFilesToLibjpeg)
     QByteArray cut = encode(picture, {});
     cut.chop(cut.size() / 3);
     EXPECT_FALSE(ourDecoderAtEighth(cut, SplitScan::always)) << "a file cut short is libjpeg's to pad";
+}
+
+// Tables libjpeg refuses are refused: a code of all ones, or more codes of a
+// length than there are.
+TEST(JpegEighthScaleTest, HuffmanTablesLibjpegRefusesAreRefused)
+{
+    struct TableCase {
+        const char* name;
+        std::vector<std::pair<int, int>> counts; // length, codes of that length
+        bool built;
+    };
+    const TableCase cases[] = {
+        {"one code of each length up to 16", {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {16, 1}}, true},
+        {"both codes of length 1, the second all ones", {{1, 2}}, false},
+        {"more codes of length 3 than fit after length 1", {{1, 1}, {3, 5}}, false},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint8_t counts[17] = {};
+        std::uint8_t symbols[256] = {};
+        for (const auto& [length, count] : c.counts)
+            counts[length] = std::uint8_t(count);
+        EXPECT_EQ(platform::pictures::jpeg::HuffmanTable::build(counts, symbols, false).has_value(), c.built);
+    }
 }
 
 // Coefficients set as no encoder would, through libjpeg's coefficient API:

@@ -39,6 +39,10 @@ std::optional<HuffmanTable> HuffmanTable::build(const std::uint8_t (&counts)[17]
     std::int64_t code = 0;
     int next = 0;
     for (int length = 1; length <= 16; ++length) {
+        // A code of all ones, or more codes than the length has, is refused
+        // as libjpeg refuses it.
+        if (code + counts[length] >= (std::int64_t(1) << length))
+            return std::nullopt;
         table.valueOffset_[std::size_t(length)] = next - code;
         table.maxCode_[std::size_t(length)] = counts[length] != 0 ? code + counts[length] - 1 : -1;
         for (int i = 0; i < counts[length]; ++i, ++code, ++next) {
@@ -59,10 +63,6 @@ std::optional<HuffmanTable> HuffmanTable::build(const std::uint8_t (&counts)[17]
                 table.skip_[std::size_t((code << freeBits) | fill)] = skipStepOf(length, rs);
             }
         }
-        // A code of all ones is refused, as libjpeg refuses it: such a table
-        // cannot be told apart from the fill bits before a marker.
-        if (code >= (std::int64_t(1) << length))
-            return std::nullopt;
         code <<= 1;
     }
     return table;
