@@ -21,12 +21,16 @@ build() {
     cmake --build "$build_dir" -j2
 }
 
-# The shared corpus folders that seed one format (jpeg_eighth, our 1/8 scale
-# JPEG decoder checked against libjpeg, reads the JPEG corpus).
+# The folders that seed one format (jpeg_eighth, our 1/8 scale JPEG decoder
+# checked against libjpeg, reads the JPEG ones).
 seed_dirs() {
     local format=${1%_eighth}
     if [[ -d "$corpus_dir/$format" ]]; then
         find "$corpus_dir/$format" -type d
+    fi
+    # Files the fuzzers once found, kept beside the tests.
+    if [[ -d "$project_dir/tests/data/$format" ]]; then
+        echo "$project_dir/tests/data/$format"
     fi
 }
 

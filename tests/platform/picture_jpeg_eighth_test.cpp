@@ -7,6 +7,7 @@
 #include "platform/pictures/jpeg_eighth_scale.h"
 #include "platform/pictures/jpeg_huffman.h"
 
+#include <QFile>
 #include <QImage>
 #include <csetjmp>
 #include <cstdio>
@@ -272,6 +273,20 @@ TEST(JpegEighthScaleTest, ChromaBeyondTheVectorRangeIsLibjpegs)
         ASSERT_TRUE(theirs);
         EXPECT_EQ(firstDifference(decodeJpeg(bytes, {40, 30}).pixels, *theirs), "");
     }
+}
+
+// 0xFF 0xFF 0x00 in the data, which the standard does not allow: libjpeg's
+// fast path reads it as a marker and its careful path as a data byte, and the
+// picture depends on which ran where. Found by fuzzing; left to libjpeg.
+TEST(JpegEighthScaleTest, FillBytesBeforeAStuffedByteAreLibjpegs)
+{
+    QFile file(QStringLiteral(PG_TEST_DATA_DIR "/jpeg/fill_bytes_before_stuffed_ff.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(ourDecoderAtEighth(bytes, SplitScan::never));
+    const std::optional<QImage> theirs = libjpegAtEighth(bytes);
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(firstDifference(decodeJpeg(bytes, {20, 10}).pixels, *theirs), "");
 }
 
 // Damage anywhere in the data: whichever decoder reads the file, the picture

@@ -30,12 +30,18 @@ std::optional<EntropyData> unstuffEntropyData(const std::uint8_t* data, std::siz
         at = runEnd;
         if (at == size)
             break;
+        const std::size_t prefixAt = at;
         while (at < size && data[at] == kMarkerPrefix)
             ++at;
         if (at == size)
             break;
         const std::uint8_t code = data[at++];
         if (code == 0) {
+            // libjpeg's fast path takes 0xFF 0xFF for a marker, its careful
+            // path takes 0xFF 0xFF 0x00 for a data byte, and which one reads
+            // it decides the picture: such data is left to libjpeg.
+            if (at - prefixAt > 2)
+                return std::nullopt;
             out[written++] = kMarkerPrefix;
             continue;
         }

@@ -24,9 +24,10 @@ struct EntropyData {
 };
 
 // Takes the stuffing out as libjpeg reads it: 0xFF followed by 0x00 is a data
-// byte 0xFF, extra 0xFF bytes before either are fill. Empty when restart
+// byte 0xFF, extra 0xFF bytes before a marker are fill. Empty when restart
 // markers come out of their order 0, 1, ... 7, 0, ..., or appear in data
-// declared to have none.
+// declared to have none, and for extra 0xFF bytes before 0x00, which the
+// standard does not allow and libjpeg reads two ways.
 std::optional<EntropyData> unstuffEntropyData(const std::uint8_t* data, std::size_t size, bool restartsExpected);
 
 } // namespace platform::pictures::jpeg

@@ -1,5 +1,7 @@
 #include "platform/pictures/jpeg_huffman.h"
 
+#include <algorithm>
+
 namespace platform::pictures::jpeg {
 
 std::uint32_t HuffmanTable::skipStepOf(int codeLength, int rs)
@@ -19,6 +21,41 @@ std::uint32_t HuffmanTable::longCodeSkipStep(std::uint64_t window) const
             return skipStepOf(codeLength, symbols_[std::size_t(valueOffset_[std::size_t(codeLength)] + code)]);
     }
     return 0;
+}
+
+void HuffmanTable::prepareGroups()
+{
+    for (std::uint32_t bits = 0; bits < groups_.size(); ++bits) {
+        int taken = 0, advance = 0, need = 0;
+        for (;;) {
+            // The next whole symbol within the bits, if any.
+            int codeLength = 0, rs = -1;
+            for (int length = 1; length <= 16 && taken + length <= kGroupBits; ++length) {
+                const std::int64_t code = (bits >> (kGroupBits - taken - length)) & ((1u << length) - 1);
+                if (code <= maxCode_[std::size_t(length)]) {
+                    codeLength = length;
+                    rs = symbols_[std::size_t(valueOffset_[std::size_t(length)] + code)];
+                    break;
+                }
+            }
+            if (rs < 0 || taken + codeLength + (rs & 15) > kGroupBits)
+                break;
+            const std::uint32_t step = skipStepOf(codeLength, rs);
+            // The block must still be open at this symbol, and a coefficient
+            // must land within it.
+            int needed = std::max(need, advance + 1);
+            if (stepReadsCoefficient(step))
+                needed = std::max(needed, advance + stepAdvance(step));
+            if (needed > 63)
+                break;
+            need = needed;
+            advance += stepAdvance(step);
+            taken += stepBits(step);
+            if (advance >= 64) // the end of the block
+                break;
+        }
+        groups_[bits] = taken == 0 ? 0 : std::uint32_t(taken) | std::uint32_t(advance) << 4 | std::uint32_t(need) << 11;
+    }
 }
 
 std::optional<HuffmanTable> HuffmanTable::build(const std::uint8_t (&counts)[17], const std::uint8_t (&symbols)[256],

@@ -123,6 +123,20 @@ public:
     static int stepAdvance(std::uint32_t step) { return int(step >> 8 & 255); }
     static bool stepReadsCoefficient(std::uint32_t step) { return (step >> 16) != 0; }
 
+    // Skipping several symbols in one lookup: the whole symbols (codes with
+    // their extra bits) within the front kGroupBits of `window`, up to the end
+    // of a block. Packs the bits they take, how far they move the coefficient
+    // index, and the index room they need: they may be taken together only
+    // while index + need <= 64, so that the block neither ends before the
+    // last of them nor has a coefficient land past its 64th. 0 when the
+    // first symbol is longer. Available after prepareGroups().
+    static constexpr int kGroupBits = 12;
+    void prepareGroups();
+    std::uint32_t skipGroup(std::uint64_t window) const { return groups_[window >> (64 - kGroupBits)]; }
+    static int groupBits(std::uint32_t group) { return int(group & 15); }
+    static int groupAdvance(std::uint32_t group) { return int(group >> 4 & 127); }
+    static int groupNeed(std::uint32_t group) { return int(group >> 11 & 127); }
+
 private:
     static std::uint32_t skipStepOf(int codeLength, int rs);
     std::uint32_t longCodeSkipStep(std::uint64_t window) const;
@@ -134,6 +148,7 @@ private:
 
     std::array<std::uint32_t, 1 << kFastBits> fast_{};
     std::array<std::uint32_t, 1 << kFastBits> skip_{};
+    std::array<std::uint32_t, 1 << kGroupBits> groups_{};
     std::array<std::int64_t, 18> maxCode_{};
     std::array<std::int64_t, 17> valueOffset_{};
     std::array<std::uint8_t, 256> symbols_{};

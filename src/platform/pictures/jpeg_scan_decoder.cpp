@@ -36,13 +36,9 @@ constexpr std::uint64_t kSmallestSplitBits = 8ull * 192 * 1024;
 // How often a decode asks whether it is still wanted.
 constexpr long long kUnitsBetweenAsking = 256;
 
+// Asked every so many units; the thread that began a decode asks whether its
+// caller still wants it (decodeNoLongerNeeded).
 using Stop = std::function<bool()>;
-
-// The thread that began the decode asks whether its caller still wants it.
-bool noLongerNeeded()
-{
-    return decodeNoLongerNeeded();
-}
 
 bool splits(SplitScan split, const EntropyData& data)
 {
@@ -107,7 +103,7 @@ std::optional<DecodedScan> decodeWithRestarts(const ScanLayout& layout, const En
         return std::nullopt;
     DecodedScan scan = allocate(layout, units);
     if (!splits(split, data) || intervals < 2) {
-        if (!decodeIntervals(layout, data, 0, intervals, scan, noLongerNeeded))
+        if (!decodeIntervals(layout, data, 0, intervals, scan, decodeNoLongerNeeded))
             return std::nullopt;
         return scan;
     }
@@ -120,7 +116,7 @@ std::optional<DecodedScan> decodeWithRestarts(const ScanLayout& layout, const En
         secondOk = decodeIntervals(layout, data, secondFrom, intervals, scan,
                                    [&] { return stopSecond.load(std::memory_order_relaxed); });
     });
-    const bool firstOk = decodeIntervals(layout, data, 0, secondFrom, scan, noLongerNeeded);
+    const bool firstOk = decodeIntervals(layout, data, 0, secondFrom, scan, decodeNoLongerNeeded);
     if (!firstOk)
         stopSecond.store(true, std::memory_order_relaxed);
     second.join();
@@ -131,21 +127,19 @@ std::optional<DecodedScan> decodeWithRestarts(const ScanLayout& layout, const En
 
 // What the second thread leaves: where each unit it read begins, with its
 // predictions there, and that unit's blocks. Units are numbered from its
-// start; a unit it could not read ends a run of them (a chain), and the next
+// start. A unit it could not read ends a run of them (a chain), and the next
 // chain begins a bit further on, from zero predictions.
 struct GuessedHalf {
     struct UnitStart {
         std::uint64_t position;
         std::int32_t predictions[3];
-    };
-    struct Chain {
-        std::size_t first = 0;
-        std::size_t last = 0; // the start of a unit not read: a failure or the end of the data
+        bool beginsChain;
     };
 
+    // Written by the second thread; a start is read by the first thread only
+    // once `published` counts it, and the blocks only after the join.
     UninitialisedArray<UnitStart> starts;
     DecodedScan blocks;
-    std::vector<Chain> chains;
     std::atomic<std::size_t> published{0};
     std::atomic<bool> stop{false};
 
@@ -158,40 +152,36 @@ struct GuessedHalf {
     {
         BitReader reader(data.bytes.data(), from);
         Predictions predictions;
-        std::size_t chainFirst = 0;
-        std::size_t unit = 0;
-        while (unit < starts.size() && !stop.load(std::memory_order_relaxed)) {
+        bool beginsChain = true;
+        for (std::size_t unit = 0; unit < starts.size() && !stop.load(std::memory_order_relaxed); ++unit) {
             const std::uint64_t position = reader.position();
-            starts[unit] = {position, {predictions.dc[0], predictions.dc[1], predictions.dc[2]}};
+            starts[unit] = {position, {predictions.dc[0], predictions.dc[1], predictions.dc[2]}, beginsChain};
             published.store(unit + 1, std::memory_order_release);
             if (position >= data.bitCount)
                 break;
-            if (decodeUnit(layout, reader, predictions, blocks.dc.data() + unit * std::size_t(layout.blocksPerUnit),
-                           blocks.chroma.data() + unit * std::size_t(chromaPerUnit(layout)))) {
-                ++unit;
-                continue;
+            beginsChain = !decodeUnit(layout, reader, predictions,
+                                      blocks.dc.data() + unit * std::size_t(layout.blocksPerUnit),
+                                      blocks.chroma.data() + unit * std::size_t(chromaPerUnit(layout)));
+            if (beginsChain) {
+                reader = BitReader(data.bytes.data(), reader.position() + 1);
+                predictions = Predictions{};
             }
-            chains.push_back({chainFirst, unit});
-            chainFirst = ++unit;
-            reader = BitReader(data.bytes.data(), reader.position() + 1);
-            predictions = Predictions{};
         }
-        const std::size_t written = published.load(std::memory_order_relaxed);
-        if (written > chainFirst)
-            chains.push_back({chainFirst, written - 1});
     }
 
-    // Whether the chain holding unit `matched` reads on without a fault for
-    // `remaining` units, and the last of them ends within the data.
-    bool readsOnFor(std::size_t matched, long long remaining, std::uint64_t bitCount) const
+    // Whether the `count` units from `first` on were all read, in one chain,
+    // and the last of them ends within the data. The start after a unit is
+    // recorded only once the unit was read or failed, and after a failure it
+    // begins a chain.
+    bool readAll(std::size_t first, std::size_t count, std::uint64_t bitCount) const
     {
-        for (const Chain& chain : chains) {
-            if (matched < chain.first || matched > chain.last)
-                continue;
-            const std::size_t end = matched + std::size_t(remaining);
-            return end <= chain.last && starts[end].position <= bitCount;
-        }
-        return false;
+        const std::size_t end = first + count;
+        if (end >= published.load(std::memory_order_acquire))
+            return false;
+        for (std::size_t unit = first + 1; unit <= end; ++unit)
+            if (starts[unit].beginsChain)
+                return false;
+        return starts[end].position <= bitCount;
     }
 };
 
@@ -199,7 +189,8 @@ std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, con
 {
     const long long units = layout.units();
     DecodedScan scan = allocate(layout, units);
-    // Room for every unit of the second half and for chains that failed.
+    // Room for every unit of the second half, for a unit beyond, and for a
+    // few chains that failed.
     GuessedHalf guessed(layout, std::size_t(units) + 64);
     const std::uint64_t guess = data.bitCount / 16 * 8;
     std::thread second([&] { guessed.decode(layout, data, guess); });
@@ -211,7 +202,7 @@ std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, con
     std::optional<std::size_t> matched;
     bool ok = true;
     for (; unit < units; ++unit) {
-        if (unit % kUnitsBetweenAsking == 0 && noLongerNeeded()) {
+        if (unit % kUnitsBetweenAsking == 0 && decodeNoLongerNeeded()) {
             ok = false;
             break;
         }
@@ -241,26 +232,26 @@ std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, con
     if (!ok)
         return std::nullopt;
 
-    if (matched && guessed.readsOnFor(*matched, units - unit, data.bitCount)) {
+    const std::size_t remaining = std::size_t(units - unit);
+    if (matched && guessed.readAll(*matched, remaining, data.bitCount)) {
         const std::int32_t* theirs = guessed.starts[*matched].predictions;
         std::uint32_t offset[3];
         for (int c = 0; c < 3; ++c)
             offset[c] = std::uint32_t(predictions.dc[c]) - std::uint32_t(theirs[c]);
         const std::size_t blocks = std::size_t(layout.blocksPerUnit);
-        const std::size_t from = *matched * blocks;
-        for (std::size_t i = 0; i < std::size_t(units - unit) * blocks; ++i) {
-            const int component = layout.componentOfBlock[i % blocks];
-            scan.dc[std::size_t(unit) * blocks + i] =
-                std::int32_t(std::uint32_t(guessed.blocks.dc[from + i]) + offset[component]);
-        }
+        const std::int32_t* from = guessed.blocks.dc.data() + *matched * blocks;
+        std::int32_t* to = scan.dc.data() + std::size_t(unit) * blocks;
+        for (std::size_t u = 0; u < remaining; ++u, from += blocks, to += blocks)
+            for (std::size_t b = 0; b < blocks; ++b)
+                to[b] = std::int32_t(std::uint32_t(from[b]) + offset[layout.componentOfBlock[b]]);
         const std::size_t chroma = std::size_t(chromaPerUnit(layout));
-        std::copy_n(guessed.blocks.chroma.data() + *matched * chroma, std::size_t(units - unit) * chroma,
+        std::copy_n(guessed.blocks.chroma.data() + *matched * chroma, remaining * chroma,
                     scan.chroma.data() + std::size_t(unit) * chroma);
         return scan;
     }
     // The guess never fell into step, or fell into step with a decode that
     // fails later: this thread reads the rest itself.
-    if (!decodeUnits(layout, data, reader, predictions, unit, units - unit, scan, noLongerNeeded)
+    if (!decodeUnits(layout, data, reader, predictions, unit, units - unit, scan, decodeNoLongerNeeded)
         || reader.position() > data.bitCount)
         return std::nullopt;
     return scan;
@@ -277,7 +268,7 @@ std::optional<DecodedScan> decodeScan(const ScanLayout& layout, const EntropyDat
     DecodedScan scan = allocate(layout, layout.units());
     BitReader reader(data.bytes.data(), 0);
     Predictions predictions;
-    if (!decodeUnits(layout, data, reader, predictions, 0, layout.units(), scan, noLongerNeeded)
+    if (!decodeUnits(layout, data, reader, predictions, 0, layout.units(), scan, decodeNoLongerNeeded)
         || reader.position() > data.bitCount)
         return std::nullopt;
     return scan;

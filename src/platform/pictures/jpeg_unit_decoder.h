@@ -42,20 +42,26 @@ inline bool decodeUnitFrom(const ScanLayout& layout, BitReader& reader, Predicti
 
         const HuffmanTable& ac = *layout.acTables[std::size_t(component)];
         if (!layout.keepsCoefficients(block)) {
-            // Only the bits are counted here, without a branch per symbol.
+            // Only the bits are counted here, several symbols at a time.
             int k = 1;
-            bool outside = false;
             do {
                 reader.refill();
-                const std::uint32_t step = ac.skipStep(reader.window());
+                const std::uint64_t window = reader.window();
+                const std::uint32_t group = ac.skipGroup(window);
+                if (group != 0 && k + HuffmanTable::groupNeed(group) <= 64) {
+                    reader.consume(HuffmanTable::groupBits(group));
+                    k += HuffmanTable::groupAdvance(group);
+                    continue;
+                }
+                // A long code, or the last symbols of a full block: one by one.
+                const std::uint32_t step = ac.skipStep(window);
                 if (step == 0)
                     return false;
                 reader.consume(HuffmanTable::stepBits(step));
                 k += HuffmanTable::stepAdvance(step);
-                outside |= HuffmanTable::stepReadsCoefficient(step) & (k > 64);
+                if (HuffmanTable::stepReadsCoefficient(step) && k > 64)
+                    return false;
             } while (k < 64);
-            if (outside)
-                return false;
             continue;
         }
         std::int16_t coefficients[64];
