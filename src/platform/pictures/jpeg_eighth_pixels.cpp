@@ -1,6 +1,7 @@
 #include "platform/pictures/jpeg_eighth_pixels.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace platform::pictures::jpeg {
@@ -63,33 +64,41 @@ struct UnitRow {
     std::vector<std::uint8_t> luma[2];
     std::vector<std::uint8_t> cb[2];
     std::vector<std::uint8_t> cr[2];
+
+    explicit UnitRow(std::size_t width)
+    {
+        for (int r = 0; r < 2; ++r) {
+            luma[r].resize(width);
+            cb[r].resize(width);
+            cr[r].resize(width);
+        }
+    }
 };
 
 // False when a chroma block leaves the range where our transform is libjpeg's.
 bool decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY, UnitRow& row)
 {
     const Tables& t = tables();
-    const int blocks = layout.blocksPerUnit;
     const int lumaFactor = layout.quant[0][0];
     for (int unitX = 0; unitX < layout.unitsAcross; ++unitX) {
-        const std::size_t unit = std::size_t(unitY) * std::size_t(layout.unitsAcross) + std::size_t(unitX);
-        const std::int32_t* dc = scan.dc.data() + unit * std::size_t(blocks);
+        const long long unit = (long long)unitY * layout.unitsAcross + unitX;
+        const DecodedRun& run = scan.runOf(unit);
         for (int down = 0; down < layout.lumaDown; ++down)
             for (int across = 0; across < layout.lumaAcross; ++across)
                 row.luma[down][std::size_t(unitX * layout.lumaAcross + across)] =
-                    t.oneByOne(dc[down * layout.lumaAcross + across], lumaFactor);
+                    t.oneByOne(run.dcOf(layout, unit, down * layout.lumaAcross + across), lumaFactor);
         if (layout.components == 1)
             continue;
         std::vector<std::uint8_t>* planes[2] = {row.cb, row.cr};
         for (int c = 0; c < 2; ++c) {
             const int factor = layout.quant[std::size_t(c + 1)][0];
-            const std::int32_t value = dc[layout.lumaBlocks() + c];
+            const std::int32_t value = run.dcOf(layout, unit, layout.lumaBlocks() + c);
             if (!layout.chromaTwoByTwo) {
                 planes[c][0][std::size_t(unitX)] = t.oneByOne(value, factor);
                 continue;
             }
             std::uint8_t pixels[2][2];
-            if (!finishChroma(scan.chroma[unit * 2 + std::size_t(c)], int(std::int16_t(value)) * factor, pixels))
+            if (!finishChroma(run.chromaOf(unit, c), int(std::int16_t(value)) * factor, pixels))
                 return false;
             for (int r = 0; r < 2; ++r) {
                 planes[c][r][std::size_t(unitX * 2)] = pixels[r][0];
@@ -100,45 +109,62 @@ bool decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY,
     return true;
 }
 
-} // namespace
-
-QImage eighthScalePixels(const ScanLayout& layout, const DecodedScan& scan)
+// The picture's rows of units [firstRow, endRow), into pixels laid out as a
+// QImage's. (A QImage's own row access may not be shared between threads.)
+bool renderUnitRows(const ScanLayout& layout, const DecodedScan& scan, int firstRow, int endRow, uchar* pixels,
+                    qsizetype bytesPerLine)
 {
-    QImage image(layout.outputWidth, layout.outputHeight, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
     const Tables& t = tables();
-    const std::size_t width = std::size_t(layout.unitsAcross * layout.lumaAcross);
-    UnitRow row;
-    for (int r = 0; r < 2; ++r) {
-        row.luma[r].resize(width);
-        row.cb[r].resize(width);
-        row.cr[r].resize(width);
-    }
+    UnitRow row(std::size_t(layout.unitsAcross * layout.lumaAcross));
     // 4:2:2 chroma covers two luma pixels across; otherwise one.
     const int chromaShift = !layout.chromaTwoByTwo && layout.lumaAcross == 2 ? 1 : 0;
     // Chroma rows of 4:2:2 and 4:4:4 units are one per unit row.
     const int chromaRows = layout.chromaTwoByTwo ? 2 : 1;
-    for (int unitY = 0; unitY < layout.unitsDown; ++unitY) {
+    const int width = layout.outputWidth;
+    for (int unitY = firstRow; unitY < endRow; ++unitY) {
         if (!decodeUnitRow(layout, scan, unitY, row))
-            return QImage();
+            return false;
         for (int down = 0; down < layout.lumaDown; ++down) {
             const int y = unitY * layout.lumaDown + down;
-            if (y >= image.height())
+            if (y >= layout.outputHeight)
                 break;
-            auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(pixels + y * bytesPerLine);
             const std::uint8_t* luma = row.luma[down].data();
             if (layout.components == 1) {
-                for (int x = 0; x < image.width(); ++x)
+                for (int x = 0; x < width; ++x)
                     out[x] = qRgb(luma[x], luma[x], luma[x]);
                 continue;
             }
             const std::uint8_t* cb = row.cb[down % chromaRows].data();
             const std::uint8_t* cr = row.cr[down % chromaRows].data();
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 out[x] = yccToRgb(t, luma[x], cb[x >> chromaShift], cr[x >> chromaShift]);
         }
     }
+    return true;
+}
+
+} // namespace
+
+QImage eighthScalePixels(const ScanLayout& layout, const DecodedScan& scan, bool inTwoHalves)
+{
+    QImage image(layout.outputWidth, layout.outputHeight, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    uchar* pixels = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    if (!inTwoHalves) {
+        if (!renderUnitRows(layout, scan, 0, layout.unitsDown, pixels, bytesPerLine))
+            return QImage();
+        return image;
+    }
+    const int middle = layout.unitsDown / 2;
+    bool lowerOk = false;
+    std::thread lower([&] { lowerOk = renderUnitRows(layout, scan, middle, layout.unitsDown, pixels, bytesPerLine); });
+    const bool upperOk = renderUnitRows(layout, scan, 0, middle, pixels, bytesPerLine);
+    lower.join();
+    if (!upperOk || !lowerOk)
+        return QImage();
     return image;
 }
 

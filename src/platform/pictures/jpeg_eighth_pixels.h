@@ -11,6 +11,7 @@ namespace platform::pictures::jpeg {
 // brought to the luma's size as libjpeg does at this scale (4:2:2 chroma
 // pixels are doubled across), and libjpeg's YCbCr to RGB conversion. A null
 // picture where a block's values leave the range in which this is exact.
-QImage eighthScalePixels(const ScanLayout& layout, const DecodedScan& scan);
+// `inTwoHalves` renders the lower half on a second thread.
+QImage eighthScalePixels(const ScanLayout& layout, const DecodedScan& scan, bool inTwoHalves);
 
 } // namespace platform::pictures::jpeg

@@ -154,7 +154,12 @@ std::optional<QImage> decodeAtEighthScale(const jpeg_decompress_struct& info, co
     const std::optional<jpeg::DecodedScan> scan = jpeg::decodeScan(*layout, *entropy, split);
     if (!scan)
         return std::nullopt;
-    QImage image = jpeg::eighthScalePixels(*layout, *scan);
+    // The pixels take a tenth of the time of the scan; split too when it was.
+    constexpr long long kSmallestSplitPixels = 64 * 1024;
+    const bool inTwoHalves = split == jpeg::SplitScan::always
+        || (split == jpeg::SplitScan::whenWorthIt
+            && (long long)layout->outputWidth * layout->outputHeight >= kSmallestSplitPixels);
+    QImage image = jpeg::eighthScalePixels(*layout, *scan, inTwoHalves);
     if (image.isNull())
         return std::nullopt;
     return image;

@@ -50,18 +50,25 @@ int chromaPerUnit(const ScanLayout& layout)
     return layout.chromaTwoByTwo ? 2 : 0;
 }
 
-DecodedScan allocate(const ScanLayout& layout, long long units)
+DecodedRun allocate(const ScanLayout& layout, long long units)
+{
+    DecodedRun run;
+    run.dc = UninitialisedArray<std::int32_t>(std::size_t(units * layout.blocksPerUnit));
+    run.chroma = UninitialisedArray<ChromaPartial>(std::size_t(units * chromaPerUnit(layout)));
+    return run;
+}
+
+DecodedScan inOneRun(DecodedRun run)
 {
     DecodedScan scan;
-    scan.dc = UninitialisedArray<std::int32_t>(std::size_t(units * layout.blocksPerUnit));
-    scan.chroma = UninitialisedArray<ChromaPartial>(std::size_t(units * chromaPerUnit(layout)));
+    scan.runs[0] = std::move(run);
     return scan;
 }
 
 // Units [first, first + count) on one thread. Data that runs out fails at the
 // next unit, so a decode never reads past one unit's worth of padding.
 bool decodeUnits(const ScanLayout& layout, const EntropyData& data, BitReader& reader, Predictions& predictions,
-                 long long first, long long count, DecodedScan& out, const Stop& stop)
+                 long long first, long long count, DecodedRun& out, const Stop& stop)
 {
     for (long long unit = first; unit < first + count; ++unit) {
         if (reader.position() > data.bitCount || (unit % kUnitsBetweenAsking == 0 && stop()))
@@ -76,7 +83,7 @@ bool decodeUnits(const ScanLayout& layout, const EntropyData& data, BitReader& r
 // Restart intervals [first, end), each from its own start with fresh
 // predictions, and ending before the next begins.
 bool decodeIntervals(const ScanLayout& layout, const EntropyData& data, std::size_t first, std::size_t end,
-                     DecodedScan& out, const Stop& stop)
+                     DecodedRun& out, const Stop& stop)
 {
     const long long units = layout.units();
     for (std::size_t interval = first; interval < end; ++interval) {
@@ -101,11 +108,11 @@ std::optional<DecodedScan> decodeWithRestarts(const ScanLayout& layout, const En
     const long long units = layout.units();
     if ((long long)intervals != (units + layout.restartInterval - 1) / layout.restartInterval)
         return std::nullopt;
-    DecodedScan scan = allocate(layout, units);
+    DecodedRun scan = allocate(layout, units);
     if (!splits(split, data) || intervals < 2) {
         if (!decodeIntervals(layout, data, 0, intervals, scan, decodeNoLongerNeeded))
             return std::nullopt;
-        return scan;
+        return inOneRun(std::move(scan));
     }
     const auto middle = std::lower_bound(data.intervalStarts.begin() + 1, data.intervalStarts.end() - 1,
                                          data.bitCount / 2);
@@ -122,7 +129,7 @@ std::optional<DecodedScan> decodeWithRestarts(const ScanLayout& layout, const En
     second.join();
     if (!firstOk || !secondOk)
         return std::nullopt;
-    return scan;
+    return inOneRun(std::move(scan));
 }
 
 // What the second thread leaves: where each unit it read begins, with its
@@ -139,7 +146,7 @@ struct GuessedHalf {
     // Written by the second thread; a start is read by the first thread only
     // once `published` counts it, and the blocks only after the join.
     UninitialisedArray<UnitStart> starts;
-    DecodedScan blocks;
+    DecodedRun blocks;
     std::atomic<std::size_t> published{0};
     std::atomic<bool> stop{false};
 
@@ -188,7 +195,7 @@ struct GuessedHalf {
 std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, const EntropyData& data)
 {
     const long long units = layout.units();
-    DecodedScan scan = allocate(layout, units);
+    DecodedRun scan = allocate(layout, units);
     // Room for every unit of the second half, for a unit beyond, and for a
     // few chains that failed.
     GuessedHalf guessed(layout, std::size_t(units) + 64);
@@ -232,29 +239,24 @@ std::optional<DecodedScan> decodeGuessingTheMiddle(const ScanLayout& layout, con
     if (!ok)
         return std::nullopt;
 
-    const std::size_t remaining = std::size_t(units - unit);
-    if (matched && guessed.readAll(*matched, remaining, data.bitCount)) {
+    if (matched && guessed.readAll(*matched, std::size_t(units - unit), data.bitCount)) {
+        DecodedScan whole = inOneRun(std::move(scan));
+        DecodedRun& second = whole.runs[1];
+        second = std::move(guessed.blocks);
+        second.firstUnit = unit;
+        second.firstStored = *matched;
         const std::int32_t* theirs = guessed.starts[*matched].predictions;
-        std::uint32_t offset[3];
         for (int c = 0; c < 3; ++c)
-            offset[c] = std::uint32_t(predictions.dc[c]) - std::uint32_t(theirs[c]);
-        const std::size_t blocks = std::size_t(layout.blocksPerUnit);
-        const std::int32_t* from = guessed.blocks.dc.data() + *matched * blocks;
-        std::int32_t* to = scan.dc.data() + std::size_t(unit) * blocks;
-        for (std::size_t u = 0; u < remaining; ++u, from += blocks, to += blocks)
-            for (std::size_t b = 0; b < blocks; ++b)
-                to[b] = std::int32_t(std::uint32_t(from[b]) + offset[layout.componentOfBlock[b]]);
-        const std::size_t chroma = std::size_t(chromaPerUnit(layout));
-        std::copy_n(guessed.blocks.chroma.data() + *matched * chroma, remaining * chroma,
-                    scan.chroma.data() + std::size_t(unit) * chroma);
-        return scan;
+            second.dcOffset[c] = std::uint32_t(predictions.dc[c]) - std::uint32_t(theirs[c]);
+        whole.inTwoRuns = true;
+        return whole;
     }
     // The guess never fell into step, or fell into step with a decode that
     // fails later: this thread reads the rest itself.
     if (!decodeUnits(layout, data, reader, predictions, unit, units - unit, scan, decodeNoLongerNeeded)
         || reader.position() > data.bitCount)
         return std::nullopt;
-    return scan;
+    return inOneRun(std::move(scan));
 }
 
 } // namespace
@@ -265,13 +267,13 @@ std::optional<DecodedScan> decodeScan(const ScanLayout& layout, const EntropyDat
         return decodeWithRestarts(layout, data, split);
     if (splits(split, data))
         return decodeGuessingTheMiddle(layout, data);
-    DecodedScan scan = allocate(layout, layout.units());
+    DecodedRun scan = allocate(layout, layout.units());
     BitReader reader(data.bytes.data(), 0);
     Predictions predictions;
     if (!decodeUnits(layout, data, reader, predictions, 0, layout.units(), scan, decodeNoLongerNeeded)
         || reader.position() > data.bitCount)
         return std::nullopt;
-    return scan;
+    return inOneRun(std::move(scan));
 }
 
 } // namespace platform::pictures::jpeg
