@@ -50,21 +50,26 @@ std::uint8_t oneByOne(int dequantisedDc)
 
 ChromaPartial chromaPartial(const std::int16_t* coefficients, const int* quant)
 {
-    ChromaPartial partial{};
     // Columns 0, 1, 3, 5 and 7 into two rows; columns 2, 4 and 6 do not
     // reach a 2x2 output.
     std::int64_t workspace[2][8] = {};
     bool exact = true;
     for (int column : {0, 1, 3, 5, 7}) {
-        std::int64_t dequantised[8] = {};
-        for (int row : {0, 1, 3, 5, 7}) {
-            dequantised[row] = std::int64_t(coefficients[row * 8 + column]) * quant[row * 8 + column];
-            exact &= fitsInt16(dequantised[row]);
+        const std::int16_t* c = coefficients + column;
+        const int* q = quant + column;
+        const std::int64_t at0 = column == 0 ? 0 : std::int64_t(c[0]) * q[0];
+        const std::int64_t at1 = std::int64_t(c[8]) * q[8], at3 = std::int64_t(c[24]) * q[24];
+        const std::int64_t at5 = std::int64_t(c[40]) * q[40], at7 = std::int64_t(c[56]) * q[56];
+        exact &= fitsInt16(at0) && fitsInt16(at1) && fitsInt16(at3) && fitsInt16(at5) && fitsInt16(at7);
+        if ((at1 | at3 | at5 | at7) == 0) {
+            // libjpeg's shortcut for such columns, which the general case
+            // below also gives.
+            workspace[0][column] = workspace[1][column] = at0 * 4;
+            exact &= fitsInt16(at0 * 4);
+            continue;
         }
-        const std::int64_t even = column == 0 ? 0 : dequantised[0] << (kConstBits + 2);
-        const std::int64_t odd = oddPart(dequantised[1], dequantised[3], dequantised[5], dequantised[7]);
-        // With the odd terms all zero this is the even term alone, which is
-        // what libjpeg's shortcut for such columns gives.
+        const std::int64_t even = at0 << (kConstBits + 2);
+        const std::int64_t odd = oddPart(at1, at3, at5, at7);
         workspace[0][column] = descale(even + odd, kConstBits - kPass1Bits + 2);
         workspace[1][column] = descale(even - odd, kConstBits - kPass1Bits + 2);
         // Column 0's DC term, itself within 16 bits, is at most 2^30.
@@ -72,9 +77,11 @@ ChromaPartial chromaPartial(const std::int16_t* coefficients, const int* quant)
                              : fitsInt32(even + odd) && fitsInt32(even - odd) && fitsInt16(workspace[0][column])
                 && fitsInt16(workspace[1][column]);
     }
+    ChromaPartial partial{};
     for (int row = 0; row < 2; ++row) {
-        partial.evenWithoutDc[row] = exact ? std::int32_t(workspace[row][0]) : kInexact;
-        partial.odd[row] = oddPart(workspace[row][1], workspace[row][3], workspace[row][5], workspace[row][7]);
+        const std::int64_t* w = workspace[row];
+        partial.evenWithoutDc[row] = exact ? std::int32_t(w[0]) : kInexact;
+        partial.odd[row] = (w[1] | w[3] | w[5] | w[7]) == 0 ? 0 : oddPart(w[1], w[3], w[5], w[7]);
     }
     return partial;
 }

@@ -66,6 +66,7 @@ inline bool decodeUnitFrom(const ScanLayout& layout, BitReader& reader, Predicti
         }
         std::int16_t coefficients[64];
         std::memset(coefficients, 0, sizeof coefficients);
+        bool anyCoefficient = false;
         for (int k = 1; k < 64; ++k) {
             reader.refill();
             if (!ac.read(reader.window(), symbol))
@@ -76,13 +77,16 @@ inline bool decodeUnitFrom(const ScanLayout& layout, BitReader& reader, Predicti
                 if (k > 63)
                     return false;
                 coefficients[kNaturalOrder[k]] = std::int16_t(symbol.value);
+                anyCoefficient = true;
             } else if (symbol.run == 15) {
                 k += 15;
             } else {
                 break;
             }
         }
-        *chromaOut++ = chromaPartial(coefficients, layout.quant[std::size_t(component)].data());
+        // Smooth colour has none: its 2x2 pixels are the DC value alone.
+        *chromaOut++ = anyCoefficient ? chromaPartial(coefficients, layout.quant[std::size_t(component)].data())
+                                      : ChromaPartial{};
     }
     return true;
 }
