@@ -100,8 +100,6 @@ void cmykRowToRgb32(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inver
 bool decodedAtEighthScale(JpegSession& session)
 {
     const jpeg_decompress_struct& info = session.info;
-    if (info.scale_num != 1 || info.scale_denom != 8)
-        return false;
     try {
         std::optional<QImage> image =
             decodeAtEighthScale(info, info.src->next_input_byte, info.src->bytes_in_buffer,

@@ -111,11 +111,10 @@ bool decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY,
 
 // The picture's rows of units [firstRow, endRow), into pixels laid out as a
 // QImage's. (A QImage's own row access may not be shared between threads.)
-bool renderUnitRows(const ScanLayout& layout, const DecodedScan& scan, int firstRow, int endRow, uchar* pixels,
-                    qsizetype bytesPerLine)
+bool renderUnitRows(const ScanLayout& layout, const DecodedScan& scan, int firstRow, int endRow, UnitRow& row,
+                    uchar* pixels, qsizetype bytesPerLine)
 {
     const Tables& t = tables();
-    UnitRow row(std::size_t(layout.unitsAcross * layout.lumaAcross));
     // 4:2:2 chroma covers two luma pixels across; otherwise one.
     const int chromaShift = !layout.chromaTwoByTwo && layout.lumaAcross == 2 ? 1 : 0;
     // Chroma rows of 4:2:2 and 4:4:4 units are one per unit row.
@@ -153,15 +152,22 @@ QImage eighthScalePixels(const ScanLayout& layout, const DecodedScan& scan, bool
         return image;
     uchar* pixels = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
+    const std::size_t width = std::size_t(layout.unitsAcross * layout.lumaAcross);
+    UnitRow upperRow(width);
     if (!inTwoHalves) {
-        if (!renderUnitRows(layout, scan, 0, layout.unitsDown, pixels, bytesPerLine))
+        if (!renderUnitRows(layout, scan, 0, layout.unitsDown, upperRow, pixels, bytesPerLine))
             return QImage();
         return image;
     }
+    // Everything the second thread needs is allocated before it starts, so
+    // that nothing can throw while it runs.
+    UnitRow lowerRow(width);
     const int middle = layout.unitsDown / 2;
     bool lowerOk = false;
-    std::thread lower([&] { lowerOk = renderUnitRows(layout, scan, middle, layout.unitsDown, pixels, bytesPerLine); });
-    const bool upperOk = renderUnitRows(layout, scan, 0, middle, pixels, bytesPerLine);
+    std::thread lower([&] {
+        lowerOk = renderUnitRows(layout, scan, middle, layout.unitsDown, lowerRow, pixels, bytesPerLine);
+    });
+    const bool upperOk = renderUnitRows(layout, scan, 0, middle, upperRow, pixels, bytesPerLine);
     lower.join();
     if (!upperOk || !lowerOk)
         return QImage();

@@ -119,10 +119,8 @@ std::optional<DecodedScan> decodeWithRestarts(const ScanLayout& layout, const En
     const std::size_t secondFrom = std::size_t(middle - data.intervalStarts.begin());
     bool secondOk = false;
     std::atomic<bool> stopSecond{false};
-    std::thread second([&] {
-        secondOk = decodeIntervals(layout, data, secondFrom, intervals, scan,
-                                   [&] { return stopSecond.load(std::memory_order_relaxed); });
-    });
+    const Stop secondStops = [&] { return stopSecond.load(std::memory_order_relaxed); };
+    std::thread second([&] { secondOk = decodeIntervals(layout, data, secondFrom, intervals, scan, secondStops); });
     const bool firstOk = decodeIntervals(layout, data, 0, secondFrom, scan, decodeNoLongerNeeded);
     if (!firstOk)
         stopSecond.store(true, std::memory_order_relaxed);
