@@ -7,6 +7,7 @@
 #include "platform/pictures/jpeg_eighth_scale.h"
 #include "platform/pictures/picture_limits.h"
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -41,6 +42,7 @@ struct JpegSession {
     char message[JMSG_LENGTH_MAX] = {};
     bool created = false;
     bool abandoned = false;
+    bool alone = true; // no other JPEG decode under way when this one began
     QImage image;
     std::vector<JSAMPLE> cmykRow;
 };
@@ -95,15 +97,31 @@ void cmykRowToRgb32(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inver
     }
 }
 
-// At 1/8 scale our own decoder reads the usual camera files on two cores, with
-// libjpeg's pixels. False leaves the file to libjpeg.
+// JPEG decodes under way in this process. One decode takes a second core only
+// while it runs alone: beside another decode both cores are busy already.
+std::atomic<int> decodesUnderWay{0};
+
+class CountedDecode {
+public:
+    CountedDecode() : alone_(decodesUnderWay.fetch_add(1) == 0) {}
+    ~CountedDecode() { decodesUnderWay.fetch_sub(1); }
+    CountedDecode(const CountedDecode&) = delete;
+    CountedDecode& operator=(const CountedDecode&) = delete;
+    bool alone() const { return alone_; }
+
+private:
+    const bool alone_;
+};
+
+// At 1/8 scale our own decoder reads the usual camera files, with libjpeg's
+// pixels, on two cores when it runs alone. False leaves the file to libjpeg.
 bool decodedAtEighthScale(JpegSession& session)
 {
     const jpeg_decompress_struct& info = session.info;
     try {
         std::optional<QImage> image =
             decodeAtEighthScale(info, info.src->next_input_byte, info.src->bytes_in_buffer,
-                                jpeg::SplitScan::whenWorthIt);
+                                session.alone ? jpeg::SplitScan::whenWorthIt : jpeg::SplitScan::never);
         if (!image)
             return false;
         session.image = std::move(*image);
@@ -198,7 +216,9 @@ int chooseDctScaleEighths(QSize uprightSize, QSize shownSize)
 
 Picture decodeJpeg(const QByteArray& bytes, QSize shownSize)
 {
+    const CountedDecode counted;
     auto session = std::make_unique<JpegSession>();
+    session->alone = counted.alone();
     int orientation = 1;
     bool decoded = false;
     try {
