@@ -78,10 +78,16 @@ ChromaPartial chromaPartial(const std::int16_t* coefficients, const int* quant)
                 && fitsInt16(workspace[1][column]);
     }
     ChromaPartial partial{};
+    std::int64_t odd[2];
     for (int row = 0; row < 2; ++row) {
         const std::int64_t* w = workspace[row];
-        partial.evenWithoutDc[row] = exact ? std::int32_t(w[0]) : kInexact;
-        partial.odd[row] = (w[1] | w[3] | w[5] | w[7]) == 0 ? 0 : oddPart(w[1], w[3], w[5], w[7]);
+        odd[row] = (w[1] | w[3] | w[5] | w[7]) == 0 ? 0 : oddPart(w[1], w[3], w[5], w[7]);
+        // Beyond 32 bits the last pass's sums leave 32 bits too.
+        exact &= fitsInt32(odd[row]);
+    }
+    for (int row = 0; row < 2; ++row) {
+        partial.evenWithoutDc[row] = exact ? std::int32_t(workspace[row][0]) : kInexact;
+        partial.odd[row] = exact ? std::int32_t(odd[row]) : 0;
     }
     return partial;
 }

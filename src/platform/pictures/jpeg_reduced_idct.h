@@ -13,7 +13,7 @@ namespace platform::pictures::jpeg {
 // The DC-independent part of a 2x2 block, per output row.
 struct ChromaPartial {
     std::int32_t evenWithoutDc[2];
-    std::int64_t odd[2];
+    std::int32_t odd[2];
 };
 
 // From a block's coefficients in natural order (the DC coefficient is not

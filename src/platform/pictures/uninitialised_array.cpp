@@ -8,8 +8,10 @@ namespace platform::pictures::recycled_memory {
 
 namespace {
 
-// Enough for the working memory of one decode of a 12-megapixel photo, with
-// room for a second decode beside it.
+// Enough for the working memory of three decodes of 12-megapixel photos at
+// once, as a board with two background decoders runs them, about 7 MiB each.
+// (Kept here rather than given back, it also spares the allocator's own
+// heaps, which grow ragged under megabyte blocks from several threads.)
 constexpr std::size_t kKeptBytes = 24u << 20;
 constexpr std::size_t kAlignment = 64;
 
