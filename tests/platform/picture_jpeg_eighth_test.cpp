@@ -6,11 +6,11 @@
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/jpeg_eighth_scale.h"
 #include "platform/pictures/jpeg_huffman.h"
+#include "support/libjpeg_reference.h"
 
 #include <QFile>
 #include <QImage>
 #include <csetjmp>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -22,6 +22,9 @@ using platform::pictures::decodeAtEighthScale;
 using platform::pictures::decodeJpeg;
 using platform::pictures::DecodeFailure;
 using platform::pictures::jpeg::SplitScan;
+using libjpeg_reference::firstDifference;
+using libjpeg_reference::libjpegAtEighth;
+using libjpeg_reference::ourDecoderAtEighth;
 
 namespace {
 
@@ -54,13 +57,8 @@ QImage noisyPicture(QSize size, unsigned seed)
 
 QByteArray encode(const QImage& picture, const Encoding& encoding)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
+    libjpeg_reference::MemoryWriter writer;
+    jpeg_compress_struct& info = writer.info;
     info.image_width = JDIMENSION(picture.width());
     info.image_height = JDIMENSION(picture.height());
     info.input_components = 4;
@@ -78,75 +76,7 @@ QByteArray encode(const QImage& picture, const Encoding& encoding)
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
-}
-
-struct Reader {
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    std::jmp_buf escape{};
-
-    explicit Reader(const QByteArray& bytes)
-    {
-        info.err = jpeg_std_error(&errors);
-        errors.error_exit = [](j_common_ptr common) { std::longjmp(static_cast<Reader*>(common->client_data)->escape, 1); };
-        errors.output_message = [](j_common_ptr) {};
-        info.client_data = this;
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
-    }
-    ~Reader() { jpeg_destroy_decompress(&info); }
-};
-
-// libjpeg's own picture at 1/8 scale, or nothing where libjpeg gives up.
-std::optional<QImage> libjpegAtEighth(const QByteArray& bytes)
-{
-    Reader reader(bytes);
-    QImage image;
-    if (setjmp(reader.escape) != 0)
-        return std::nullopt;
-    jpeg_read_header(&reader.info, TRUE);
-    reader.info.scale_num = 1;
-    reader.info.scale_denom = 8;
-    reader.info.out_color_space = JCS_EXT_BGRA;
-    jpeg_start_decompress(&reader.info);
-    image = QImage(int(reader.info.output_width), int(reader.info.output_height), QImage::Format_RGB32);
-    while (reader.info.output_scanline < reader.info.output_height) {
-        JSAMPROW row = image.scanLine(int(reader.info.output_scanline));
-        jpeg_read_scanlines(&reader.info, &row, 1);
-    }
-    jpeg_abort_decompress(&reader.info);
-    return image;
-}
-
-// Our decoder alone, or nothing where it leaves the file to libjpeg.
-std::optional<QImage> ourDecoderAtEighth(const QByteArray& bytes, SplitScan split)
-{
-    Reader reader(bytes);
-    if (setjmp(reader.escape) != 0)
-        return std::nullopt;
-    jpeg_read_header(&reader.info, TRUE);
-    reader.info.scale_num = 1;
-    reader.info.scale_denom = 8;
-    jpeg_calc_output_dimensions(&reader.info);
-    return decodeAtEighthScale(reader.info, reader.info.src->next_input_byte, reader.info.src->bytes_in_buffer,
-                               split);
-}
-
-// The first pixel where two pictures differ, for a readable failure.
-std::string firstDifference(const QImage& ours, const QImage& theirs)
-{
-    if (ours.size() != theirs.size())
-        return "sizes differ";
-    for (int y = 0; y < ours.height(); ++y)
-        for (int x = 0; x < ours.width(); ++x)
-            if (ours.pixel(x, y) != theirs.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3 against libjpeg's %4")
-                    .arg(x).arg(y).arg(ours.pixel(x, y), 8, 16).arg(theirs.pixel(x, y), 8, 16).toStdString();
-    return {};
+    return writer.bytes();
 }
 
 struct Case {
@@ -227,37 +157,30 @@ TEST(JpegEighthScaleTest, HuffmanTablesLibjpegRefusesAreRefused)
 // in, where its scalar and vector code part ways.
 QByteArray withChromaCoefficients(const QByteArray& original, JCOEF value)
 {
-    Reader reader(original);
-    if (setjmp(reader.escape) != 0)
+    const auto reader = std::make_unique<libjpeg_reference::Reader>();
+    if (setjmp(reader->escape) != 0)
         return {};
-    jpeg_read_header(&reader.info, TRUE);
-    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&reader.info);
-    jpeg_compress_struct writer{};
-    jpeg_error_mgr errors{};
-    writer.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&writer);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&writer, &buffer, &size);
-    jpeg_copy_critical_parameters(&reader.info, &writer);
-    writer.optimize_coding = TRUE;
+    jpeg_mem_src(&reader->info, reinterpret_cast<const unsigned char*>(original.constData()),
+                 static_cast<unsigned long>(original.size()));
+    jpeg_read_header(&reader->info, TRUE);
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&reader->info);
+    libjpeg_reference::MemoryWriter writer;
+    jpeg_copy_critical_parameters(&reader->info, &writer.info);
+    writer.info.optimize_coding = TRUE;
     for (int c = 1; c < 3; ++c) {
-        const jpeg_component_info& component = reader.info.comp_info[c];
+        const jpeg_component_info& component = reader->info.comp_info[c];
         for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
-            JBLOCKARRAY blocks = (*reader.info.mem->access_virt_barray)(
-                reinterpret_cast<j_common_ptr>(&reader.info), coefficients[c], row, 1, TRUE);
+            JBLOCKARRAY blocks = (*reader->info.mem->access_virt_barray)(
+                reinterpret_cast<j_common_ptr>(&reader->info), coefficients[c], row, 1, TRUE);
             for (JDIMENSION column = 0; column < component.width_in_blocks; ++column)
                 if ((row + column) % 3 == 0)
                     for (int k : {1, 8, 9, 63})
                         blocks[0][column][k] = JCOEF(value * ((k % 2) * 2 - 1));
         }
     }
-    jpeg_write_coefficients(&writer, coefficients);
-    jpeg_finish_compress(&writer);
-    jpeg_destroy_compress(&writer);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return bytes;
+    jpeg_write_coefficients(&writer.info, coefficients);
+    jpeg_finish_compress(&writer.info);
+    return writer.bytes();
 }
 
 TEST(JpegEighthScaleTest, ChromaBeyondTheVectorRangeIsLibjpegs)

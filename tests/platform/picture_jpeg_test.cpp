@@ -3,6 +3,7 @@
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/jpeg_decoder.h"
+#include "support/libjpeg_reference.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -83,13 +84,8 @@ struct LibjpegOptions {
 // libjpeg itself, for colour spaces and codings Qt does not write.
 QByteArray encodeWithLibjpeg(int width, int height, const std::vector<JSAMPLE>& pixels, LibjpegOptions options)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&info, &out, &outSize);
+    libjpeg_reference::MemoryWriter writer;
+    jpeg_compress_struct& info = writer.info;
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
     info.input_components = options.space == JCS_CMYK ? 4 : options.space == JCS_GRAYSCALE ? 1 : 3;
@@ -104,10 +100,7 @@ QByteArray encodeWithLibjpeg(int width, int height, const std::vector<JSAMPLE>& 
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
-    std::free(out);
-    return bytes;
+    return writer.bytes();
 }
 
 struct ScaleCase {
