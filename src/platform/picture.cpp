@@ -60,6 +60,19 @@ QByteArray readWholeFile(const QString& resolved, const QString& path, const Fil
 // Pictures decoded on any thread, for the figures of tests and benchmarks.
 std::atomic<long> decodeCount{0};
 
+// The files of `paths` that can be found; the loads of the others report them.
+std::vector<PictureFile> locatedFiles(const QStringList& paths)
+{
+    std::vector<PictureFile> files;
+    for (const QString& path : paths) {
+        try {
+            files.push_back(locatePictureFile(path));
+        } catch (const PictureLoadError&) {
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 namespace pictures {
@@ -143,15 +156,7 @@ Picture loadPicture(const QString& path, QSize shownSize)
 
 void decodeAhead(const QStringList& paths, QSize shownSize)
 {
-    std::vector<PictureFile> files;
-    for (const QString& path : paths) {
-        try {
-            files.push_back(locatePictureFile(path));
-        } catch (const PictureLoadError&) {
-            // The board's own load of it reports the failure.
-        }
-    }
-    predecoder().decodeBoard(files, shownSize);
+    predecoder().decodeBoard(locatedFiles(paths), shownSize);
 }
 
 void decodeBeforeWindow(const QStringList& paths, QSize likelyShownSize)
@@ -161,15 +166,10 @@ void decodeBeforeWindow(const QStringList& paths, QSize likelyShownSize)
     // decode elsewhere opens a file.
     QThread::currentThread();
     std::vector<PictureFile> files;
-    for (const QString& path : paths) {
-        try {
-            PictureFile file = locatePictureFile(path);
-            file.decode = decoderBeforeToolkit(QFileInfo(file.resolved).suffix());
-            if (file.decode != nullptr && !file.decodedInHelper)
-                files.push_back(file);
-        } catch (const PictureLoadError&) {
-            // Its load reports it.
-        }
+    for (PictureFile& file : locatedFiles(paths)) {
+        file.decode = decoderBeforeToolkit(QFileInfo(file.resolved).suffix());
+        if (file.decode != nullptr && !file.decodedInHelper)
+            files.push_back(std::move(file));
     }
     predecoder().decodeBeforeLoads(files, likelyShownSize);
 }

@@ -8,14 +8,12 @@ namespace platform::pictures::jpeg {
 
 namespace {
 
-// libjpeg's conversion tables, with 16 fraction bits, and its clamp after a
-// transform (see rangeLimit) for every 10-bit value.
+// libjpeg's conversion tables, with 16 fraction bits.
 struct Tables {
     int crToRed[256];
     int cbToBlue[256];
     std::int64_t crToGreen[256];
     std::int64_t cbToGreen[256];
-    std::uint8_t afterTransform[1024];
 
     Tables()
     {
@@ -29,15 +27,6 @@ struct Tables {
             crToGreen[i] = -fix(0.71414) * x;
             cbToGreen[i] = -fix(0.34414) * x + kHalf;
         }
-        for (int i = 0; i < 1024; ++i)
-            afterTransform[i] = rangeLimit(i);
-    }
-
-    // A block's one pixel from its DC value; libjpeg keeps coefficients in
-    // 16 bits.
-    std::uint8_t oneByOne(std::int32_t dc, int factor) const
-    {
-        return afterTransform[((int(std::int16_t(dc)) * factor + 4) >> 3) & 1023];
     }
 };
 
@@ -78,7 +67,6 @@ struct UnitRow {
 // False when a chroma block leaves the range where our transform is libjpeg's.
 bool decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY, UnitRow& row)
 {
-    const Tables& t = tables();
     const int lumaFactor = layout.quant[0][0];
     for (int unitX = 0; unitX < layout.unitsAcross; ++unitX) {
         const long long unit = (long long)unitY * layout.unitsAcross + unitX;
@@ -86,7 +74,7 @@ bool decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY,
         for (int down = 0; down < layout.lumaDown; ++down)
             for (int across = 0; across < layout.lumaAcross; ++across)
                 row.luma[down][std::size_t(unitX * layout.lumaAcross + across)] =
-                    t.oneByOne(run.dcOf(layout, unit, down * layout.lumaAcross + across), lumaFactor);
+                    oneByOne(dequantisedDc(run.dcOf(layout, unit, down * layout.lumaAcross + across), lumaFactor));
         if (layout.components == 1)
             continue;
         std::vector<std::uint8_t>* planes[2] = {row.cb, row.cr};
@@ -94,11 +82,11 @@ bool decodeUnitRow(const ScanLayout& layout, const DecodedScan& scan, int unitY,
             const int factor = layout.quant[std::size_t(c + 1)][0];
             const std::int32_t value = run.dcOf(layout, unit, layout.lumaBlocks() + c);
             if (!layout.chromaTwoByTwo) {
-                planes[c][0][std::size_t(unitX)] = t.oneByOne(value, factor);
+                planes[c][0][std::size_t(unitX)] = oneByOne(dequantisedDc(value, factor));
                 continue;
             }
             std::uint8_t pixels[2][2];
-            if (!finishChroma(run.chromaOf(unit, c), int(std::int16_t(value)) * factor, pixels))
+            if (!finishChroma(run.chromaOf(unit, c), dequantisedDc(value, factor), pixels))
                 return false;
             for (int r = 0; r < 2; ++r) {
                 planes[c][r][std::size_t(unitX * 2)] = pixels[r][0];

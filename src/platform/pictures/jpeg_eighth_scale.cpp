@@ -47,16 +47,6 @@ struct ScanTables {
         }
         return slot.get();
     }
-
-    // AC tables whose coefficients are only skipped read several at a time.
-    void groupsFor(int acTable)
-    {
-        if (ac[acTable] && !groupsPrepared[acTable]) {
-            ac[acTable]->prepareGroups();
-            groupsPrepared[acTable] = true;
-        }
-    }
-    bool groupsPrepared[NUM_HUFF_TBLS] = {};
 };
 
 // The sampling this decoder reads: grey, or YCbCr 4:4:4, 4:2:2 or 4:2:0,
@@ -111,8 +101,9 @@ std::optional<ScanLayout> layoutOf(const jpeg_decompress_struct& info, ScanTable
                                                       info.dc_huff_tbl_ptrs[component.dc_tbl_no], true);
         layout.acTables[std::size_t(c)] = tables.get(tables.ac[component.ac_tbl_no],
                                                       info.ac_huff_tbl_ptrs[component.ac_tbl_no], false);
-        if (c == 0 || !layout.chromaTwoByTwo)
-            tables.groupsFor(component.ac_tbl_no);
+        // AC tables whose coefficients are only skipped read several at a time.
+        if ((c == 0 || !layout.chromaTwoByTwo) && tables.ac[component.ac_tbl_no])
+            tables.ac[component.ac_tbl_no]->prepareGroups();
         const JQUANT_TBL* quant = info.quant_tbl_ptrs[component.quant_tbl_no];
         if (!layout.dcTables[std::size_t(c)] || !layout.acTables[std::size_t(c)] || quant == nullptr)
             return std::nullopt;

@@ -25,6 +25,9 @@ std::uint32_t HuffmanTable::longCodeSkipStep(std::uint64_t window) const
 
 void HuffmanTable::prepareGroups()
 {
+    if (groupsPrepared_)
+        return;
+    groupsPrepared_ = true;
     for (std::uint32_t bits = 0; bits < groups_.size(); ++bits) {
         int taken = 0, advance = 0, need = 0;
         for (;;) {

@@ -129,7 +129,8 @@ public:
     // index, and the index room they need: they may be taken together only
     // while index + need <= 64, so that the block neither ends before the
     // last of them nor has a coefficient land past its 64th. 0 when the
-    // first symbol is longer. Available after prepareGroups().
+    // first symbol is longer. Available after prepareGroups(), which does
+    // its work once.
     static constexpr int kGroupBits = 12;
     void prepareGroups();
     std::uint32_t skipGroup(std::uint64_t window) const { return groups_[window >> (64 - kGroupBits)]; }
@@ -149,6 +150,7 @@ private:
     std::array<std::uint32_t, 1 << kFastBits> fast_{};
     std::array<std::uint32_t, 1 << kFastBits> skip_{};
     std::array<std::uint32_t, 1 << kGroupBits> groups_{};
+    bool groupsPrepared_ = false;
     std::array<std::int64_t, 18> maxCode_{};
     std::array<std::int64_t, 17> valueOffset_{};
     std::array<std::uint8_t, 256> symbols_{};

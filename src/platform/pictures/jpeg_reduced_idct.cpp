@@ -43,11 +43,6 @@ std::int64_t oddPart(std::int64_t at1, std::int64_t at3, std::int64_t at5, std::
 
 } // namespace
 
-std::uint8_t oneByOne(int dequantisedDc)
-{
-    return rangeLimit(descale(dequantisedDc, 3));
-}
-
 ChromaPartial chromaPartial(const std::int16_t* coefficients, const int* quant)
 {
     // Columns 0, 1, 3, 5 and 7 into two rows; columns 2, 4 and 6 do not
