@@ -13,6 +13,7 @@
 #include "platform/pictures/predecoder.h"
 #include "platform/pictures/shrink_to_shown.h"
 #include "platform/read_counters.h"
+#include "platform/stretched_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,7 +172,11 @@ void decodeBeforeWindow(const QStringList& paths, QSize likelyShownSize)
         if (file.decode != nullptr && !file.decodedInHelper)
             files.push_back(std::move(file));
     }
-    predecoder().decodeBeforeLoads(files, likelyShownSize);
+    const bool backgroundTaken = !files.empty() && files.front().path == paths.front();
+    predecoder().decodeBeforeLoads(files, likelyShownSize, [backgroundTaken, likelyShownSize](const Picture& first) {
+        if (backgroundTaken)
+            stretchedPictures().stretchBeforeWindow(first.pixels, likelyShownSize);
+    });
 }
 
 void clearPictureCache()

@@ -43,7 +43,9 @@ void decodeAhead(const QStringList& paths, QSize shownSize);
 // while the window toolkit is still starting and the window's size is not
 // known: `likelyShownSize` is a guess. Only pictures that decode without the
 // toolkit are taken (JPEG, plain bitmaps). A load that wants a picture larger
-// than the guess decodes it as ever; failures are left to the loads.
+// than the guess decodes it as ever; failures are left to the loads. The first
+// path is the background, which fills the window: it is also stretched to
+// the guess, so that the first paint finds it ready.
 void decodeBeforeWindow(const QStringList& paths, QSize likelyShownSize);
 
 // The decoded-picture cache behind loadPicture: a picture loaded before, from

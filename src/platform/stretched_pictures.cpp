@@ -1,8 +1,8 @@
 #include "platform/stretched_pictures.h"
 
 #include "platform/background_thread.h"
+#include "platform/bilinear_stretch.h"
 
-#include <QPainter>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -28,22 +28,18 @@ BackgroundThread& stretchingThread()
 
 // Qt's smooth scaling averages whole areas, which is what a picture shrunk to
 // less than half needs; down to half and when growing, bilinear filtering
-// through QPainter looks the same and is several times faster, which is the
-// difference between a screen-sized background being ready for the first
-// frame or not.
+// looks the same and is several times faster, which is the difference
+// between a screen-sized background being ready for the first frame or not.
 QImage stretchPicture(const QImage& pixels, QSize shown)
 {
-    if (shown.width() * 2 < pixels.width() || shown.height() * 2 < pixels.height())
+    if (!isBilinearStretch(pixels.size(), shown))
         return pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const bool alpha = pixels.hasAlphaChannel();
-    QImage stretched(shown, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (stretched.isNull())
-        return stretched;
-    QPainter painter(&stretched);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(stretched.rect(), pixels);
-    return stretched;
+    return bilinearStretch(pixels, shown);
+}
+
+bool isBilinearStretch(QSize picture, QSize shown)
+{
+    return shown.width() * 2 >= picture.width() && shown.height() * 2 >= picture.height();
 }
 
 struct StretchedPictures::Job {
@@ -66,13 +62,10 @@ std::shared_ptr<const QPixmap> StretchedPictures::heldCopy(const Key& key) const
     return found == held_.end() ? nullptr : found->second.lock();
 }
 
-StretchedPictures::Ahead StretchedPictures::stretchAhead(const QImage& pixels, QSize shown)
+StretchedPictures::Ahead StretchedPictures::startJob(const QImage& pixels, QSize shown)
 {
-    const Key key = keyOf(pixels, shown);
-    if (heldCopy(key))
-        return {};
     auto job = std::make_shared<Job>();
-    job->key = key;
+    job->key = keyOf(pixels, shown);
     stretchingThread().start([job, pixels, shown] {
         QImage stretched = stretchPicture(pixels, shown);
         std::lock_guard lock(job->mutex);
@@ -80,6 +73,35 @@ StretchedPictures::Ahead StretchedPictures::stretchAhead(const QImage& pixels, Q
         job->done.notify_all();
     });
     return job;
+}
+
+StretchedPictures::Ahead StretchedPictures::takeJobBeforeWindow(const Key& key)
+{
+    std::lock_guard lock(beforeWindowMutex_);
+    windowStretching_ = true;
+    Ahead job = std::move(beforeWindow_);
+    beforeWindow_.reset();
+    return job && job->key == key ? job : nullptr;
+}
+
+StretchedPictures::Ahead StretchedPictures::stretchAhead(const QImage& pixels, QSize shown)
+{
+    const Key key = keyOf(pixels, shown);
+    Ahead ahead = takeJobBeforeWindow(key);
+    if (ahead || heldCopy(key))
+        return ahead;
+    return startJob(pixels, shown);
+}
+
+void StretchedPictures::stretchBeforeWindow(const QImage& pixels, QSize shown)
+{
+    // Qt's area averaging runs on the toolkit's thread pool, which is not
+    // for use while the toolkit starts.
+    if (!isBilinearStretch(pixels.size(), shown))
+        return;
+    std::lock_guard lock(beforeWindowMutex_);
+    if (!windowStretching_ && !beforeWindow_)
+        beforeWindow_ = startJob(pixels, shown);
 }
 
 std::shared_ptr<const QPixmap> StretchedPictures::get(const QImage& pixels, QSize shown, const Ahead& ahead)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +40,20 @@ TEST(StretchedPictures, OneCopyPerPictureAndSizeMadeAheadOrAtThePaint)
     const std::shared_ptr<const QPixmap> other = pictures.get(pixels, {50, 50});
     EXPECT_NE(other, first);
     EXPECT_EQ(other->size(), QSize(50, 50));
+}
+
+// The first frame's background is stretched on a decoding thread while the
+// window toolkit starts; the window's first stretch of it takes that work.
+TEST(StretchedPictures, AStretchBegunBeforeTheWindowServesItsFirstPaint)
+{
+    platform::StretchedPictures pictures;
+    const QImage pixels = gradient({120, 80}).pixels;
+    const QSize shown(97, 61);
+    std::thread([&] { pictures.stretchBeforeWindow(pixels, shown); }).join();
+
+    const auto ahead = pictures.stretchAhead(pixels, shown);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(pictures.get(pixels, shown, ahead)->toImage(), platform::stretchPicture(pixels, shown));
 }
 
 TEST(StretchedPictures, TextDrawnOnOneOfTwoImagesShowsOnThatOneOnly)

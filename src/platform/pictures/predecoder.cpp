@@ -25,6 +25,7 @@ struct Predecoder::Job {
     PictureFile file;
     QSize size;
     bool fromCatalogue = false;
+    std::function<void(const Picture&)> decoded; // called with the picture before a load can take it
     bool done = false;
     std::optional<Picture> result; // empty when the decode failed
     // Set once `result` holds a picture, for a load decoding it too.
@@ -105,9 +106,12 @@ void Predecoder::decodeBoard(const std::vector<PictureFile>& files, QSize shownS
     queueBoardJobs(std::move(jobs), shownSize);
 }
 
-void Predecoder::decodeBeforeLoads(const std::vector<PictureFile>& files, QSize shownSize)
+void Predecoder::decodeBeforeLoads(const std::vector<PictureFile>& files, QSize shownSize,
+                                   std::function<void(const Picture&)> firstDecoded)
 {
     std::deque<std::shared_ptr<Job>> jobs = jobsFor(files, shownSize);
+    if (!jobs.empty() && jobs.front()->file.resolved == files.front().resolved)
+        jobs.front()->decoded = std::move(firstDecoded);
     // Jobs are taken from the back: here the first picture comes first.
     std::reverse(jobs.begin(), jobs.end());
     queueBoardJobs(std::move(jobs), shownSize);
@@ -318,6 +322,8 @@ void Predecoder::runLocked(std::unique_lock<std::mutex>& lock, const std::shared
             pictureCache().insert(job->file.resolved, job->file.stamp, job->size, picture);
         else
             overBudget = !pictureCache().insertWithin(job->file.resolved, job->file.stamp, job->size, picture, budget);
+        if (job->decoded)
+            job->decoded(picture);
         result = std::move(picture);
     } catch (...) {
         // Nothing is reported from here: the game's own load of the picture

@@ -48,7 +48,10 @@ public:
     void decodeBoard(const std::vector<PictureFile>& files, QSize shownSize);
     // The same for files whose loads begin only later, as those of the first
     // frame while the window toolkit starts: they are decoded in order.
-    void decodeBeforeLoads(const std::vector<PictureFile>& files, QSize shownSize);
+    // `firstDecoded`, if given, is called on the background thread with the
+    // first file's picture once it is cached, before any load can take it.
+    void decodeBeforeLoads(const std::vector<PictureFile>& files, QSize shownSize,
+                           std::function<void(const Picture&)> firstDecoded = {});
 
     // What a load that found nothing in the cache finds here.
     struct InFlight {
