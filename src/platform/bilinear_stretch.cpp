@@ -47,9 +47,9 @@ inline std::uint32_t mixPixel(std::uint32_t a, std::uint32_t b, std::uint32_t we
     return mixed;
 }
 
-// One picture row mixed across into a shown row. `row` holds one pixel more
-// than the picture's width, a copy of its last, for the taps at the edge.
-void mixAcross(const std::uint32_t* row, const Tap* taps, std::uint32_t* shown, int width)
+// One picture row mixed across into a shown row. The taps from `edge` on
+// take the picture's last pixel alone.
+void mixAcross(const std::uint32_t* row, const Tap* taps, std::uint32_t* shown, int edge, int width)
 {
     int x = 0;
 #ifdef __SSE2__
@@ -63,14 +63,16 @@ void mixAcross(const std::uint32_t* row, const Tap* taps, std::uint32_t* shown, 
         const __m128i weights = _mm_set1_epi32(int((256 - tap.weight) | (tap.weight << 16)));
         return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(wide, weights), half), 8);
     };
-    for (; x + 4 <= width; x += 4) {
+    for (; x + 4 <= edge; x += 4) {
         const __m128i low = _mm_packs_epi32(mixed(taps[x]), mixed(taps[x + 1]));
         const __m128i high = _mm_packs_epi32(mixed(taps[x + 2]), mixed(taps[x + 3]));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(shown + x), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; x < width; ++x)
+    for (; x < edge; ++x)
         shown[x] = mixPixel(row[taps[x].first], row[taps[x].first + 1], taps[x].weight);
+    for (; x < width; ++x)
+        shown[x] = row[taps[x].first];
 }
 
 // Two shown rows mixed down into one, byte by byte.
@@ -105,8 +107,11 @@ class RowsAcross {
 public:
     RowsAcross(const QImage& picture, int shownWidth)
         : picture_(picture), taps_(tapsAlong(picture.width(), shownWidth)), width_(shownWidth),
-          padded_(std::size_t(picture.width()) + 1), rows_(2 * std::size_t(shownWidth))
+          rows_(2 * std::size_t(shownWidth))
     {
+        // Taps only move right, and those on the last pixel have no weight.
+        while (edge_ < width_ && taps_[std::size_t(edge_)].first + 1 < picture.width())
+            ++edge_;
     }
 
     const std::uint32_t* row(int y)
@@ -118,9 +123,7 @@ public:
         // Keep the row just above, which the next shown row may need again.
         const int slot = held_[0] == y - 1 ? 1 : 0;
         const auto* source = reinterpret_cast<const std::uint32_t*>(picture_.constScanLine(y));
-        std::memcpy(padded_.data(), source, std::size_t(picture_.width()) * 4);
-        padded_.back() = source[picture_.width() - 1];
-        mixAcross(padded_.data(), taps_.data(), slotRow(slot), width_);
+        mixAcross(source, taps_.data(), slotRow(slot), edge_, width_);
         held_[slot] = y;
         return slotRow(slot);
     }
@@ -131,7 +134,7 @@ private:
     const QImage& picture_;
     const std::vector<Tap> taps_;
     const int width_;
-    std::vector<std::uint32_t> padded_;
+    int edge_ = 0; // the first tap on the picture's last pixel
     std::vector<std::uint32_t> rows_;
     int held_[2] = {-1, -1};
 };

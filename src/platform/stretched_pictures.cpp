@@ -12,6 +12,12 @@ namespace platform {
 
 namespace {
 
+// Whether stretchPicture filters bilinearly, on the calling thread alone.
+bool isBilinearStretch(QSize picture, QSize shown)
+{
+    return shown.width() * 2 >= picture.width() && shown.height() * 2 >= picture.height();
+}
+
 // The longest the user interface thread waits for a stretch under way
 // before doing it itself.
 constexpr std::chrono::milliseconds kFrame{16};
@@ -35,11 +41,6 @@ QImage stretchPicture(const QImage& pixels, QSize shown)
     if (!isBilinearStretch(pixels.size(), shown))
         return pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return bilinearStretch(pixels, shown);
-}
-
-bool isBilinearStretch(QSize picture, QSize shown)
-{
-    return shown.width() * 2 >= picture.width() && shown.height() * 2 >= picture.height();
 }
 
 struct StretchedPictures::Job {

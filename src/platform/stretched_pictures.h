@@ -12,9 +12,6 @@ namespace platform {
 
 // Pixels stretched to the size an image shows them at.
 QImage stretchPicture(const QImage& pixels, QSize shown);
-// Whether stretchPicture filters bilinearly, on the calling thread alone,
-// rather than averaging areas with the toolkit's help.
-bool isBilinearStretch(QSize picture, QSize shown);
 
 // Stretched copies of pictures, shared by every image that shows the same
 // pixels at the same size: the six screens' backgrounds are one picture, so

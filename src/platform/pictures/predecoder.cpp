@@ -25,7 +25,7 @@ struct Predecoder::Job {
     PictureFile file;
     QSize size;
     bool fromCatalogue = false;
-    std::function<void(const Picture&)> decoded; // called with the picture before a load can take it
+    std::function<void(const Picture&)> decoded; // called with the picture before it is cached
     bool done = false;
     std::optional<Picture> result; // empty when the decode failed
     // Set once `result` holds a picture, for a load decoding it too.
@@ -318,12 +318,12 @@ void Predecoder::runLocked(std::unique_lock<std::mutex>& lock, const std::shared
     bool overBudget = false;
     try {
         Picture picture = decodePictureFile(job->file, job->size);
+        if (job->decoded)
+            job->decoded(picture);
         if (!job->fromCatalogue)
             pictureCache().insert(job->file.resolved, job->file.stamp, job->size, picture);
         else
             overBudget = !pictureCache().insertWithin(job->file.resolved, job->file.stamp, job->size, picture, budget);
-        if (job->decoded)
-            job->decoded(picture);
         result = std::move(picture);
     } catch (...) {
         // Nothing is reported from here: the game's own load of the picture

@@ -49,7 +49,8 @@ public:
     // The same for files whose loads begin only later, as those of the first
     // frame while the window toolkit starts: they are decoded in order.
     // `firstDecoded`, if given, is called on the background thread with the
-    // first file's picture once it is cached, before any load can take it.
+    // first file's picture as soon as it is decoded, before any load can
+    // find it.
     void decodeBeforeLoads(const std::vector<PictureFile>& files, QSize shownSize,
                            std::function<void(const Picture&)> firstDecoded = {});
 
