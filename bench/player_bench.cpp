@@ -56,12 +56,15 @@ private:
     QPixmap background_;
 };
 
-// A widget filling the window marked dirty and painted by the event loop's
-// next pass, as after an expose. (The game's screens are the panels that fill
-// its window.)
+// A widget filling the window and everything on it painted again, as when
+// all of it changes. (The game's screens are the panels that fill its window.
+// The widget's own update() would not do: it leaves alone what lies under
+// children that paint all their pixels.)
 void repaintWhole(QWidget& window)
 {
     window.update();
+    for (QWidget* child : window.findChildren<QWidget*>())
+        child->update();
     bench::paintPending();
 }
 

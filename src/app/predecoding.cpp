@@ -27,13 +27,26 @@ bool T_Main::eventFilter(QObject* watched, QEvent* event)
     // it has been painted, from the event loop rather than inside the paint.
     if (event->type() == QEvent::Paint && !firstFramePainted_) {
         firstFramePainted_ = true;
-        for (QObject* child : children()) {
-            if (auto* screen = qobject_cast<platform::Panel*>(child))
-                screen->removeEventFilter(this);
-        }
+        for (QObject* screen : firstPaintWatched())
+            screen->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { predecodeCatalogue(); });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+std::vector<QObject*> T_Main::firstPaintWatched() const
+{
+    // A screen whose background picture covers it is not painted itself:
+    // its background is, so both are watched.
+    std::vector<QObject*> watched;
+    for (QObject* child : children()) {
+        if (auto* screen = qobject_cast<platform::Panel*>(child)) {
+            watched.push_back(screen);
+            if (auto* background = screen->findChild<platform::Image*>(QString(), Qt::FindDirectChildrenOnly))
+                watched.push_back(background);
+        }
+    }
+    return watched;
 }
 
 void T_Main::decodeFirstFrameAhead()

@@ -147,7 +147,7 @@ void T_Main::createComponents()
     components_.add(pressTimer);
 
     if (services_.predecodeCatalogue) {
-        for (Panel* screen : {game1, game2, game3, game4, info, menu})
+        for (QObject* screen : firstPaintWatched())
             screen->installEventFilter(this);
     }
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PlayerAccess;
 
@@ -126,6 +127,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What shows the first frame's paint: the screens and their backgrounds.
+    std::vector<QObject*> firstPaintWatched() const;
     void createComponents();
     platform::Panel* addPanel(const QString& name);
     platform::Image* addImage(platform::Panel* panel, const QString& name, int tag, QRect design);

@@ -43,8 +43,18 @@ void Image::loadFromFile(const QString& path)
 void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;
+    pictureChanged();
+}
+
+void Image::pictureChanged()
+{
     scaled_.reset();
     stretchAhead_.reset();
+    // A picture without transparency covers the whole image, so what lies
+    // under it (the screen's fill, a background under a button) is not
+    // painted first: for a screen-sized background that is a whole window
+    // filled in vain at every repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.pixels.hasAlphaChannel());
     update();
 }
 
@@ -68,9 +78,7 @@ void Image::drawTextOnPicture(const QString& text, int pointSize)
     painter.end();
     // Text drawn on the pixels must not be lost to a sharper decode later.
     picture_.reduced = false;
-    scaled_.reset();
-    stretchAhead_.reset();
-    update();
+    pictureChanged();
 }
 
 bool Image::needsSharperDecode() const
@@ -99,6 +107,7 @@ void Image::refreshScaledPixmap()
     if (needsSharperDecode()) {
         try {
             picture_ = loadPicture(picture_.sourcePath, size());
+            setAttribute(Qt::WA_OpaquePaintEvent, !picture_.pixels.hasAlphaChannel());
         } catch (const LoadError&) {
             picture_.reduced = false;
         }
@@ -113,7 +122,12 @@ void Image::paintEvent(QPaintEvent*)
         return;
     if (!scaled_ || scaled_->size() != size())
         refreshScaledPixmap();
-    QPainter(this).drawPixmap(0, 0, *scaled_);
+    QPainter painter(this);
+    // Out of memory for the stretched copy: an opaque image must still paint
+    // every pixel, so it shows the screen's colour.
+    if (scaled_->isNull() && testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(rect(), palette().button());
+    painter.drawPixmap(0, 0, *scaled_);
 }
 
 void Image::fire(const Handler& handler)

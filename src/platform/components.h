@@ -73,6 +73,7 @@ protected:
 private:
     void fire(const Handler& handler);
     void refreshScaledPixmap();
+    void pictureChanged();
 
     bool needsSharperDecode() const;
 

@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(ImageComponent, DecodesAgainOnlyWhenShownMuchLarger)
@@ -85,4 +87,43 @@ TEST(ImageComponent, TextSizeDoesNotFollowTheResolutionThePictureStates)
         image.drawTextOnPicture(QStringLiteral("Кошка"), 30);
         EXPECT_EQ(inkBounds(image.picture().pixels), inkBounds(expected));
     }
+}
+
+// An image whose picture covers it paints over the screen's fill instead of
+// after it; through transparent pixels, and where there is no picture, the
+// screen still shows.
+TEST(ImageComponent, ScreenShowsOnlyWhereNoPictureCoversIt)
+{
+    platform::Panel screen("paTest", nullptr);
+    QPalette colours = screen.palette();
+    colours.setColor(QPalette::Button, QColor(200, 30, 30));
+    screen.setPalette(colours);
+    screen.resize(300, 100);
+    platform::Image opaque("imOpaque", &screen);
+    platform::Image seeThrough("imSeeThrough", &screen);
+    platform::Image empty("imEmpty", &screen);
+    for (platform::Image* image : {&opaque, &seeThrough, &empty})
+        image->resize(100, 100);
+    seeThrough.move(100, 0);
+    empty.move(200, 0);
+
+    platform::Picture green;
+    green.pixels = QImage(50, 50, QImage::Format_RGB32);
+    green.pixels.fill(QColor(20, 180, 40));
+    opaque.setPicture(green);
+    platform::Picture holed;
+    holed.pixels = QImage(50, 50, QImage::Format_ARGB32);
+    holed.pixels.fill(Qt::transparent);
+    QPainter(&holed.pixels).fillRect(0, 0, 50, 25, QColor(20, 40, 180));
+    seeThrough.setPicture(holed);
+
+    // What the window shows, as painted for the screen; grab() would render
+    // every layer whatever covers it.
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    const QImage shown = screen.screen()->grabWindow(screen.winId()).toImage();
+    EXPECT_EQ(shown.pixel(50, 50), qRgb(20, 180, 40));
+    EXPECT_EQ(shown.pixel(150, 10), qRgb(20, 40, 180));
+    EXPECT_EQ(shown.pixel(150, 90), qRgb(200, 30, 30)) << "the screen shows through the picture's transparent half";
+    EXPECT_EQ(shown.pixel(250, 50), qRgb(200, 30, 30)) << "an image without a picture leaves the screen as it is";
 }
