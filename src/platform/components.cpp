@@ -50,12 +50,17 @@ void Image::pictureChanged()
 {
     scaled_.reset();
     stretchAhead_.reset();
+    coverWhatLiesUnder();
+    update();
+}
+
+void Image::coverWhatLiesUnder()
+{
     // A picture without transparency covers the whole image, so what lies
     // under it (the screen's fill, a background under a button) is not
     // painted first: for a screen-sized background that is a whole window
     // filled in vain at every repaint.
     setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.pixels.hasAlphaChannel());
-    update();
 }
 
 void Image::drawTextOnPicture(const QString& text, int pointSize)
@@ -107,7 +112,7 @@ void Image::refreshScaledPixmap()
     if (needsSharperDecode()) {
         try {
             picture_ = loadPicture(picture_.sourcePath, size());
-            setAttribute(Qt::WA_OpaquePaintEvent, !picture_.pixels.hasAlphaChannel());
+            coverWhatLiesUnder();
         } catch (const LoadError&) {
             picture_.reduced = false;
         }

@@ -74,6 +74,7 @@ private:
     void fire(const Handler& handler);
     void refreshScaledPixmap();
     void pictureChanged();
+    void coverWhatLiesUnder();
 
     bool needsSharperDecode() const;
 
