@@ -1,6 +1,6 @@
 // An image decodes no more of a photo than it shows, and decodes it again when
 // it is shown much larger later; text drawn on its picture has one size in the
-// picture's pixels.
+// picture's pixels; what it covers is not painted under it.
 
 #include "platform/components.h"
 #include "platform/read_counters.h"
