@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <cerrno>
 #include <new>
 
@@ -172,11 +173,13 @@ void decodeBeforeWindow(const QStringList& paths, QSize likelyShownSize)
         if (file.decode != nullptr && !file.decodedInHelper)
             files.push_back(std::move(file));
     }
-    const bool backgroundTaken = !files.empty() && files.front().path == paths.front();
-    predecoder().decodeBeforeLoads(files, likelyShownSize, [backgroundTaken, likelyShownSize](const Picture& first) {
-        if (backgroundTaken)
-            stretchedPictures().stretchBeforeWindow(first.pixels, likelyShownSize);
-    });
+    std::function<void(const Picture&)> stretchBackground;
+    if (!files.empty() && files.front().path == paths.front()) {
+        stretchBackground = [likelyShownSize](const Picture& background) {
+            stretchedPictures().stretchBeforeWindow(background.pixels, likelyShownSize);
+        };
+    }
+    predecoder().decodeBeforeLoads(files, likelyShownSize, std::move(stretchBackground));
 }
 
 void clearPictureCache()

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -80,8 +81,7 @@ StretchedPictures::Ahead StretchedPictures::takeJobBeforeWindow(const Key& key)
 {
     std::lock_guard lock(beforeWindowMutex_);
     windowStretching_ = true;
-    Ahead job = std::move(beforeWindow_);
-    beforeWindow_.reset();
+    Ahead job = std::exchange(beforeWindow_, nullptr);
     return job && job->key == key ? job : nullptr;
 }
 
