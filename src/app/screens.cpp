@@ -1,13 +1,8 @@
 // Start-up and the switch between the six screens.
 
 #include "app/t_main.h"
-
-namespace {
-
-const char* const kPanels[] = {"paMenu", "paGame1", "paGame2", "paGame3", "paGame4", "paInfo"};
-const char* const kBackgrounds[] = {"imMenu", "imGame1", "imGame2", "imGame3", "imGame4", "imInfo"};
-
-} // namespace
+#include "rules/game_ini_keys.h"
+#include "rules/screens.h"
 
 void T_Main::FormShow()
 {
@@ -15,8 +10,8 @@ void T_Main::FormShow()
     const QSize desktop = services_.desktopSize();
     setClientSize(desktop.width() - 50, desktop.height() - 70);
     decodeFirstFrameAhead();
-    for (const char* name : kBackgrounds)
-        image(QString::fromLatin1(name)).loadFromFile(GetINIString(QStringLiteral("Main"), QStringLiteral("BackGroundPicture")));
+    for (const char* name : rules::kScreenBackgrounds)
+        image(QString::fromLatin1(name)).loadFromFile(GetINIString(rules::keys::kMain, rules::keys::kBackground));
     // The first frame's pictures are stretched on another core while the
     // window is being mapped, the background first.
     image(QStringLiteral("imMenu")).prepareStretch();
@@ -30,8 +25,8 @@ void T_Main::FormShow()
 void T_Main::ShowPanel(int screen)
 {
     PreparePanel(screen);
-    for (int number = 0; number < 6; ++number)
-        panel(QString::fromLatin1(kPanels[number])).setVisible(number == screen);
+    for (int number = 0; number < rules::kScreenCount; ++number)
+        panel(QString::fromLatin1(rules::kScreenPanels[number])).setVisible(number == screen);
     // The player now looks at this screen for a while.
     predecodeCatalogue();
 }

@@ -4,6 +4,7 @@
 #include "platform/components.h"
 #include "platform/random.h"
 #include "platform/timer.h"
+#include "rules/board_draws.h"
 
 #include <QSize>
 #include <QString>
@@ -26,13 +27,14 @@ struct MainWindowServices {
 };
 
 // A list of numbers indexed from 1 to 100, as the games keep categories and items.
-using NumberList = std::array<int, 101>;
+using NumberList = rules::NumberList;
 
 // The program's one window. It shows one of six screens at a time and holds
 // all state of the program: its components, found by name, their tags, and the
-// fields below. Its methods live in the folder of their subsystem: Game.ini
-// access in config/, screens and layout in app/, buttons and the play frame in
-// ui/, the four games in games/.
+// fields below. Its methods live in the folder of their subsystem: start-up,
+// Game.ini access, screens and layout in app/, buttons and the play frame in
+// ui/, the four games in games/. What the games draw, where things stand and
+// which verdict a play gets are the rules' (src/rules), which these call.
 class T_Main : public QWidget {
     Q_OBJECT
 
@@ -109,9 +111,6 @@ public:
 
     // Sets the window's client size; the screens follow at once.
     void setClientSize(int width, int height);
-
-    // A uniform number in 1..n, as the games draw categories and items.
-    int drawFrom(int n) { return 1 + random_.below(n); }
 
     // The size of the largest game tile at the present window size.
     QSize largestTileSize() const;

@@ -1,21 +1,48 @@
 #pragma once
 
+#include "games/catalogue.h"
+#include "rules/catalogue_needs.h"
+#include "rules/game_sources.h"
+
 #include <QString>
 
 class T_Main;
+namespace platform {
+class Random;
+}
 
-// Reads of the picture catalogue shared by the games that draw from it. Each
-// count is read afresh on every call, as the draws need, and a count too small
-// for the board being drawn is reported as a CatalogueError naming the game,
-// before a draw loop could repeat for ever. `game` is the game's name as marked
-// for translation (QT_TRANSLATE_NOOP in the CatalogueText context).
+// The window as the rules see it: Game.ini read afresh through GetINIInteger
+// and GetINIString at every read, and the window's generator.
+class WindowIni final : public rules::IniSource {
+public:
+    explicit WindowIni(const T_Main& window) : window_(window) {}
+    int integer(const QString& section, const QString& key) const override;
+    QString text(const QString& section, const QString& key) const override;
 
-// CategoryCount of section Main; throws when it is below `needed`.
-int readCategoryCount(const T_Main& window, const char* game, int needed);
+private:
+    const T_Main& window_;
+};
 
-// Category{C}ItemsCount of section Category; throws when the category has no
-// pictures, since an item cannot be drawn from it.
-int readItemCount(const T_Main& window, const char* game, int category);
+class WindowRandom final : public rules::RandomSource {
+public:
+    explicit WindowRandom(platform::Random& random) : random_(random) {}
+    int below(int n) override;
+
+private:
+    platform::Random& random_;
+};
+
+// Runs a board draw; a catalogue too small for it is reported as a
+// CatalogueError, as a picture that cannot be loaded is.
+template <typename Draw>
+auto drawBoard(Draw draw)
+{
+    try {
+        return draw();
+    } catch (const rules::CatalogueShortage& shortage) {
+        throw CatalogueError(shortage.message());
+    }
+}
 
 // The picture file of item `item` in category `category`, as written in Game.ini.
 QString itemPictureFile(const T_Main& window, int category, int item);

@@ -7,50 +7,35 @@
 #include "games/shown_item.h"
 #include "platform/picture.h"
 #include "platform/load_error.h"
+#include "rules/verdict.h"
 #include "ui/player_access.h"
-#include "ui/task_count.h"
+
+using rules::kGame1OuterTiles;
+using rules::tileOfOuterPosition;
 
 namespace {
 
-const char* const kGame = QT_TRANSLATE_NOOP("CatalogueText", "Match the category");
-constexpr int kOuterTiles = 8;
 constexpr int kNamePointSize = 30;
-
-// The outer positions 1..8 run over the tile numbers in reading order and skip
-// the sample in the centre.
-int tileOfOuterPosition(int position)
-{
-    return position <= 4 ? position : position + 1;
-}
 
 } // namespace
 
 bool T_Main::IsNewCategory(NumberList categories, int index)
 {
-    for (int earlier = 1; earlier < index; ++earlier) {
-        if (categories[earlier] == categories[index])
-            return false;
-    }
-    return true;
+    return rules::isNewCategory(categories, index);
 }
 
 void T_Main::Game1LoadTiles()
 {
-    // All eight categories are drawn before any item.
-    for (int position = 1; position <= kOuterTiles; ++position) {
-        do
-            Categories[position] = drawFrom(readCategoryCount(*this, kGame, kOuterTiles));
-        while (!IsNewCategory(Categories, position));
-    }
-    NumberList items{};
-    for (int position = 1; position <= kOuterTiles; ++position)
-        items[position] = drawFrom(readItemCount(*this, kGame, Categories[position]));
+    WindowRandom random(this->random());
+    const rules::Game1Tiles board = drawBoard([&] { return rules::drawGame1Tiles(WindowIni(*this), random); });
+    Categories = board.categories;
+    const NumberList& items = board.items;
 
     QStringList files;
-    for (int position = 1; position <= kOuterTiles; ++position)
+    for (int position = 1; position <= kGame1OuterTiles; ++position)
         files << itemPictureFile(*this, Categories[position], items[position]);
     platform::decodeAhead(files, image(QStringLiteral("imGame11")).size());
-    for (int position = 1; position <= kOuterTiles; ++position) {
+    for (int position = 1; position <= kGame1OuterTiles; ++position) {
         const int category = Categories[position];
         const int item = items[position];
         auto& tile = image(QStringLiteral("imGame1%1").arg(tileOfOuterPosition(position)));
@@ -68,19 +53,16 @@ void T_Main::Game1LoadTiles()
 
 int T_Main::Game1LoadPix()
 {
-    // NOTE: the sample's category comes from the eight on the board, so every
-    // sample has a tile that matches it and every task can be solved.
-    const int category = Categories[drawFrom(kOuterTiles)];
-    const int item = drawFrom(readItemCount(*this, kGame, category));
+    std::array<CatalogueItem, kGame1OuterTiles + 1> shown{};
+    for (int position = 1; position <= kGame1OuterTiles; ++position)
+        shown[position] = shownItem(image(QStringLiteral("imGame1%1").arg(tileOfOuterPosition(position))));
+    WindowRandom random(this->random());
+    const rules::Game1Sample drawn =
+        drawBoard([&] { return rules::drawGame1Sample(Categories, shown, WindowIni(*this), random); });
     auto& sample = image(QStringLiteral("imGame15"));
-    loadItemPicture(*this, sample, {category, item});
+    loadItemPicture(*this, sample, drawn.item);
     access().sampleShown(sample);
-
-    for (int position = 1; position <= kOuterTiles; ++position) {
-        if (Categories[position] == category)
-            return tileOfOuterPosition(position);
-    }
-    return 0;
+    return drawn.answerTile;
 }
 
 void T_Main::imGame1Click(platform::Image* sender)
@@ -91,7 +73,7 @@ void T_Main::imGame1Click(platform::Image* sender)
         const auto& sample = image(QStringLiteral("imGame15"));
         sender->setPicture(sample.picture());
         recordShownItem(*sender, shownItem(sample));
-        tasks.tag = oneTaskLess(tasks.tag);
+        tasks.tag = rules::oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
             Answer = Game1LoadPix();
     }

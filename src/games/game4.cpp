@@ -6,72 +6,50 @@
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
 #include "platform/picture.h"
-#include "ui/task_count.h"
+#include "rules/game_ini_keys.h"
+#include "rules/verdict.h"
 
-namespace {
-
-const char* const kGame = QT_TRANSLATE_NOOP("CatalogueText", "What changed");
-const QString kMain = QStringLiteral("Main");
-constexpr int kTiles = 4;
-// Four categories on the board and a fifth for the replacement.
-constexpr int kCategoriesNeeded = kTiles + 1;
-
-} // namespace
+using rules::kGame4Tiles;
 
 int T_Main::Game4LoadPix()
 {
-    const int changingTile = drawFrom(kTiles);
-
-    // Entry 5 of the list is the replacement's category; all five differ.
-    NumberList categories{};
-    for (int k = 1; k <= kCategoriesNeeded; ++k) {
-        bool repeated = false;
-        do {
-            categories[k] = drawFrom(readCategoryCount(*this, kGame, kCategoriesNeeded));
-            repeated = false;
-            for (int earlier = 1; earlier < k; ++earlier)
-                repeated = repeated || categories[earlier] == categories[k];
-        } while (repeated);
-    }
-    SpareCategory = categories[kCategoriesNeeded];
-
-    NumberList items{};
-    for (int tile = 1; tile <= kTiles; ++tile)
-        items[tile] = drawFrom(readItemCount(*this, kGame, categories[tile]));
-    SpareItem = drawFrom(readItemCount(*this, kGame, SpareCategory));
+    WindowRandom random(this->random());
+    const rules::Game4Board board = drawBoard([&] { return rules::drawGame4Board(WindowIni(*this), random); });
+    SpareCategory = board.spare.category;
+    SpareItem = board.spare.item;
 
     QStringList files;
-    for (int tile = 1; tile <= kTiles; ++tile)
-        files << itemPictureFile(*this, categories[tile], items[tile]);
+    for (const CatalogueItem& item : board.tiles)
+        files << itemPictureFile(*this, item.category, item.item);
     platform::decodeAhead(files, image(QStringLiteral("imGame41")).size());
-    for (int tile = 1; tile <= kTiles; ++tile)
-        loadItemPicture(image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1], {categories[tile], items[tile]});
+    for (int tile = 1; tile <= kGame4Tiles; ++tile)
+        loadItemPicture(image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
 
     // NOTE: a play left with Back while the tiles were hidden for the change
     // must not begin with hidden tiles, so every new board shows them.
-    for (int tile = 1; tile <= kTiles; ++tile)
+    for (int tile = 1; tile <= kGame4Tiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(true);
     image(QStringLiteral("imGame4Change")).setVisible(true);
-    return changingTile;
+    return board.changingTile;
 }
 
 void T_Main::Game4ChangePress(platform::Image* sender)
 {
-    for (int tile = 1; tile <= kTiles; ++tile)
+    for (int tile = 1; tile <= kGame4Tiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(false);
-    sender->loadFromFile(GetINIString(kMain, QStringLiteral("ChangeButtonPress")));
+    sender->loadFromFile(GetINIString(rules::keys::kMain, rules::keys::buttonKey(QStringLiteral("Change"), rules::keys::Look::Press)));
 }
 
 void T_Main::Game4ChangeStep()
 {
     auto& change = image(QStringLiteral("imGame4Change"));
     change.tag = 0;
-    change.loadFromFile(GetINIString(kMain, QStringLiteral("ChangeButton")));
+    change.loadFromFile(GetINIString(rules::keys::kMain, rules::keys::buttonKey(QStringLiteral("Change"))));
     // Hiding the Change button is what lets tile clicks count.
     change.setVisible(false);
     const int changingTile = static_cast<int>(Answer);
     loadItemPicture(*this, image(QStringLiteral("imGame4%1").arg(changingTile)), {SpareCategory, SpareItem});
-    for (int tile = 1; tile <= kTiles; ++tile)
+    for (int tile = 1; tile <= kGame4Tiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(true);
 }
 
@@ -79,7 +57,7 @@ void T_Main::Game4TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame4"));
     if (tile == Answer) {
-        tasks.tag = oneTaskLess(tasks.tag);
+        tasks.tag = rules::oneTaskLess(tasks.tag);
         image(QStringLiteral("imGame4Change")).setVisible(true);
         if (tasks.tag != 0)
             Answer = Game4LoadPix();

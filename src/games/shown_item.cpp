@@ -2,6 +2,7 @@
 
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
+#include "rules/game_ini_keys.h"
 
 #include <QPoint>
 
@@ -36,5 +37,5 @@ CatalogueItem shownItem(const platform::Image& tile)
 
 QString itemName(const T_Main& window, CatalogueItem item)
 {
-    return window.GetINIString(QStringLiteral("Category%1").arg(item.category), QStringLiteral("Item%1Name").arg(item.item));
+    return window.GetINIString(rules::keys::categorySection(item.category), rules::keys::itemNameKey(item.item));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/board_draws.h"
+
 #include <QString>
 
 class T_Main;
@@ -11,12 +13,7 @@ class Image;
 // the focus lands on it. Pictures are told apart by (category, item), never
 // by file name, so the games record the pair when they put a picture on a
 // tile.
-struct CatalogueItem {
-    int category = 0;
-    int item = 0;
-
-    bool known() const { return category > 0 && item > 0; }
-};
+using CatalogueItem = rules::ItemNumber;
 
 // Loads the item's picture into the tile and records the item; a picture
 // that cannot be loaded throws as for any load, and the tile keeps both its

@@ -4,21 +4,13 @@
 // restarting the timer, so the last press wins and nothing runs twice.
 
 #include "app/t_main.h"
+#include "rules/game_ini_keys.h"
+#include "rules/screens.h"
 
 namespace {
 
-const QString kMain = QStringLiteral("Main");
-
-enum ActionCode {
-    kInfoGame1 = 1, // 1 to 4: the information screen of that game
-    kClose = 5,
-    kBack = 6,
-    kChange = 7,
-    kStartPlay = 8,
-    kNo = 9,
-    kOk = 10,
-    kPairSolved = 11,
-};
+using namespace rules; // the action codes
+using rules::keys::kMain;
 
 bool isTileOf(const QString& name, int game)
 {
@@ -77,12 +69,12 @@ void T_Main::ButtonAction(platform::Timer*)
     pressTimer.setEnabled(false);
     const int code = pressTimer.tag;
 
-    if (code >= kInfoGame1 && code <= 4)
+    if (code >= kInfoGame1 && code <= kInfoGame4)
         showInformationScreen(code);
     if (code == kClose)
         close();
     if (code == kBack || code == kNo || code == kOk)
-        ShowPanel(0); // NOTE: Back leaves the seconds counter running, unseen.
+        ShowPanel(kMenuScreen); // NOTE: Back leaves the seconds counter running, unseen.
     if (code == kChange)
         Game4ChangeStep();
     if (code == kStartPlay)
@@ -97,7 +89,7 @@ void T_Main::showInformationScreen(int game)
     image(QStringLiteral("imNo")).setVisible(true);
     image(QStringLiteral("imOk")).setVisible(false);
     panel(QStringLiteral("paInfo")).tag = game;
-    image(QStringLiteral("imGame")).loadFromFile(GetINIString(kMain, QStringLiteral("Game%1Button").arg(game)));
-    label(QStringLiteral("laResult")).setText(GetINIString(QStringLiteral("Game%1").arg(game), QStringLiteral("Info")));
-    ShowPanel(5);
+    image(QStringLiteral("imGame")).loadFromFile(GetINIString(kMain, keys::buttonKey(QStringLiteral("Game%1").arg(game))));
+    label(QStringLiteral("laResult")).setText(GetINIString(keys::gameSection(game), keys::kInfo));
+    ShowPanel(kInformationScreen);
 }

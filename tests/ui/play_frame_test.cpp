@@ -27,30 +27,44 @@ void expectGrid(T_Main& window, const GridCase& c)
 
 } // namespace
 
-TEST_F(MainWindowTest, TileGridsFollowTheBackButtonHeightOfTheLastPreparation)
+// The tiles stand above the Back button at the height it gets when its screen
+// is prepared, also at a game's first play, before that screen was ever
+// prepared and while the button still has its design height of 50 pixels.
+TEST_F(MainWindowTest, TileGridsStandAboveTheBackButtonFromTheFirstPlay)
 {
     writeSkin();
-    showWindow(); // a window of 1476 by 1063
-    const GridCase first[] = {
-        {1, 257, {100, 377, 654}, {333, 610, 886}},
-        {2, 257, {100, 377, 654}, {333, 610, 886}},
-        {3, 396, {100, 516}, {332, 748}},
-        {4, 396, {100, 516}, {332, 748}},
-    };
-    for (const GridCase& c : first) {
-        w().LayOutTiles(c.game); // the Back button still has its design height, 50
-        expectGrid(w(), c);
-    }
-    const GridCase later[] = {
+    showWindow(); // a window of 1476 by 1063, whose Back buttons are 81 pixels high
+    const GridCase grids[] = {
         {1, 247, {100, 367, 634}, {348, 615, 881}},
         {2, 247, {100, 367, 634}, {348, 615, 881}},
         {3, 381, {100, 501}, {347, 748}},
         {4, 381, {100, 501}, {347, 748}},
     };
-    for (const GridCase& c : later) {
-        w().ShowPanel(c.game); // prepares Back at 81 pixels
+    for (const GridCase& c : grids) {
+        ASSERT_EQ(w().image(QStringLiteral("imGame%1Back").arg(c.game)).height(), 50);
         w().LayOutTiles(c.game);
         expectGrid(w(), c);
+        w().ShowPanel(c.game);
+        w().LayOutTiles(c.game);
+        expectGrid(w(), c);
+    }
+}
+
+// At the first play of each game the bottom row of tiles ends above the Back
+// button, and in game 4 above the Change button.
+TEST_F(MainWindowTest, TheFirstPlayOfEachGameLeavesTheBottomRowClear)
+{
+    writeSkin();
+    showWindow();
+    for (int game = 1; game <= 4; ++game) {
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        startPlay(game);
+        const int lastTile = game <= 2 ? 9 : 4;
+        const QRect bottom = w().image(QStringLiteral("imGame%1%2").arg(game).arg(lastTile)).geometry();
+        EXPECT_LT(bottom.bottom(), w().image(QStringLiteral("imGame%1Back").arg(game)).geometry().top());
+        if (game == 4)
+            EXPECT_LT(bottom.bottom(), w().image(QStringLiteral("imGame4Change")).geometry().top());
+        w().ShowPanel(0);
     }
 }
 

@@ -109,6 +109,14 @@ const std::vector<ReadKey>& accessKeys()
     return keys;
 }
 
+const std::vector<ReadKey>& optionalGameKeys()
+{
+    static const std::vector<ReadKey> keys = {
+        {rules::keys::gameSection(1), rules::keys::kSampleIsNewPicture, ValueKind::Integer, Severity::Note, ""},
+    };
+    return keys;
+}
+
 const std::vector<ReadKey>& fixedKeys()
 {
     static const std::vector<ReadKey> keys = buildFixedKeys();
@@ -121,9 +129,5 @@ QString consequenceOf(const ReadKey& key)
     return key.screens ? consequence.arg(CheckerText::tr(key.screens)) : consequence;
 }
 
-QString itemsCountKey(int category) { return QStringLiteral("Category%1ItemsCount").arg(category); }
-QString categorySection(int category) { return QStringLiteral("Category%1").arg(category); }
-QString itemFileKey(int item) { return QStringLiteral("Item%1File").arg(item); }
-QString itemNameKey(int item) { return QStringLiteral("Item%1Name").arg(item); }
 
 } // namespace check_ini

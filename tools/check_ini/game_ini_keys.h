@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finding.h"
+#include "rules/game_ini_keys.h"
 
 #include <QString>
 #include <vector>
@@ -29,14 +30,18 @@ const std::vector<ReadKey>& fixedKeys();
 // missing one leaves the game as it plays with the pointer.
 const std::vector<ReadKey>& accessKeys();
 
+// Optional keys of the games' sections; a missing one leaves the game as it
+// plays without it.
+const std::vector<ReadKey>& optionalGameKeys();
+
 // What the player meets when the key is missing or empty, in the user's
 // language; it finishes the sentence "missing: ...".
 QString consequenceOf(const ReadKey& key);
 
 // The keys of the catalogue are composed from numbers.
-QString itemsCountKey(int category);
-QString categorySection(int category);
-QString itemFileKey(int item);
-QString itemNameKey(int item);
+using rules::keys::categorySection;
+using rules::keys::itemFileKey;
+using rules::keys::itemNameKey;
+using rules::keys::itemsCountKey;
 
 } // namespace check_ini

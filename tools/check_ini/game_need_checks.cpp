@@ -3,6 +3,7 @@
 #include "checker_text.h"
 #include "checks.h"
 #include "game_ini_keys.h"
+#include "rules/catalogue_needs.h"
 
 #include <cmath>
 
@@ -10,15 +11,20 @@ namespace check_ini {
 namespace {
 
 // A board of game 2 draws the categories of its eight pictures independently.
-constexpr int kPairBoardPictures = 8;
+const int kPairBoardPictures = rules::gameNeeds(2).picturesDrawnIndependently;
 
-const char* const kMatchTheCategory = QT_TRANSLATE_NOOP("CheckerText", "match the category");
-const char* const kFindThePair = QT_TRANSLATE_NOOP("CheckerText", "find the pair");
-const char* const kOddOneOut = QT_TRANSLATE_NOOP("CheckerText", "odd one out");
-const char* const kWhatChanged = QT_TRANSLATE_NOOP("CheckerText", "what changed");
+// The games' names as the report writes them, by game number.
+const char* const kTitles[] = {
+    QT_TRANSLATE_NOOP("CheckerText", "match the category"),
+    QT_TRANSLATE_NOOP("CheckerText", "find the pair"),
+    QT_TRANSLATE_NOOP("CheckerText", "odd one out"),
+    QT_TRANSLATE_NOOP("CheckerText", "what changed"),
+};
 
-void needCategories(const CheckInput& input, int game, const char* title, int needed, Findings& findings)
+void needCategories(const CheckInput& input, int game, Findings& findings)
 {
+    const int needed = rules::gameNeeds(game).categories;
+    const char* const title = kTitles[game - 1];
     const int count = input.catalogue.categoryCount;
     if (count >= needed) return;
     findings.push_back({Severity::Error, QStringLiteral("Main"), QStringLiteral("CategoryCount"), 0,
@@ -64,7 +70,7 @@ QString frequencyText(double chance)
 void checkPairGame(const CheckInput& input, Findings& findings)
 {
     const CatalogueView& catalogue = input.catalogue;
-    needCategories(input, 2, kFindThePair, 1, findings);
+    needCategories(input, 2, findings);
     for (const auto& [number, category] : catalogue.categories) {
         if (category.itemCount < 1 || category.itemCount >= kPairBoardPictures) continue;
         const double chance = overdrawChance(catalogue.categoryCount, category.itemCount);
@@ -83,10 +89,11 @@ void checkPairGame(const CheckInput& input, Findings& findings)
 
 void checkOddOneOutGame(const CheckInput& input, Findings& findings)
 {
-    needCategories(input, 3, kOddOneOut, 2, findings);
+    needCategories(input, 3, findings);
+    const int needed = rules::gameNeeds(3).itemsInEveryCategory;
     for (const auto& [number, category] : input.catalogue.categories) {
         // A count below 1 is already an error for every game.
-        if (category.itemCount < 1 || category.itemCount >= 3) continue;
+        if (category.itemCount < 1 || category.itemCount >= needed) continue;
         findings.push_back({Severity::Error, QStringLiteral("Category"), category.countEntry->key,
                             category.countEntry->line,
                             CheckerText::tr("game 3 (odd one out) needs at least 3 items in every category; "
@@ -100,10 +107,10 @@ void checkOddOneOutGame(const CheckInput& input, Findings& findings)
 
 void checkGameNeeds(const CheckInput& input, Findings& findings)
 {
-    needCategories(input, 1, kMatchTheCategory, 8, findings);
+    needCategories(input, 1, findings);
     checkPairGame(input, findings);
     checkOddOneOutGame(input, findings);
-    needCategories(input, 4, kWhatChanged, 5, findings);
+    needCategories(input, 4, findings);
 }
 
 } // namespace check_ini

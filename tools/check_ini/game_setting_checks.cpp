@@ -1,8 +1,10 @@
-// The play settings of each game: its task count and its two time limits.
+// The play settings of each game: its task count, its two time limits and
+// game 1's choice of samples.
 
 #include "checks.h"
 #include "checker_text.h"
 #include "ini_lookup.h"
+#include "rules/game_ini_keys.h"
 
 namespace check_ini {
 namespace {
@@ -13,6 +15,20 @@ std::optional<int> convertedValue(const Entry* entry)
 {
     if (!entry || entry->value.isEmpty()) return std::nullopt;
     return platform::ini::toInteger(entry->value);
+}
+
+// SampleIsNewPicture is on at 1 alone; any other value plays as without it.
+void checkSampleChoice(const CheckInput& input, Findings& findings)
+{
+    const QString section = rules::keys::gameSection(1);
+    const Entry* entry = readEntry(input.ini, section, rules::keys::kSampleIsNewPicture);
+    if (!entry) return;
+    const auto value = platform::ini::toInteger(entry->value);
+    if (value && (*value == 0 || *value == 1)) return;
+    findings.push_back({Severity::Warning, section, rules::keys::kSampleIsNewPicture, entry->line,
+                        CheckerText::tr("\"%1\" is neither 0 nor 1: the game reads it as 0, so a sample may show "
+                                        "the very picture of its answer tile; write 1 to keep it from that")
+                            .arg(entry->value)});
 }
 
 } // namespace
@@ -41,6 +57,7 @@ void checkGameSettings(const CheckInput& input, Findings& findings)
                                     .arg(*first)});
         }
     }
+    checkSampleChoice(input, findings);
 }
 
 } // namespace check_ini

@@ -15,7 +15,7 @@ using platform::ini::Section;
 
 bool isFixedKey(const QString& section, const QString& key)
 {
-    for (const auto* keys : {&fixedKeys(), &accessKeys()}) {
+    for (const auto* keys : {&fixedKeys(), &accessKeys(), &optionalGameKeys()}) {
         for (const ReadKey& known : *keys) {
             if (sameName(known.section, section) && sameName(known.key, key)) return true;
         }
@@ -25,7 +25,7 @@ bool isFixedKey(const QString& section, const QString& key)
 
 bool isFixedSection(const QString& name)
 {
-    for (const auto* keys : {&fixedKeys(), &accessKeys()}) {
+    for (const auto* keys : {&fixedKeys(), &accessKeys(), &optionalGameKeys()}) {
         for (const ReadKey& known : *keys) {
             if (sameName(known.section, name)) return true;
         }

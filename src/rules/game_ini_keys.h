@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The names Game.ini is written with, in one place for the game and the tools.
+namespace rules::keys {
+
+inline const QString kMain = QStringLiteral("Main");
+inline const QString kCategory = QStringLiteral("Category");
+inline const QString kCategoryCount = QStringLiteral("CategoryCount");
+inline const QString kBackground = QStringLiteral("BackGroundPicture");
+
+// [Game{N}]: the game's description, its tasks per play and its two limits.
+QString gameSection(int game);
+inline const QString kInfo = QStringLiteral("Info");
+inline const QString kRepeat = QStringLiteral("Repeat");
+inline const QString kTime1 = QStringLiteral("Time1");
+inline const QString kTime2 = QStringLiteral("Time2");
+// [Game1]: 1 keeps the sample from showing the very picture of its answer tile.
+inline const QString kSampleIsNewPicture = QStringLiteral("SampleIsNewPicture");
+
+// The catalogue: [Category] Category{C}ItemsCount, [Category{C}] Item{I}File
+// and Item{I}Name.
+QString categorySection(int category);
+QString itemsCountKey(int category);
+QString itemFileKey(int item);
+QString itemNameKey(int item);
+
+// [Main] Result{N}: the verdict texts, 1 the best.
+QString resultKey(int verdict);
+
+// The picture buttons and their three looks, e.g. "Game1Button",
+// "BackButtonOver", "CloseButtonPress".
+enum class Look { Normal, Over, Press };
+inline const QString kButtonNames[] = {QStringLiteral("Game1"), QStringLiteral("Game2"), QStringLiteral("Game3"),
+                                       QStringLiteral("Game4"), QStringLiteral("Close"), QStringLiteral("Back"),
+                                       QStringLiteral("Change"), QStringLiteral("Yes"), QStringLiteral("No"),
+                                       QStringLiteral("Ok")};
+QString buttonKey(const QString& button, Look look = Look::Normal);
+
+} // namespace rules::keys
