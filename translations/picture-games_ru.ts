@@ -566,6 +566,10 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
         <source>nothing is spoken: neither Speak nor SpeakNames is 1</source>
         <translation>ничего не озвучивается: ни Speak, ни SpeakNames не равны 1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0: only 1 keeps a sample from showing the very picture of its answer tile, so game 1 plays as without the key</source>
+        <translation>«%1» — не 1 и не 0: только 1 не даёт образцу показывать ту же самую картинку, что и его подходящая плитка, поэтому игра 1 идёт как без этого ключа</translation>
+    </message>
 </context>
 <context>
     <name>GameArguments</name>
@@ -1289,6 +1293,10 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>The keyboard always works: Tab and the arrow keys choose, Enter or Space press, Escape goes back. With scanning on, a switch that sends Space or Enter plays every game.</source>
         <translation>Клавиатура работает всегда: Tab и стрелки выбирают, Enter или пробел нажимают, Esc возвращает назад. При включённом сканировании во все игры можно играть одной кнопкой, которая посылает пробел или Enter.</translation>
+    </message>
+    <message>
+        <source>The sample is never the very picture of its matching tile</source>
+        <translation>Образец никогда не совпадает с картинкой своей подходящей плитки</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
-#include "ini_text.h"
+#include "catalogue/ini_text.h"
 
 #include "platform/cp1251.h"
 #include "platform/ini_file.h"
 
-namespace editor {
+namespace catalogue {
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
@@ -226,4 +226,4 @@ bool IniText::setCommentValue(const QString& section, const QString& tag, const 
     return true;
 }
 
-} // namespace editor
+} // namespace catalogue

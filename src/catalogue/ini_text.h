@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
-namespace editor {
+namespace catalogue {
 
-// Game.ini as lines of bytes, edited in place. Lines that no edit touches keep
+// Game.ini as lines of bytes, edited in place: the one writer of the editor,
+// the catalogue builder and the demo generator. Lines that no edit touches keep
 // their bytes and their line ends, so opening and saving an unchanged file
 // gives the same file, and one edit changes only its own line. Sections and
 // keys are found through the game's own reader (first section of a name,
@@ -63,4 +64,4 @@ private:
     bool utf8_ = false;
 };
 
-} // namespace editor
+} // namespace catalogue

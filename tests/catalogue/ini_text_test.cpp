@@ -1,9 +1,9 @@
-// The editor's Game.ini text: what it does not change stays byte for byte,
+// The tools' Game.ini text: what it does not change stays byte for byte,
 // and an edit changes only the line of the value the game reads.
 
-#include "file_bytes.h"
+#include "tools/editor/file_bytes.h"
 #include "editor/game_ini_file.h"
-#include "editor/ini_text.h"
+#include "catalogue/ini_text.h"
 
 #include "platform/cp1251.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using editor::IniText;
+using catalogue::IniText;
 
 QByteArray cp1251(const char* utf8) { return *platform::encodeCp1251(QString::fromUtf8(utf8)); }
 

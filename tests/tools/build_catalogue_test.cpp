@@ -313,6 +313,31 @@ TEST(BuildCatalogue, NewFolderGetsTheSkinAndAnEmptyCatalogue)
         QStringLiteral("not empty")));
 }
 
+TEST(BuildCatalogue, NewGameFoldersKeepTheSampleFromRepeatingItsTile)
+{
+    // A new game folder gets [Game1] SampleIsNewPicture=1 unless its skin
+    // chose a value; a merge keeps the file's own settings.
+    QTemporaryDir folder;
+    const QString made = folder.filePath(QStringLiteral("new"));
+    ASSERT_EQ(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made), QString());
+    EXPECT_EQ(valueOf(readIni(made + QStringLiteral("/Game.ini")), "Game1", "SampleIsNewPicture"), QStringLiteral("1"));
+
+    const struct { QByteArray ini, expected; } cases[] = {
+        {"[Game1]\r\nRepeat=5\r\n[Main]\r\nA=1\r\n", "[Game1]\r\nRepeat=5\r\nSampleIsNewPicture=1\r\n[Main]\r\nA=1\r\n"},
+        {"[game1]\r\nsampleisnewpicture = 0\r\n", "[game1]\r\nsampleisnewpicture = 0\r\n"},
+        {"[Main]\r\nA=1\r\n", "[Main]\r\nA=1\r\n\r\n[Game1]\r\nSampleIsNewPicture=1\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(build_catalogue::withNewGameSettings(c.ini), c.expected) << c.ini.toStdString();
+
+    SourceTree tree;
+    const QByteArray existing = "[Main]\r\nTextFont=Mine\r\n[Game1]\r\nRepeat=5\r\n";
+    writeBytes(tree.folder(QStringLiteral("Existing.ini")), existing);
+    tree.build(tree.folder(QStringLiteral("Existing.ini")));
+    EXPECT_EQ(valueOf(readIni(tree.output(QStringLiteral("Game.ini"))), "Game1", "SampleIsNewPicture"),
+              QStringLiteral("<missing>"));
+}
+
 struct MergeCase {
     const char* name;
     QByteArray existing;

@@ -262,6 +262,28 @@ TEST(CheckIni, EveryAccessKeyWithAUsableValueGivesNoFinding)
     EXPECT_TRUE(check.findings.empty()) << describe(check);
 }
 
+TEST(CheckIni, SampleIsNewPictureIsKnownAndOnlyItsTwoValuesPassQuietly)
+{
+    // Game 1's optional key is one the game reads; a value other than 1 or 0
+    // plays as without it, which the checker says.
+    const CheckerFolder folder;
+    for (const char* value : {"1", "0"}) {
+        const check_ini::FileCheck check = folder.check(
+            replacing("[Game1]\r\n", QStringLiteral("[Game1]\r\nSampleIsNewPicture=%1\r\n").arg(QLatin1String(value)))(
+                soundIni()));
+        EXPECT_TRUE(check.findings.empty()) << value << describe(check);
+    }
+    for (const char* value : {"2", "yes", ""}) {
+        const check_ini::FileCheck check = folder.check(
+            replacing("[Game1]\r\n", QStringLiteral("[Game1]\r\nSampleIsNewPicture=%1\r\n").arg(QLatin1String(value)))(
+                soundIni()));
+        ASSERT_EQ(check.findings.size(), 1u) << value << describe(check);
+        EXPECT_TRUE(matches(check.findings[0], {Severity::Warning, QStringLiteral("Game1"),
+                                                QStringLiteral("SampleIsNewPicture"), {QStringLiteral("only 1")}}))
+            << describe(check);
+    }
+}
+
 TEST(CheckIni, RelativePictureNamesTheFolderItResolvesFrom)
 {
     // A relative path is looked up under the working folder, and the report says so; an absolute one is not.

@@ -151,7 +151,8 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
         summary.skipped += copy.missing;
     }
     // Every name was checked above, so the encoding cannot fail here.
-    const auto ini = skin ? mergedGameIni(*skin, categories) : newGameIni(categories);
+    auto ini = skin ? mergedGameIni(*skin, categories) : newGameIni(categories);
+    if (ini && options.newGame) ini = withNewGameSettings(*ini);
     const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
     if (!ini || !writeFile(iniPath, *ini, tell)) return summary;
 

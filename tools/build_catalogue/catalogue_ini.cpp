@@ -1,6 +1,8 @@
 #include "catalogue_ini.h"
 
+#include "catalogue/ini_text.h"
 #include "platform/cp1251.h"
+#include "rules/game_ini_keys.h"
 #include "platform/ini_file.h"
 
 #include <QRegularExpression>
@@ -14,12 +16,12 @@ QString catalogueSections(const CatalogueCategories& categories, const QString& 
 {
     QString text = QStringLiteral("[Category]") + end;
     for (std::size_t c = 0; c < categories.size(); ++c)
-        text += QStringLiteral("Category%1ItemsCount=%2").arg(c + 1).arg(categories[c].size()) + end;
+        text += rules::keys::itemsCountKey(int(c) + 1) + QLatin1Char('=') + QString::number(categories[c].size()) + end;
     for (std::size_t c = 0; c < categories.size(); ++c) {
-        text += end + QStringLiteral("[Category%1]").arg(c + 1) + end;
+        text += end + QLatin1Char('[') + rules::keys::categorySection(int(c) + 1) + QLatin1Char(']') + end;
         for (std::size_t i = 0; i < categories[c].size(); ++i) {
-            text += QStringLiteral("Item%1File=%2").arg(i + 1).arg(categories[c][i].file) + end;
-            text += QStringLiteral("Item%1Name=%2").arg(i + 1).arg(categories[c][i].name) + end;
+            text += rules::keys::itemFileKey(int(i) + 1) + QLatin1Char('=') + categories[c][i].file + end;
+            text += rules::keys::itemNameKey(int(i) + 1) + QLatin1Char('=') + categories[c][i].name + end;
         }
     }
     return text;
@@ -129,6 +131,15 @@ std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const Catalo
     for (const QByteArray& line : kept) merged += line;
     if (!merged.isEmpty() && !merged.endsWith(end + end)) merged += end;
     return merged + *sections;
+}
+
+QByteArray withNewGameSettings(const QByteArray& ini)
+{
+    catalogue::IniText text(ini);
+    const QString game1 = rules::keys::gameSection(1);
+    if (!text.value(game1, rules::keys::kSampleIsNewPicture))
+        text.setValue(game1, rules::keys::kSampleIsNewPicture, QStringLiteral("1"));
+    return text.bytes();
 }
 
 } // namespace build_catalogue

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/catalogue_item.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -7,10 +9,7 @@
 
 namespace build_catalogue {
 
-struct CatalogueItem {
-    QString file; // as written in Game.ini, e.g. Pictures\C01\01.jpg
-    QString name;
-};
+using catalogue::CatalogueItem;
 
 using CatalogueCategories = std::vector<std::vector<CatalogueItem>>;
 
@@ -24,6 +23,11 @@ std::optional<QByteArray> newGameIni(const CatalogueCategories& categories);
 // section is dropped and the new ones are appended. Every other line stays
 // byte for byte as it was.
 std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const CatalogueCategories& categories);
+
+// A Game.ini with the settings of a new game folder added where it has none:
+// [Game1] SampleIsNewPicture=1, so a sample never shows the very picture of
+// its answer tile. A value the skin sets stays as it is.
+QByteArray withNewGameSettings(const QByteArray& ini);
 
 // The lines of an INI file with their line ends (CR, LF or CR LF), so lines
 // can be replaced one by one and the rest copied exactly.

@@ -53,6 +53,7 @@ int main(int argc, char** argv)
 
     build_catalogue::BuildOptions options;
     QString skinGiven;
+    bool merging = false;
     QStringList folders;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
             options.force = true;
         } else if (argument == QLatin1String("--merge") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
             skinGiven = options.skinIni = arguments[++i];
+            merging = true;
         } else if (argument == QLatin1String("--skin") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
             skinGiven = arguments[++i];
             options.skinIni = platform::fileInFolder(skinGiven, QStringLiteral("Game.ini"));
@@ -84,6 +86,7 @@ int main(int argc, char** argv)
             tellStderr(build_catalogue::BuilderText::tr("No skin found beside the program; Game.ini gets the catalogue "
                                                         "alone (add --skin FOLDER)."));
     }
+    options.newGame = !merging;
     options.sourceFolder = folders[0];
     options.outputFolder = folders[1];
     return build_catalogue::buildCatalogue(options, tellStderr).status;

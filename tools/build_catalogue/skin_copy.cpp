@@ -127,7 +127,8 @@ QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder)
     QStringList problems;
     const SkinCopy skin = copySkinPictures(file.readAll(), QFileInfo(skinIni).absolutePath(), outputFolder,
                                            [&](const QString& message) { problems << message.trimmed(); });
-    const std::optional<QByteArray> ini = mergedGameIni(skin.ini, {});
+    std::optional<QByteArray> ini = mergedGameIni(skin.ini, {});
+    if (ini) ini = withNewGameSettings(*ini);
     QSaveFile target(QDir(outputFolder).filePath(QStringLiteral("Game.ini")));
     if (!ini || !target.open(QIODevice::WriteOnly) || target.write(*ini) != ini->size() || !target.commit())
         return BuilderText::tr("cannot write %1: %2").arg(target.fileName(), target.errorString());

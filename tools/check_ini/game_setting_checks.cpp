@@ -26,8 +26,8 @@ void checkSampleChoice(const CheckInput& input, Findings& findings)
     const auto value = platform::ini::toInteger(entry->value);
     if (value && (*value == 0 || *value == 1)) return;
     findings.push_back({Severity::Warning, section, rules::keys::kSampleIsNewPicture, entry->line,
-                        CheckerText::tr("\"%1\" is neither 0 nor 1: the game reads it as 0, so a sample may show "
-                                        "the very picture of its answer tile; write 1 to keep it from that")
+                        CheckerText::tr("\"%1\" is neither 1 nor 0: only 1 keeps a sample from showing the very "
+                                        "picture of its answer tile, so game 1 plays as without the key")
                             .arg(entry->value)});
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "ini_text.h"
+#include "catalogue/catalogue_item.h"
+#include "catalogue/ini_text.h"
 
 #include <QString>
 #include <vector>
 
 namespace editor {
 
-struct CatalogueItem {
-    QString file; // as written in Game.ini, e.g. Pictures\cat.jpg
-    QString name;
-    bool operator==(const CatalogueItem&) const = default;
-};
+using catalogue::CatalogueItem;
+using catalogue::IniText;
 
 struct CatalogueCategory {
     // Game.ini has no category names; the editor keeps one in a comment below

@@ -2,7 +2,7 @@
 
 #include "catalogue.h"
 #include "game_ini_file.h"
-#include "ini_text.h"
+#include "catalogue/ini_text.h"
 
 #include <QHash>
 #include <QObject>

@@ -78,6 +78,10 @@ QWidget* GameSettingsPage::gameBox(int game)
     times->addStretch();
     form->addRow(tr("Time limits (Time1 ≤ Time2):"), times);
     form->addRow(QString(), fields.timeRule);
+    if (game == 0) {
+        form->addRow(QString(), switchField(section, QStringLiteral("SampleIsNewPicture"),
+                                            tr("The sample is never the very picture of its matching tile")));
+    }
     return box;
 }
 

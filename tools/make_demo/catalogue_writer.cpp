@@ -3,6 +3,7 @@
 #include "emoji_tile_painter.h"
 #include "ini_document.h"
 #include "picture_catalogue.h"
+#include "rules/game_ini_keys.h"
 
 namespace make_demo {
 namespace {
@@ -39,20 +40,20 @@ void writeCatalogue(const QString& demoFolder, IniDocument& ini)
 {
     const std::vector<CatalogueCategory>& catalogue = pictureCatalogue();
 
-    ini.beginSection(QStringLiteral("Category"));
+    ini.beginSection(rules::keys::kCategory);
     for (std::size_t c = 0; c < catalogue.size(); ++c)
-        ini.setValue(QStringLiteral("Category%1ItemsCount").arg(c + 1), int(catalogue[c].items.size()));
+        ini.setValue(rules::keys::itemsCountKey(int(c) + 1), int(catalogue[c].items.size()));
 
     for (std::size_t c = 0; c < catalogue.size(); ++c) {
         const CatalogueCategory& category = catalogue[c];
-        ini.beginSection(QStringLiteral("Category%1").arg(c + 1));
+        ini.beginSection(rules::keys::categorySection(int(c) + 1));
         for (std::size_t i = 0; i < category.items.size(); ++i) {
-            const CatalogueItem& item = category.items[i];
+            const DemoPicture& item = category.items[i];
             const QString relative = itemPath(category, i);
             savePicture(paintEmojiTile(item.emoji, cardTint(c, i), tileSize(category.format)),
                         demoFolder + QLatin1Char('/') + relative, category.format);
-            ini.setValue(QStringLiteral("Item%1File").arg(i + 1), windowsPath(relative));
-            ini.setValue(QStringLiteral("Item%1Name").arg(i + 1), item.name);
+            ini.setValue(rules::keys::itemFileKey(int(i) + 1), windowsPath(relative));
+            ini.setValue(rules::keys::itemNameKey(int(i) + 1), item.name);
         }
     }
 }

@@ -1,25 +1,27 @@
 #pragma once
 
+#include "catalogue/ini_text.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace make_demo {
 
-// Collects Game.ini line by line, in the order the lines are added, and turns
-// it into the bytes the game reads: Windows-1251 text with CRLF line ends.
+// Collects Game.ini section by section, in the order the keys are added, and
+// turns it into the bytes the game reads: Windows-1251 text with CRLF line
+// ends and a blank line between sections.
 class IniDocument {
 public:
-    void beginSection(const QString& name);
+    void beginSection(const QString& name) { section_ = name; }
+    // Throws GenerationError naming a key or value that has no Windows-1251 form.
     void setValue(const QString& key, const QString& value);
     void setValue(const QString& key, int value);
 
-    // Throws GenerationError naming the first line with a character that has
-    // no Windows-1251 code.
-    QByteArray toCp1251() const;
+    QByteArray toCp1251() const { return text_.bytes(); }
 
 private:
-    QStringList m_lines;
+    catalogue::IniText text_;
+    QString section_;
 };
 
 } // namespace make_demo

@@ -3,9 +3,9 @@
 namespace make_demo {
 namespace {
 
-std::vector<CatalogueItem> items(std::initializer_list<std::pair<const char*, const char*>> pairs)
+std::vector<DemoPicture> items(std::initializer_list<std::pair<const char*, const char*>> pairs)
 {
-    std::vector<CatalogueItem> list;
+    std::vector<DemoPicture> list;
     for (const auto& [emoji, name] : pairs)
         list.push_back({QString::fromUtf8(emoji), QString::fromUtf8(name)});
     return list;

@@ -8,7 +8,9 @@
 
 namespace make_demo {
 
-struct CatalogueItem {
+// A picture the demo draws for its catalogue: an emoji on a card, and the
+// item's name in Game.ini.
+struct DemoPicture {
     QString emoji;
     QString name;   // shown by game 1 when the picture cannot be loaded
 };
@@ -17,7 +19,7 @@ struct CatalogueCategory {
     QString folder;   // under Pictures/, also a reminder of what the category is
     QColor tint;
     PictureFormat format;
-    std::vector<CatalogueItem> items;
+    std::vector<DemoPicture> items;
 };
 
 // The demo's picture catalogue, each category on cards of its own soft colour.
