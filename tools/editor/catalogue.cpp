@@ -2,6 +2,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/ini_file.h"
+#include "rules/game_ini_keys.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -12,12 +13,11 @@ namespace {
 
 using platform::ini::Document;
 
-const QString kMain = QStringLiteral("Main");
-const QString kCategory = QStringLiteral("Category");
-
-QString countKey(int category) { return QStringLiteral("Category%1ItemsCount").arg(category); }
-QString fileKey(int item) { return QStringLiteral("Item%1File").arg(item); }
-QString nameKey(int item) { return QStringLiteral("Item%1Name").arg(item); }
+using rules::keys::kCategory;
+using rules::keys::kMain;
+QString countKey(int category) { return rules::keys::itemsCountKey(category); }
+QString fileKey(int item) { return rules::keys::itemFileKey(item); }
+QString nameKey(int item) { return rules::keys::itemNameKey(item); }
 
 int integerOr0(const std::optional<QString>& text)
 {
@@ -52,7 +52,7 @@ QStringList keysOf(const Document& ini, const QString& section)
 
 const char* const kCategoryNameTag = "Name";
 
-QString categorySection(int category) { return kCategory + QString::number(category); }
+QString categorySection(int category) { return rules::keys::categorySection(category); }
 
 Catalogue readCatalogue(const IniText& text)
 {
@@ -62,7 +62,7 @@ Catalogue readCatalogue(const IniText& text)
     const QStringList countKeys = keysOf(ini, kCategory);
     const int present = std::max(highestNumber(countKeys, QStringLiteral("^Category([1-9][0-9]{0,5})ItemsCount$")),
                                  highestNumber(sectionNames, QStringLiteral("^Category([1-9][0-9]{0,5})$")));
-    const int count = std::min(integerOr0(ini.value(kMain, QStringLiteral("CategoryCount"))), present);
+    const int count = std::min(integerOr0(ini.value(kMain, rules::keys::kCategoryCount)), present);
 
     Catalogue catalogue(count);
     for (int c = 1; c <= count; ++c) {
@@ -111,7 +111,7 @@ void writeCatalogue(IniText& text, const Catalogue& before, const Catalogue& aft
         if (isNew || old.items.size() != now.items.size())
             text.setValue(kCategory, countKey(c), QString::number(now.items.size()));
     }
-    if (before.size() != after.size()) text.setValue(kMain, QStringLiteral("CategoryCount"), QString::number(after.size()));
+    if (before.size() != after.size()) text.setValue(kMain, rules::keys::kCategoryCount, QString::number(after.size()));
 }
 
 QString nameRefusal(const IniText& text, const QString& name)
