@@ -20,10 +20,12 @@
 
 namespace {
 
-// Odd one out on a 1476 by 1063 window at 25,35: tiles of 396 pixels at tops
-// 100 and 516, lefts 332 and 748.
-const QPoint kOddOneOutTileCentres[] = {{25 + 332 + 198, 35 + 100 + 198}, {25 + 748 + 198, 35 + 100 + 198},
-                                        {25 + 332 + 198, 35 + 516 + 198}, {25 + 748 + 198, 35 + 516 + 198}};
+// Odd one out on a 1476 by 1063 window at 25,35: tiles of 381 pixels at tops
+// 100 and 501, lefts 347 and 748, clear of the 81 pixel high Back button from
+// the first play on.
+constexpr int kOddOneOutHalfTile = 190;
+const QPoint kOddOneOutTileCentres[] = {{25 + 347 + 190, 35 + 100 + 190}, {25 + 748 + 190, 35 + 100 + 190},
+                                        {25 + 347 + 190, 35 + 501 + 190}, {25 + 748 + 190, 35 + 501 + 190}};
 
 // One property of a window as xprop shows it, e.g. "\"Игра\"" for a name.
 std::string windowProperty(const QString& windowId, const QString& name)
@@ -292,7 +294,7 @@ TEST_F(GameWindowTest, OddOneOutIsPlayedToItsResultAndBackWithKeysAlone)
         for (int tab = 0; tab < tabs; ++tab)
             press({"Tab"});
         focusedTile = odd;
-        const QPoint band(kOddOneOutTileCentres[odd].x() - 198 - 5, kOddOneOutTileCentres[odd].y());
+        const QPoint band(kOddOneOutTileCentres[odd].x() - kOddOneOutHalfTile - 5, kOddOneOutTileCentres[odd].y());
         EXPECT_TRUE(waitForColour(band, frameColour)) << "the focused tile is framed";
         if (task == 0)
             screenshot().save(QDir::temp().filePath("picture-games-keys-game3.png"));
@@ -337,7 +339,7 @@ TEST_F(GameWindowTest, OddOneOutIsPlayedWithOneSwitchWhileTheFocusScans)
     for (int task = 0; task < 2; ++task) {
         const int odd = oddTileOnScreen();
         ASSERT_GE(odd, 0) << "no board of three and one on screen";
-        const QPoint band(kOddOneOutTileCentres[odd].x() - 198 - 5, kOddOneOutTileCentres[odd].y());
+        const QPoint band(kOddOneOutTileCentres[odd].x() - kOddOneOutHalfTile - 5, kOddOneOutTileCentres[odd].y());
         ASSERT_TRUE(selectWhenShown(band, frameColour, task == 0 ? "picture-games-scan-game3.png" : nullptr))
             << "the odd tile was never framed";
         pause(300);
