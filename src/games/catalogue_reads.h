@@ -1,15 +1,11 @@
 #pragma once
 
+#include "app/t_main.h"
 #include "games/catalogue.h"
 #include "rules/catalogue_needs.h"
 #include "rules/game_sources.h"
 
 #include <QString>
-
-class T_Main;
-namespace platform {
-class Random;
-}
 
 // The window as the rules see it: Game.ini read afresh through GetINIInteger
 // and GetINIString at every read, and the window's generator.
@@ -32,13 +28,16 @@ private:
     platform::Random& random_;
 };
 
-// Runs a board draw; a catalogue too small for it is reported as a
-// CatalogueError, as a picture that cannot be loaded is.
+// Runs one of the rules' draws, draw(ini, random), on the window's Game.ini
+// and generator; a catalogue too small for it is reported as a CatalogueError,
+// as a picture that cannot be loaded is.
 template <typename Draw>
-auto drawBoard(Draw draw)
+auto drawBoard(T_Main& window, Draw draw)
 {
+    const WindowIni ini(window);
+    WindowRandom random(window.random());
     try {
-        return draw();
+        return draw(ini, random);
     } catch (const rules::CatalogueShortage& shortage) {
         throw CatalogueError(shortage.message());
     }

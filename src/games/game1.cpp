@@ -26,8 +26,7 @@ bool T_Main::IsNewCategory(NumberList categories, int index)
 
 void T_Main::Game1LoadTiles()
 {
-    WindowRandom random(this->random());
-    const rules::Game1Tiles board = drawBoard([&] { return rules::drawGame1Tiles(WindowIni(*this), random); });
+    const rules::Game1Tiles board = drawBoard(*this, rules::drawGame1Tiles);
     Categories = board.categories;
     const NumberList& items = board.items;
 
@@ -56,9 +55,9 @@ int T_Main::Game1LoadPix()
     std::array<CatalogueItem, kGame1OuterTiles + 1> shown{};
     for (int position = 1; position <= kGame1OuterTiles; ++position)
         shown[position] = shownItem(image(QStringLiteral("imGame1%1").arg(tileOfOuterPosition(position))));
-    WindowRandom random(this->random());
-    const rules::Game1Sample drawn =
-        drawBoard([&] { return rules::drawGame1Sample(Categories, shown, WindowIni(*this), random); });
+    const rules::Game1Sample drawn = drawBoard(*this, [&](const rules::IniSource& ini, rules::RandomSource& random) {
+        return rules::drawGame1Sample(Categories, shown, ini, random);
+    });
     auto& sample = image(QStringLiteral("imGame15"));
     loadItemPicture(*this, sample, drawn.item);
     access().sampleShown(sample);

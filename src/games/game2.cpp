@@ -39,8 +39,7 @@ bool T_Main::IsNewPicture(const NumberList& categories, const NumberList& items,
 double T_Main::Game2LoadPix()
 {
     pairBoardCounted_ = false;
-    WindowRandom random(this->random());
-    const rules::Game2Board board = drawBoard([&] { return rules::drawGame2Board(WindowIni(*this), random); });
+    const rules::Game2Board board = drawBoard(*this, rules::drawGame2Board);
 
     QStringList files;
     for (const CatalogueItem& item : board.tiles)

@@ -10,8 +10,7 @@
 
 int T_Main::Game3LoadPix()
 {
-    WindowRandom random(this->random());
-    const rules::Game3Board board = drawBoard([&] { return rules::drawGame3Board(WindowIni(*this), random); });
+    const rules::Game3Board board = drawBoard(*this, rules::drawGame3Board);
 
     QStringList files;
     for (const CatalogueItem& item : board.tiles)

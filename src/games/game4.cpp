@@ -13,8 +13,7 @@ using rules::kGame4Tiles;
 
 int T_Main::Game4LoadPix()
 {
-    WindowRandom random(this->random());
-    const rules::Game4Board board = drawBoard([&] { return rules::drawGame4Board(WindowIni(*this), random); });
+    const rules::Game4Board board = drawBoard(*this, rules::drawGame4Board);
     SpareCategory = board.spare.category;
     SpareItem = board.spare.item;
 
