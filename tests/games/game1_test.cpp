@@ -105,6 +105,29 @@ TEST_F(Game1Test, Game1PlayThroughWithRightAndWrongClicksReachesTheResult)
     EXPECT_TRUE(errors.messages.empty());
 }
 
+// With SampleIsNewPicture=1 no sample shows the very picture of its answer
+// tile, neither the tile's first picture nor a sample copied onto it by a
+// right answer; with two pictures a category the sample is then the other.
+TEST_F(Game1Test, Game1SampleIsNewPictureKeepsTheSampleFromItsTilesPicture)
+{
+    writeSkin(8, 2);
+    ini.set(QStringLiteral("Game1"), QStringLiteral("SampleIsNewPicture"), QStringLiteral("1"));
+    ini.set(QStringLiteral("Game1"), QStringLiteral("Repeat"), QStringLiteral("40"));
+    writeIni();
+    showWindow();
+    startPlay(1);
+    for (int task = 0; task < 39; ++task) {
+        const int answer = static_cast<int>(w().Answer);
+        ASSERT_NE(answer, 0);
+        const auto sample = shownItem(QStringLiteral("imGame15"));
+        const auto onTile = shownItem(tileName(1, answer));
+        EXPECT_EQ(sample.first, onTile.first);
+        EXPECT_NE(sample.second, onTile.second) << "task " << task;
+        click(tileName(1, answer));
+    }
+    EXPECT_TRUE(errors.messages.empty());
+}
+
 // A catalogue that cannot give eight different categories, or a board
 // category without pictures, is reported once, naming the game, and the play
 // does not start.
