@@ -4,6 +4,10 @@
 // resets it.
 
 #include "app/t_main.h"
+#include "rules/screens.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -29,8 +33,8 @@ const QString kMain = QStringLiteral("Main");
 
 bool isBackground(const QString& name)
 {
-    static const QStringList backgrounds = {"imMenu", "imGame1", "imGame2", "imGame3", "imGame4", "imInfo"};
-    return backgrounds.contains(name);
+    return std::any_of(std::begin(rules::kScreenBackgrounds), std::end(rules::kScreenBackgrounds),
+                       [&](const char* background) { return name == QLatin1String(background); });
 }
 
 } // namespace

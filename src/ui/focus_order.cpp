@@ -1,6 +1,7 @@
 #include "ui/focus_order.h"
 
 #include "app/t_main.h"
+#include "rules/screens.h"
 
 #include <limits>
 
@@ -8,7 +9,7 @@ namespace focus_order {
 
 namespace {
 
-const char* const kBackgrounds[] = {"imMenu", "imGame1", "imGame2", "imGame3", "imGame4", "imInfo"};
+const auto& kBackgrounds = rules::kScreenBackgrounds;
 
 QStringList candidatesOf(int screen)
 {

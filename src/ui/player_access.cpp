@@ -3,6 +3,7 @@
 #include "app/t_main.h"
 #include "config/access_settings.h"
 #include "platform/dispatch.h"
+#include "rules/screens.h"
 #include "ui/focus_frame.h"
 #include "ui/focus_order.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char* const kPanels[] = {"paMenu", "paGame1", "paGame2", "paGame3", "paGame4", "paInfo"};
+const auto& kPanels = rules::kScreenPanels;
 
 int screenOf(const QObject& panel)
 {
