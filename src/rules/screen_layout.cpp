@@ -22,7 +22,7 @@ int sideOfTiles(int game, QSize window)
 }
 
 // A button a quarter of the window wide whose bottom stands at 983/1063 of
-// its height.
+// the window's height.
 QRect bottomButton(int left, QSize window)
 {
     const int width = window.width() / 4;
