@@ -16,7 +16,7 @@ int timesDrawnSoFar(const NumberList& categories, int k)
     return times;
 }
 
-bool sampleMayRepeatItsTile(const IniSource& ini)
+bool sampleMustBeNewPicture(const IniSource& ini)
 {
     return ini.integer(keys::gameSection(1), keys::kSampleIsNewPicture) == 1;
 }
@@ -72,7 +72,7 @@ Game1Sample drawGame1Sample(const NumberList& categories, const std::array<ItemN
     // other sample reads and draws exactly as without it. The new draw is one
     // of the other count - 1 items, skipping the tile's.
     const int tileItem = shown[answerPosition].category == category ? shown[answerPosition].item : 0;
-    if (sample.item.item == tileItem && count > 1 && sampleMayRepeatItsTile(ini)) {
+    if (sample.item.item == tileItem && count > 1 && sampleMustBeNewPicture(ini)) {
         const int other = drawFrom(random, count - 1);
         sample.item.item = other < tileItem ? other : other + 1;
     }
