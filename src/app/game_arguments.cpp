@@ -55,7 +55,7 @@ GameArguments parseGameArguments(const QStringList& arguments)
     // The toolkit's options are written with one dash ("-geometry"), so one
     // dash starts a long option here too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     for (const char* name : kToolkitOptionsWithValue)
         addHidden(parser, QString::fromLatin1(name), QStringLiteral("value"));
     for (const char* name : kToolkitFlags)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the game was asked to do on its command line. The game takes one
 // argument, the folder of a game to play; the window toolkit's own options

@@ -12,8 +12,8 @@ const char* const kBackgrounds[] = {"imMenu", "imGame1", "imGame2", "imGame3", "
 void T_Main::FormShow()
 {
     random().seed(static_cast<std::uint64_t>(clock().nowMs()));
-    const QSize desktop = services_.desktopSize();
-    setClientSize(desktop.width() - 50, desktop.height() - 70);
+    const QSize client = clientSizeOnDesktop(services_.desktopSize());
+    setClientSize(client.width(), client.height());
     decodeFirstFrameAhead();
     for (const char* name : kBackgrounds)
         image(QString::fromLatin1(name)).loadFromFile(GetINIString(QStringLiteral("Main"), QStringLiteral("BackGroundPicture")));
