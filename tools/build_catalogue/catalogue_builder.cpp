@@ -159,7 +159,7 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
     // Every name was checked above, so the encoding cannot fail here.
     const auto ini = skin ? mergedGameIni(*skin, categories) : newGameIni(categories);
     const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
-    if (!ini || !writeFile(iniPath, withOptionalKeys(*ini), tell)) return summary;
+    if (!ini || !writeFile(iniPath, options.optionalKeys ? withOptionalKeys(*ini) : *ini, tell)) return summary;
 
     QString written = BuilderText::tr("wrote %1: %2, %3")
                           .arg(iniPath, BuilderText::tr("%n categories", "", summary.categories),

@@ -16,6 +16,9 @@ struct BuildOptions {
     // Pictures are made square by cutting their middle out, or with `fit` by
     // keeping them whole and padding them with the skin background's colour.
     bool fit = false;
+    // A new game folder gets the optional keys written out (new_folder_keys.h);
+    // a merge changes nothing but the catalogue.
+    bool optionalKeys = false;
 };
 
 struct BuildSummary {

@@ -87,6 +87,8 @@ int main(int argc, char** argv)
             tellStderr(build_catalogue::BuilderText::tr("No skin found beside the program; Game.ini gets the catalogue "
                                                         "alone (add --skin FOLDER)."));
     }
+    // A merge keeps the file as it was but for the catalogue.
+    options.optionalKeys = !arguments.contains(QLatin1String("--merge"));
     options.sourceFolder = folders[0];
     options.outputFolder = folders[1];
     return build_catalogue::buildCatalogue(options, tellStderr).status;
