@@ -837,12 +837,16 @@ looked for from that folder. Without FOLDER, the game beside the program.
 <context>
     <name>SystemSpeaker</name>
     <message>
-        <source>the speech service does not answer; nothing is heard (is the sound system running?)</source>
-        <translation>служба речи не отвечает, ничего не слышно (работает ли звуковая система?)</translation>
+        <source>the speech service does not answer (is the sound system running?)</source>
+        <translation>служба речи не отвечает (работает ли звуковая система?)</translation>
     </message>
     <message>
-        <source>the speech service took the text but has not spoken it; nothing is heard (is the sound system running?)</source>
-        <translation>служба речи приняла текст, но не произнесла его, ничего не слышно (работает ли звуковая система?)</translation>
+        <source>the speech service took the text but has not spoken it (is the sound system running?)</source>
+        <translation>служба речи приняла текст, но не произнесла его (работает ли звуковая система?)</translation>
+    </message>
+    <message>
+        <source>nothing is heard: %1</source>
+        <translation>ничего не слышно: %1</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,8 @@ void SystemSpeaker::say(const QString& text, const SpeechSettings& settings)
             // An engine found missing has said so already.
             if (report.status != SpeechEngineReport::Status::Unavailable) {
                 if (const QString why = silenceReason(report); !why.isEmpty())
-                    qCWarning(speechLog).noquote() << why;
+                    qCWarning(speechLog).noquote()
+                        << QCoreApplication::translate("SystemSpeaker", "nothing is heard: %1").arg(why);
             }
         });
     }
@@ -90,13 +91,12 @@ QString SystemSpeaker::silenceReason(const SpeechEngineReport& report)
     case SpeechEngineReport::Status::Unavailable:
         return report.why;
     case SpeechEngineReport::Status::Starting:
-        return QCoreApplication::translate("SystemSpeaker", "the speech service does not answer; nothing is heard "
-                                                            "(is the sound system running?)");
+        return QCoreApplication::translate("SystemSpeaker", "the speech service does not answer (is the sound "
+                                                            "system running?)");
     case SpeechEngineReport::Status::Ready:
         if (report.textsSaid > 0 && report.textsStarted == 0)
             return QCoreApplication::translate("SystemSpeaker", "the speech service took the text but has not "
-                                                                "spoken it; nothing is heard (is the sound system "
-                                                                "running?)");
+                                                                "spoken it (is the sound system running?)");
         return {};
     }
     return {};
