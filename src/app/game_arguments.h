@@ -5,7 +5,7 @@
 
 // What the game was asked to do on its command line. The game takes one
 // argument, the folder of a game to play; the window toolkit's own options
-// are ignored, since the window is always placed and sized the same way.
+// are ignored, since the game places and sizes its window itself.
 struct GameArguments {
     QString folder;   // a game folder; empty for the folder of the executable
     bool help = false; // --help: print the usage and end

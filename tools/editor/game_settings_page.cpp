@@ -181,10 +181,11 @@ void GameSettingsPage::checkVoice()
 
 void GameSettingsPage::showVoiceState()
 {
-    const platform::SpeechEngineReport report = speaker_->report();
+    platform::SpeechEngineReport report = speaker_->report();
+    report.textsStarted -= voiceChecked_; // only the sample counts
     const bool judged = voiceCheckStarted_.hasExpired(
         std::chrono::milliseconds(platform::SystemSpeaker::kJudgedAfter).count());
-    if (report.textsStarted > voiceChecked_) {
+    if (report.textsStarted > 0) {
         voiceState_->setText(tr("The voice works: %1.").arg(report.voice));
     } else if (report.status == platform::SpeechEngineReport::Status::Unavailable || judged) {
         voiceState_->setText(tr("Nothing is heard: %1.").arg(platform::SystemSpeaker::silenceReason(report)));
