@@ -1367,8 +1367,8 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>Голос работает: %1.</translation>
     </message>
     <message>
-        <source>Nothing is heard: %1.</source>
-        <translation>Ничего не слышно: %1.</translation>
+        <source>Nothing is heard: %1</source>
+        <translation>Ничего не слышно: %1</translation>
     </message>
 </context>
 <context>

@@ -188,7 +188,7 @@ void GameSettingsPage::showVoiceState()
     if (report.textsStarted > 0) {
         voiceState_->setText(tr("The voice works: %1.").arg(report.voice));
     } else if (report.status == platform::SpeechEngineReport::Status::Unavailable || judged) {
-        voiceState_->setText(tr("Nothing is heard: %1.").arg(platform::SystemSpeaker::silenceReason(report)));
+        voiceState_->setText(tr("Nothing is heard: %1").arg(platform::SystemSpeaker::silenceReason(report)));
     } else {
         return;
     }
