@@ -312,6 +312,7 @@ TEST(BuildCatalogue, NewFolderGetsTheSkinAndAnEmptyCatalogue)
     EXPECT_EQ(valueOf(ini, "Main", "YesButtonOver"), QStringLiteral("Pictures\\Skin\\YesButtonOver.bmp"));
     EXPECT_TRUE(QFileInfo(made + QStringLiteral("/Pictures/Skin/YesButtonOver.bmp")).isFile());
     EXPECT_NE(valueOf(ini, "Game1", "Info"), QStringLiteral("<missing>"));
+    EXPECT_EQ(valueOf(ini, "Main", "FullScreen"), QStringLiteral("0")) << "the optional keys are written out";
     EXPECT_TRUE(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made).contains(
         QStringLiteral("not empty")));
 }
