@@ -55,15 +55,17 @@ for path in lib/picture-games/Game.ini share/applications/picture-games.desktop 
             share/icons/hicolor/256x256/apps/picture-games.png share/metainfo/org.example.picture_games.metainfo.xml \
             share/doc/picture-games/copyright share/doc/picture-games/changelog.gz \
             share/man/man6/picture-games.6.gz share/man/man6/picture-games-check.6.gz \
-            share/man/man6/picture-games-catalogue.6.gz share/man/man6/picture-games-editor.6.gz; do
+            share/man/man6/picture-games-catalogue.6.gz share/man/man6/picture-games-editor.6.gz \
+            share/man/ru/man6/picture-games.6.gz share/man/ru/man6/picture-games-check.6.gz \
+            share/man/ru/man6/picture-games-catalogue.6.gz share/man/ru/man6/picture-games-editor.6.gz; do
     [ -s "$root/$path" ] || fail "$path is missing or empty"
 done
 pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
 [ "$pictures" -gt 30 ] || fail "only $pictures pictures installed"
 
 desktop=$root/share/applications/picture-games.desktop
-for line in "Name=Игра" "Path=$prefix/lib/picture-games" "Exec=$prefix/games/picture-games" \
-            "Icon=picture-games" "Categories=Game;KidsGame;Education;" "StartupWMClass=picture-games" \
+for line in "Name=Picture games" "Name[ru]=Игры с картинками" "Path=$prefix/lib/picture-games" "Exec=$prefix/games/picture-games" \
+            "Icon=picture-games" "Categories=Game;KidsGame;" "StartupWMClass=picture-games" \
             "Actions=open-folder;" "Exec=$prefix/lib/picture-games/picture-games-open"; do
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
@@ -81,6 +83,24 @@ done
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$editor_entry" || fail "editor's desktop entry does not validate"
 fi
+
+# The launcher started from another folder with a toolkit option and no game
+# folder plays the demo: the game runs in the demo's folder, where the demo's
+# relative picture paths lead. It is watched until it gets there, then ended.
+demo_folder=$(readlink -f "$root/lib/picture-games")
+(cd "$work" && exec "$root/games/picture-games" -reverse >"$work/launcher.log" 2>&1) &
+game=$!
+tries=0
+while [ "$(readlink "/proc/$game/cwd" 2>/dev/null)" != "$demo_folder" ] && [ $tries -lt 300 ]; do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+    tries=$((tries + 1))
+done
+cwd=$(readlink "/proc/$game/cwd" 2>/dev/null || true)
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+[ "$cwd" = "$demo_folder" ] ||
+    { cat "$work/launcher.log" >&2; fail "the launcher given an option but no folder runs in '$cwd', not the demo's folder"; }
 
 # The installed checker, run from the game's folder as the game is started,
 # under an English and a Russian environment.

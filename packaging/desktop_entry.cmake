@@ -4,7 +4,8 @@ set(prefix "${CMAKE_INSTALL_PREFIX}")
 file(WRITE "$ENV{DESTDIR}${prefix}/share/applications/picture-games.desktop"
 "[Desktop Entry]
 Type=Application
-Name=Игра
+Name=Picture games
+Name[ru]=Игры с картинками
 Comment=Picture games for young children
 Comment[ru]=Игры с картинками для малышей
 Icon=picture-games
@@ -12,7 +13,7 @@ Path=${prefix}/lib/picture-games
 Exec=${prefix}/games/picture-games
 Terminal=false
 StartupWMClass=picture-games
-Categories=Game;KidsGame;Education;
+Categories=Game;KidsGame;
 Keywords=pictures;children;attention;memory;speech therapy;
 Keywords[ru]=картинки;дети;внимание;память;логопед;
 Actions=open-folder;

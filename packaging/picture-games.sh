@@ -1,13 +1,8 @@
 #!/bin/sh
 # picture-games [FOLDER]
-# Without FOLDER, plays the demo installed beside the game: the game reads the
-# Game.ini beside its executable and resolves the relative picture paths
-# against the folder it is started from. With FOLDER, plays that game folder;
-# the game itself looks for the pictures from there.
+# Plays the game folder named, or else the demo installed beside the game,
+# whatever options come with it: the demo's folder is handed to the game as
+# the one to play when the command line names none.
 here=$(dirname "$(readlink -f "$0")")
-game_folder="$here/../lib/picture-games"
-if [ $# -eq 0 ]; then
-    cd "$game_folder" || exit 1
-    exec ./picture-games
-fi
-exec "$game_folder/picture-games" "$@"
+game_folder=$(readlink -f "$here/../lib/picture-games")
+exec "$game_folder/picture-games" --default-folder "$game_folder" "$@"

@@ -84,33 +84,6 @@
         <translation>Играть: picture-games &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER OUTPUT_FOLDER
-Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one
-subfolder per category (sorted by name) of pictures (sorted by name; the item name is the
-file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024
-pixels on the long side. The output carries a skin (background, buttons, texts), by default
-the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.
-  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the
-                 pictures its [Main] keys name
-  --skin FOLDER  the same with FOLDER/Game.ini
-  --force        write into a non-empty OUTPUT_FOLDER, over existing files
-Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
-</source>
-        <translation>использование: picture-games-catalogue [--merge ИМЕЮЩИЙСЯ/Game.ini | --skin ПАПКА] [--force] ИСХОДНАЯ_ПАПКА НОВАЯ_ПАПКА
-Записывает НОВАЯ_ПАПКА/Game.ini и НОВАЯ_ПАПКА/Pictures из ИСХОДНОЙ_ПАПКИ, в которой на каждую
-категорию своя вложенная папка (по порядку имён) с картинками (по порядку имён; название
-картинки — имя файла без расширения, подчёркивания заменяются пробелами). Картинки
-сохраняются в JPEG не больше 1024 точек по длинной стороне. В новую папку переносится
-оформление (фон, кнопки, тексты), по умолчанию демонстрационное, установленное с игрой,
-так что picture-games НОВАЯ_ПАПКА сразу в неё играет.
-  --merge ФАЙЛ   скопировать ФАЙЛ, заменив в нём CategoryCount и разделы Category, и картинки,
-                 названные в его ключах [Main]
-  --skin ПАПКА   то же с ПАПКА/Game.ini
-  --force        писать в непустую НОВУЮ_ПАПКУ поверх имеющихся файлов
-Код выхода: 0 — записано, 1 — записано, но часть картинок пропущена, 2 — ничего не записано.
-</translation>
-    </message>
-    <message>
         <source>No skin found beside the program; Game.ini gets the catalogue alone (add --skin FOLDER).</source>
         <translation>Рядом с программой не найдено оформление; в Game.ini будет только каталог (добавьте --skin ПАПКА).</translation>
     </message>
@@ -121,6 +94,35 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     <message>
         <source>  cannot copy the skin picture %1 into %2</source>
         <translation>  не удаётся скопировать картинку оформления %1 в %2</translation>
+    </message>
+    <message>
+        <source>usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--fit] [--force] SOURCE_FOLDER OUTPUT_FOLDER
+Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one
+subfolder per category (sorted by name) of pictures (sorted by name; the item name is the
+file name without extension, underscores as spaces). Pictures become square JPEGs of at most
+1024 pixels, their middle cut out. The output carries a skin (background, buttons, texts), by default
+the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.
+  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the
+                 pictures its [Main] keys name
+  --skin FOLDER  the same with FOLDER/Game.ini
+  --fit          keep pictures whole, their sides filled with the background&apos;s colour
+  --force        write into a non-empty OUTPUT_FOLDER, over existing files
+Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
+</source>
+        <translation>использование: picture-games-catalogue [--merge ИМЕЮЩИЙСЯ/Game.ini | --skin ПАПКА] [--fit] [--force] ИСХОДНАЯ_ПАПКА НОВАЯ_ПАПКА
+Записывает НОВАЯ_ПАПКА/Game.ini и НОВАЯ_ПАПКА/Pictures из ИСХОДНОЙ_ПАПКИ, в которой на каждую
+категорию своя вложенная папка (по порядку имён) с картинками (по порядку имён; название
+картинки — имя файла без расширения, подчёркивания заменяются пробелами). Картинки
+сохраняются квадратными в JPEG не больше 1024 точек, из них вырезается середина. В новую
+папку переносится оформление (фон, кнопки, тексты), по умолчанию демонстрационное,
+установленное с игрой, так что picture-games НОВАЯ_ПАПКА сразу в неё играет.
+  --merge ФАЙЛ   скопировать ФАЙЛ, заменив в нём CategoryCount и разделы Category, и картинки,
+                 названные в его ключах [Main]
+  --skin ПАПКА   то же с ПАПКА/Game.ini
+  --fit          вписывать картинки целиком, заполняя края цветом фона
+  --force        писать в непустую НОВУЮ_ПАПКУ поверх имеющихся файлов
+Код выхода: 0 — записано, 1 — записано, но часть картинок пропущена, 2 — ничего не записано.
+</translation>
     </message>
 </context>
 <context>
@@ -570,21 +572,17 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
         <source>&quot;%1&quot; is neither 1 nor 0: only 1 keeps a sample from showing the very picture of its answer tile, so game 1 plays as without the key</source>
         <translation>«%1» — не 1 и не 0: только 1 не даёт образцу показывать ту же самую картинку, что и его подходящая плитка, поэтому игра 1 идёт как без этого ключа</translation>
     </message>
+    <message>
+        <source>the window leaves the desktop&apos;s margin free</source>
+        <translation>окно оставляет свободными поля рабочего стола</translation>
+    </message>
+    <message>
+        <source>scanning leaves Close out</source>
+        <translation>сканирование пропускает кнопку выхода</translation>
+    </message>
 </context>
 <context>
     <name>GameArguments</name>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Неизвестный параметр %1.</translation>
-    </message>
-    <message>
-        <source>Only one game folder can be played at a time.</source>
-        <translation>Играть можно только в одну папку с игрой за раз.</translation>
-    </message>
-    <message>
-        <source>The game folder named is empty.</source>
-        <translation>Указано пустое имя папки с игрой.</translation>
-    </message>
     <message>
         <source>usage: picture-games [FOLDER]
 Plays the game of FOLDER, a folder that holds a Game.ini: its pictures are
@@ -827,6 +825,32 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>the path names a drive of another computer; write it relative to the game folder, e.g. Pictures\Cat.jpg</source>
         <translation>путь указывает на диск другого компьютера; запишите его относительно папки с игрой, например Pictures\Cat.jpg</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSpeaker</name>
+    <message>
+        <source>the speech service does not answer (is the sound system running?)</source>
+        <translation>служба речи не отвечает (работает ли звуковая система?)</translation>
+    </message>
+    <message>
+        <source>the speech service took the text but has not spoken it (is the sound system running?)</source>
+        <translation>служба речи приняла текст, но не произнесла его (работает ли звуковая система?)</translation>
+    </message>
+    <message>
+        <source>nothing is heard: %1</source>
+        <translation>ничего не слышно: %1</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1129,14 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>Category deleted. Undo (Ctrl+Z) brings it back.</source>
         <translation>Категория удалена. Отмена (Ctrl+Z) вернёт её.</translation>
     </message>
+    <message>
+        <source>Fit &amp;whole</source>
+        <translation>Вписать &amp;целиком</translation>
+    </message>
+    <message>
+        <source>Added photos are made square: their middle is cut out, or, with this on, they are kept whole and their sides filled with the background&apos;s colour.</source>
+        <translation>Добавленные фотографии делаются квадратными: из них вырезается середина, а если это включено, они вписываются целиком, и края заполняются цветом фона.</translation>
+    </message>
 </context>
 <context>
     <name>editor::FindingsPanel</name>
@@ -1297,6 +1329,54 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>The sample is never the very picture of its matching tile</source>
         <translation>Образец никогда не совпадает с картинкой своей подходящей плитки</translation>
+    </message>
+    <message>
+        <source>Scanning reaches Close too</source>
+        <translation>Сканирование доходит и до кнопки выхода</translation>
+    </message>
+    <message>
+        <source>Game 1 said as:</source>
+        <translation>Игра 1 называется вслух:</translation>
+    </message>
+    <message>
+        <source>Game 2 said as:</source>
+        <translation>Игра 2 называется вслух:</translation>
+    </message>
+    <message>
+        <source>Game 3 said as:</source>
+        <translation>Игра 3 называется вслух:</translation>
+    </message>
+    <message>
+        <source>Game 4 said as:</source>
+        <translation>Игра 4 называется вслух:</translation>
+    </message>
+    <message>
+        <source>Close said as:</source>
+        <translation>Выход называется вслух:</translation>
+    </message>
+    <message>
+        <source>Cover the whole screen, above the panels (kiosk)</source>
+        <translation>Закрывать весь экран поверх панелей (киоск)</translation>
+    </message>
+    <message>
+        <source>Check the voice</source>
+        <translation>Проверить голос</translation>
+    </message>
+    <message>
+        <source>Hello! This is how the games speak.</source>
+        <translation>Привет! Так говорят игры.</translation>
+    </message>
+    <message>
+        <source>Speaking…</source>
+        <translation>Говорю…</translation>
+    </message>
+    <message>
+        <source>The voice works: %1.</source>
+        <translation>Голос работает: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is heard: %1</source>
+        <translation>Ничего не слышно: %1</translation>
     </message>
 </context>
 <context>

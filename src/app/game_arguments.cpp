@@ -1,66 +1,85 @@
 #include "app/game_arguments.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace {
 
 // Options the window toolkit reads from any program's command line. They
 // would move, resize or restyle the window, which the game always places
-// itself, so they are ignored; the platform can still be chosen through the
-// environment (QT_QPA_PLATFORM).
-const QStringList kToolkitOptionsWithValue = {
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("title"), QStringLiteral("qwindowicon"), QStringLiteral("icon"),
-    QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("session"), QStringLiteral("display"),
-    QStringLiteral("name"), QStringLiteral("qmljsdebugger"),
+// itself, so they are accepted and ignored; the platform can still be chosen
+// through the environment (QT_QPA_PLATFORM).
+const char* const kToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display",
+    "name", "qmljsdebugger",
 };
-const QStringList kToolkitFlags = {
-    QStringLiteral("reverse"), QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync"),
-    QStringLiteral("widgetcount"), QStringLiteral("testability"),
-};
+const char* const kToolkitFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
-// The option's name without its leading dashes and any "=value".
-QString optionName(const QString& argument)
+// The installed launcher names the demo's folder here, so that the demo is
+// played whenever the command line names no folder, whatever options it has.
+const QString kDefaultFolder = QStringLiteral("default-folder");
+
+void addHidden(QCommandLineParser& parser, const QString& name, const QString& valueName = {})
 {
-    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-    return name.section(QLatin1Char('='), 0, 0);
+    QCommandLineOption option(name, QString(), valueName);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("GameArguments", text);
+}
+
+// The option the parser stumbled on, as it was written: the first one of an
+// unknown name, or else the last argument, an option that lacks its value.
+QString refusedOption(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return arguments.isEmpty() ? QString() : arguments.last();
+    for (const QString& argument : arguments) {
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (argument.startsWith(QLatin1Char('-')) && name.section(QLatin1Char('='), 0, 0) == unknown.first())
+            return argument;
+    }
+    return QLatin1Char('-') + unknown.first();
 }
 
 } // namespace
 
 GameArguments parseGameArguments(const QStringList& arguments)
 {
+    QCommandLineParser parser;
+    // The toolkit's options are written with one dash ("-geometry"), so one
+    // dash starts a long option here too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    for (const char* name : kToolkitOptionsWithValue)
+        addHidden(parser, QString::fromLatin1(name), QStringLiteral("value"));
+    for (const char* name : kToolkitFlags)
+        addHidden(parser, QString::fromLatin1(name));
+    addHidden(parser, kDefaultFolder, QStringLiteral("folder"));
+
     GameArguments parsed;
-    QStringList folders;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            parsed.help = true;
-            continue;
-        }
-        if (!argument.startsWith(QLatin1Char('-'))) {
-            folders << argument;
-            continue;
-        }
-        const QString name = optionName(argument);
-        if (kToolkitFlags.contains(name) || (kToolkitOptionsWithValue.contains(name) && argument.contains(QLatin1Char('=')))) {
-            parsed.setAside << argument;
-        } else if (kToolkitOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
-            parsed.setAside << argument << arguments[++i];
-        } else {
-            parsed.refusal = QCoreApplication::translate("GameArguments", "Unknown option %1.").arg(argument);
-            return parsed;
-        }
+    // The parser takes the program name first.
+    if (!parser.parse(QStringList{QStringLiteral("picture-games")} + arguments)) {
+        parsed.refusal = translated("Unknown option %1.").arg(refusedOption(parser, arguments));
+        return parsed;
     }
+    parsed.help = parser.isSet(QStringLiteral("help"));
+    const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1) {
-        parsed.refusal = QCoreApplication::translate("GameArguments", "Only one game folder can be played at a time.");
+        parsed.refusal = translated("Only one game folder can be played at a time.");
         return parsed;
     }
     if (!folders.isEmpty()) {
         parsed.folder = folders.first();
         if (parsed.folder.isEmpty())
-            parsed.refusal = QCoreApplication::translate("GameArguments", "The game folder named is empty.");
+            parsed.refusal = translated("The game folder named is empty.");
+    } else {
+        parsed.folder = parser.value(kDefaultFolder);
     }
     return parsed;
 }

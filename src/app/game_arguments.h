@@ -5,12 +5,11 @@
 
 // What the game was asked to do on its command line. The game takes one
 // argument, the folder of a game to play; the window toolkit's own options
-// are set aside, since the window is always placed and sized the same way.
+// are ignored, since the game places and sizes its window itself.
 struct GameArguments {
-    QString folder;        // a game folder; empty for the folder of the executable
-    bool help = false;     // --help: print the usage and end
-    QString refusal;       // why the command line cannot be used; empty when it can
-    QStringList setAside;  // toolkit options found and ignored, with their values
+    QString folder;   // a game folder; empty for the folder of the executable
+    bool help = false; // --help: print the usage and end
+    QString refusal;  // why the command line cannot be used; empty when it can
 };
 
 // `arguments` without the program name.

@@ -7,8 +7,8 @@
 void T_Main::FormShow()
 {
     random().seed(static_cast<std::uint64_t>(clock().nowMs()));
-    const QSize desktop = services_.desktopSize();
-    setClientSize(desktop.width() - 50, desktop.height() - 70);
+    const QSize client = clientSizeOnDesktop(services_.desktopSize());
+    setClientSize(client.width(), client.height());
     decodeFirstFrameAhead();
     for (const char* name : rules::kScreenBackgrounds)
         image(QString::fromLatin1(name)).loadFromFile(GetINIString(rules::keys::kMain, rules::keys::kBackground));

@@ -177,6 +177,8 @@ void T_Main::setVisible(bool visible)
         shownOnce_ = true;
         platform::dispatchEvent([this] { FormShow(); });
         placeCentredOnDesktop();
+        if (coversDesktop())
+            setWindowState(windowState() | Qt::WindowFullScreen);
     }
     QWidget::setVisible(visible);
 }
@@ -185,6 +187,19 @@ void T_Main::placeCentredOnDesktop()
 {
     const QSize desktop = services_.desktopSize();
     move(std::max(0, (desktop.width() - width()) / 2), std::max(0, (desktop.height() - height()) / 2));
+}
+
+bool T_Main::coversDesktop() const
+{
+    return GetINIInteger(QStringLiteral("Main"), QStringLiteral("FullScreen")) == 1;
+}
+
+QSize T_Main::clientSizeOnDesktop(QSize desktop) const
+{
+    // Without the kiosk a margin of the desktop stays free around the window.
+    if (coversDesktop())
+        return desktop;
+    return {desktop.width() - 50, desktop.height() - 70};
 }
 
 void T_Main::imGame15MouseDown(Image*) {}

@@ -111,6 +111,8 @@ public:
 
     // Sets the window's client size; the screens follow at once.
     void setClientSize(int width, int height);
+    // The client size the window takes on a desktop of that size.
+    QSize clientSizeOnDesktop(QSize desktop) const;
 
     // The size of the largest game tile at the present window size.
     QSize largestTileSize() const;
@@ -132,6 +134,10 @@ private:
     platform::Panel* addPanel(const QString& name);
     platform::Image* addImage(platform::Panel* panel, const QString& name, int tag, QRect design);
     void placeCentredOnDesktop();
+    // [Main] FullScreen=1 makes the window a kiosk: it covers every screen
+    // whole, in the full-screen state that lies above the desktop's panels,
+    // so that a child cannot click past the game.
+    bool coversDesktop() const;
     // A press: the action code is stored, the pressed look shown, and the
     // action follows when tmBPress fires.
     void pressButton(int code, const std::function<void()>& showPressedLook);

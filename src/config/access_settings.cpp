@@ -11,6 +11,11 @@ int scanInterval(int value)
     return value <= 0 ? 0 : std::max(value, kFastestScanMs);
 }
 
+bool closeInFocusOrder(int scanIntervalMs, int scanClose)
+{
+    return scanIntervalMs == 0 || scanClose == 1;
+}
+
 bool switchedOn(int value)
 {
     return value == 1;

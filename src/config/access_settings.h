@@ -17,6 +17,12 @@ inline QString section() { return QStringLiteral("Access"); }
 constexpr int kFastestScanMs = 200;
 int scanInterval(int value); // 0 when scanning is off
 
+// ScanClose: 1 keeps the menu's Close button in the order the focus moves
+// over while scanning; missing or anything else leaves it out, so that a
+// switch never ends the program by accident. Without scanning Close is
+// always in the order.
+bool closeInFocusOrder(int scanIntervalMs, int scanClose);
+
 // Speak and SpeakNames: 1 switches them on, anything else leaves them off.
 bool switchedOn(int value);
 

@@ -80,6 +80,10 @@ bool SpeechWorker::startEngine()
     connect(engine_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Ready)
             speaking_ = false;
+        if (state == QTextToSpeech::Speaking) {
+            std::lock_guard lock(mailbox_->mutex);
+            mailbox_->report.textsStarted += 1;
+        }
     });
     connect(engine_, &QTextToSpeech::errorOccurred, this, [](QTextToSpeech::ErrorReason, const QString& message) {
         static std::once_flag logged;

@@ -2,7 +2,9 @@
 
 #include "platform/speech_log.h"
 
+#include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 
 namespace platform {
 
@@ -44,6 +46,29 @@ SystemSpeaker::~SystemSpeaker()
 
 void SystemSpeaker::say(const QString& text, const SpeechSettings& settings)
 {
+    // A speech service without a sound device may take the texts and say
+    // nothing, or stop answering altogether; the log says so once, a while
+    // after the first text, without the player waiting for it.
+    if (!judgementArmed_) {
+        judgementArmed_ = true;
+        QTimer::singleShot(kJudgedAfter, [mailbox = std::weak_ptr<SpeechMailbox>(mailbox_)] {
+            const auto alive = mailbox.lock();
+            if (!alive)
+                return;
+            SpeechEngineReport report;
+            {
+                std::lock_guard lock(alive->mutex);
+                report = alive->report;
+            }
+            // An engine found missing has said so already.
+            if (report.status != SpeechEngineReport::Status::Unavailable) {
+                if (const QString why = silenceReason(report); !why.isEmpty())
+                    qCWarning(speechLog).noquote()
+                        << QCoreApplication::translate("SystemSpeaker", "nothing is heard: %1").arg(why);
+            }
+        });
+    }
+
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(mailbox_->mutex);
     if (mailbox_->report.status == SpeechEngineReport::Status::Unavailable)
@@ -58,6 +83,23 @@ void SystemSpeaker::say(const QString& text, const SpeechSettings& settings)
         mailbox_->wakeUpQueued = true;
         QMetaObject::invokeMethod(worker_, &SpeechWorker::sayNewest, Qt::QueuedConnection);
     }
+}
+
+QString SystemSpeaker::silenceReason(const SpeechEngineReport& report)
+{
+    switch (report.status) {
+    case SpeechEngineReport::Status::Unavailable:
+        return report.why;
+    case SpeechEngineReport::Status::Starting:
+        return QCoreApplication::translate("SystemSpeaker", "the speech service does not answer (is the sound "
+                                                            "system running?)");
+    case SpeechEngineReport::Status::Ready:
+        if (report.textsSaid > 0 && report.textsStarted == 0)
+            return QCoreApplication::translate("SystemSpeaker", "the speech service took the text but has not "
+                                                                "spoken it (is the sound system running?)");
+        return {};
+    }
+    return {};
 }
 
 SpeechEngineReport SystemSpeaker::report() const

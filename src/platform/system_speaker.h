@@ -3,6 +3,7 @@
 #include "platform/speaker.h"
 #include "platform/speech_worker.h"
 
+#include <chrono>
 #include <memory>
 
 class QThread;
@@ -23,10 +24,18 @@ public:
 
     SpeechEngineReport report() const;
 
+    // Why nothing is heard, judged a while after a text was given: the engine
+    // is missing or failed, does not answer, or took the text without
+    // starting to speak it. Empty while speech looks sound.
+    static QString silenceReason(const SpeechEngineReport& report);
+    // How long after the first text that judgement is made for the log.
+    static constexpr std::chrono::seconds kJudgedAfter{15};
+
 private:
     std::shared_ptr<SpeechMailbox> mailbox_;
     QThread* thread_ = nullptr;
     SpeechWorker* worker_ = nullptr;
+    bool judgementArmed_ = false; // the log's judgement on the first text is on its way
 };
 
 } // namespace platform

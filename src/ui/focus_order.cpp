@@ -1,6 +1,7 @@
 #include "ui/focus_order.h"
 
 #include "app/t_main.h"
+#include "config/access_settings.h"
 #include "rules/screens.h"
 
 #include <limits>
@@ -11,10 +12,14 @@ namespace {
 
 const auto& kBackgrounds = rules::kScreenBackgrounds;
 
-QStringList candidatesOf(int screen)
+QStringList candidatesOf(const T_Main& window, int screen)
 {
-    if (screen == 0)
-        return {"imGame1Sel", "imGame2Sel", "imGame3Sel", "imGame4Sel", closeButton()};
+    if (screen == 0) {
+        QStringList buttons = {"imGame1Sel", "imGame2Sel", "imGame3Sel", "imGame4Sel"};
+        if (closeInOrder(window))
+            buttons << closeButton();
+        return buttons;
+    }
     if (screen == 5)
         return {"imYes", "imNo", "imOk"};
     if (screen < 1 || screen > 4)
@@ -43,12 +48,20 @@ QPoint centreOf(const T_Main& window, const QString& item)
 QStringList itemsOf(const T_Main& window, int screen)
 {
     QStringList visible;
-    for (const QString& item : candidatesOf(screen)) {
+    for (const QString& item : candidatesOf(window, screen)) {
         const platform::Image* image = imageOf(window, item);
         if (image && !image->isHidden())
             visible << item;
     }
     return visible;
+}
+
+bool closeInOrder(const T_Main& window)
+{
+    const QString section = access_settings::section();
+    return access_settings::closeInFocusOrder(
+        access_settings::scanInterval(window.GetINIInteger(section, QStringLiteral("ScanInterval"))),
+        window.GetINIInteger(section, QStringLiteral("ScanClose")));
 }
 
 platform::Image* imageOf(const T_Main& window, const QString& item)

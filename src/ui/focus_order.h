@@ -10,7 +10,8 @@ class Image;
 }
 
 // The items the keyboard focus moves over on each screen, in their fixed
-// order: the menu's four game buttons, then Close; Yes and No, or Ok; on a
+// order: the menu's four game buttons, then Close (left out while scanning,
+// unless [Access] ScanClose=1 keeps it); Yes and No, or Ok; on a
 // game screen the tiles by number, then Change while it shows, then Back.
 // Items are named by their images, except the close button, which is three
 // images of which one shows at a time and is the item "imClose".
@@ -21,6 +22,9 @@ inline QString closeButton() { return QStringLiteral("imClose"); }
 // The visible items of a screen (0 the menu, 1 to 4 the games, 5 the
 // information and result screen), in focus order.
 QStringList itemsOf(const T_Main& window, int screen);
+
+// Whether the menu's Close button is in the focus order now.
+bool closeInOrder(const T_Main& window);
 
 // The image that stands for an item now; for the close button the one of
 // its three images that shows, or nullptr when none does.

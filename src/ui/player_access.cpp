@@ -221,6 +221,7 @@ void PlayerAccess::focus(const QString& item)
     } else {
         frame_->release();
         hoverOver(*image);
+        speech_.buttonFocused(item);
     }
 }
 
@@ -243,17 +244,25 @@ void PlayerAccess::selectFocused()
         step(+1);
         return;
     }
-    platform::Image* image = focus_order::imageOf(window_, focused_);
-    if (image->onClick)
+    click(focused_);
+}
+
+void PlayerAccess::click(const QString& item)
+{
+    platform::Image* image = focus_order::imageOf(window_, item);
+    if (image && image->onClick)
         platform::dispatchEvent([&] { image->onClick(image); });
 }
 
 void PlayerAccess::pressLeavingButton()
 {
     // Escape leaves a game, an information screen or a result, as Back, No
-    // and Ok do; on the menu it does nothing, so no child closes the program
-    // by accident.
+    // and Ok do. On the menu it does nothing, so no child closes the program
+    // by accident, except while scanning leaves Close out: then it is the
+    // one way out left to the adult at the keyboard, as a click is the switch.
     QString button;
+    if (screen_ == 0 && !focus_order::closeInOrder(window_))
+        button = focus_order::closeButton();
     if (screen_ >= 1 && screen_ <= 4)
         button = QStringLiteral("imGame%1Back").arg(screen_);
     for (const char* answer : {"imNo", "imOk"}) {
@@ -263,7 +272,7 @@ void PlayerAccess::pressLeavingButton()
     if (button.isEmpty())
         return;
     focus(button);
-    selectFocused();
+    click(button);
     restartScanning();
 }
 

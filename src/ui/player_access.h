@@ -52,6 +52,7 @@ private:
     void frameTile(platform::Image& tile);
     void hoverOver(platform::Image& image);
     void selectFocused();
+    void click(const QString& item);
     void pressLeavingButton();
     void restartScanning();
 

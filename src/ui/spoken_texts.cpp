@@ -4,6 +4,9 @@
 #include "config/access_settings.h"
 #include "games/shown_item.h"
 #include "platform/system_speaker.h"
+#include "ui/focus_order.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -41,6 +44,22 @@ void SpokenTexts::pictureShown(const platform::Image& tile)
     const CatalogueItem item = shownItem(tile);
     if (item.known() && keyOn("SpeakNames"))
         say(itemName(window_, item));
+}
+
+void SpokenTexts::buttonFocused(const QString& item)
+{
+    if (!keyOn("Speak") && !keyOn("SpeakNames"))
+        return;
+    if (item == QLatin1String("imYes")) {
+        say(QCoreApplication::translate("SpokenTexts", "Yes"));
+    } else if (item == QLatin1String("imNo")) {
+        say(QCoreApplication::translate("SpokenTexts", "No"));
+    } else if (item == focus_order::closeButton()) {
+        say(window_.GetINIString(access_settings::section(), QStringLiteral("CloseName")));
+    } else if (item.startsWith(QLatin1String("imGame")) && item.endsWith(QLatin1String("Sel"))) {
+        // imGame{G}Sel names game G.
+        say(window_.GetINIString(access_settings::section(), QStringLiteral("Game%1Name").arg(item.mid(6, 1))));
+    }
 }
 
 void SpokenTexts::say(const QString& text)

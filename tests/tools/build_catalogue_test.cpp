@@ -6,6 +6,7 @@
 
 #include "build_catalogue/catalogue_builder.h"
 #include "build_catalogue/catalogue_ini.h"
+#include "build_catalogue/new_folder_keys.h"
 #include "build_catalogue/skin_copy.h"
 #include "check_ini/ini_checker.h"
 
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -141,16 +143,17 @@ TEST(BuildCatalogue, WritesSortedCategoriesWithNamesFromFileNames)
 
 TEST(BuildCatalogue, PicturesAreJpegsNoLargerThanATile)
 {
-    // The large picture is shrunk to 1024 on its long side, small ones keep their size, EXIF turns are applied.
+    // Pictures are made square by cutting their middle out after EXIF turns are applied; the large picture is
+    // shrunk to 1024, small ones keep their size.
     SourceTree tree;
     tree.build();
     struct Row {
         const char* file;
         QSize size;
     };
-    const Row rows[] = {{"Pictures/C01/01.jpg", {1024, 768}},
-                        {"Pictures/C01/02.jpg", {40, 30}},
-                        {"Pictures/C02/02.jpg", {20, 40}},
+    const Row rows[] = {{"Pictures/C01/01.jpg", {1024, 1024}},
+                        {"Pictures/C01/02.jpg", {30, 30}},
+                        {"Pictures/C02/02.jpg", {20, 20}},
                         {"Pictures/C03/02.jpg", {10, 10}}};
     for (const Row& row : rows) {
         QImageReader reader(tree.output(QString::fromLatin1(row.file)));
@@ -309,6 +312,7 @@ TEST(BuildCatalogue, NewFolderGetsTheSkinAndAnEmptyCatalogue)
     EXPECT_EQ(valueOf(ini, "Main", "YesButtonOver"), QStringLiteral("Pictures\\Skin\\YesButtonOver.bmp"));
     EXPECT_TRUE(QFileInfo(made + QStringLiteral("/Pictures/Skin/YesButtonOver.bmp")).isFile());
     EXPECT_NE(valueOf(ini, "Game1", "Info"), QStringLiteral("<missing>"));
+    EXPECT_EQ(valueOf(ini, "Main", "FullScreen"), QStringLiteral("0")) << "the optional keys are written out";
     EXPECT_TRUE(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made).contains(
         QStringLiteral("not empty")));
 }
@@ -336,6 +340,56 @@ TEST(BuildCatalogue, NewGameFoldersKeepTheSampleFromRepeatingItsTile)
     tree.build(tree.folder(QStringLiteral("Existing.ini")));
     EXPECT_EQ(valueOf(readIni(tree.output(QStringLiteral("Game.ini"))), "Game1", "SampleIsNewPicture"),
               QStringLiteral("<missing>"));
+TEST(BuildCatalogue, PicturesAreSquaredByTheirMiddleOrFittedWholeOnTheBackgroundsColour)
+{
+    // A picture three times as wide as high, its thirds red, green and blue: cut, the green middle is left; fitted,
+    // all three show between bands of the skin background's average colour.
+    QTemporaryDir folder;
+    QImage thirds(300, 100, QImage::Format_RGB32);
+    QPainter painter(&thirds);
+    painter.fillRect(0, 0, 100, 100, Qt::red);
+    painter.fillRect(100, 0, 100, 100, Qt::green);
+    painter.fillRect(200, 0, 100, 100, Qt::blue);
+    painter.end();
+    save(thirds, folder.filePath(QStringLiteral("photos/Things/Wide.png")), "PNG");
+    const QString skin = folder.filePath(QStringLiteral("skin"));
+    save(filled(8, 8, Qt::darkYellow), skin + QStringLiteral("/back.bmp"), "BMP");
+    writeBytes(skin + QStringLiteral("/Game.ini"), "[Main]\r\nBackGroundPicture=back.bmp\r\n");
+
+    for (const bool fit : {false, true}) {
+        BuildOptions options{folder.filePath(QStringLiteral("photos")), folder.filePath(fit ? "Fitted" : "Cut"),
+                             skin + QStringLiteral("/Game.ini"), false, fit};
+        build_catalogue::buildCatalogue(options, [](const QString&) {});
+        const QImage built(options.outputFolder + QStringLiteral("/Pictures/C01/01.jpg"));
+        ASSERT_EQ(built.size(), fit ? QSize(300, 300) : QSize(100, 100)) << fit;
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+        };
+        if (fit) {
+            EXPECT_TRUE(near(built.pixelColor(150, 20), QColor(Qt::darkYellow))) << "the padding";
+            EXPECT_TRUE(near(built.pixelColor(20, 150), QColor(Qt::red)));
+            EXPECT_TRUE(near(built.pixelColor(280, 150), QColor(Qt::blue)));
+        } else {
+            EXPECT_TRUE(near(built.pixelColor(10, 50), QColor(Qt::green)));
+            EXPECT_TRUE(near(built.pixelColor(90, 50), QColor(Qt::green)));
+        }
+    }
+}
+
+TEST(BuildCatalogue, NewFoldersGetTheOptionalKeysUnlessTheSkinHasThem)
+{
+    // FullScreen=0 in the first [Main] and an [Access] naming the games; a skin's own keys are kept as they are.
+    const QByteArray plain = "[Main]\r\nTextFont=Comic Neue\r\n[Game1]\r\nInfo=x\r\n";
+    const QByteArray added = build_catalogue::withOptionalKeys(plain);
+    EXPECT_TRUE(added.startsWith("[Main]\r\nFullScreen=0\r\nTextFont=Comic Neue\r\n[Game1]\r\nInfo=x\r\n\r\n[Access]\r\n"))
+        << added.toStdString();
+    const platform::ini::Document ini = platform::ini::Document::parse(added);
+    EXPECT_EQ(valueOf(ini, "Access", "ScanClose"), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(ini, "Access", "Game3Name"), QStringLiteral("Что лишнее?"));
+    EXPECT_EQ(valueOf(ini, "Access", "CloseName"), QStringLiteral("Выход"));
+
+    const QByteArray own = "[Main]\nfullscreen=1\n[access]\nSpeak=1\n";
+    EXPECT_EQ(build_catalogue::withOptionalKeys(own), own);
 }
 
 struct MergeCase {

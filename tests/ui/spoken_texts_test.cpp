@@ -127,3 +127,22 @@ TEST_F(SpokenTextsTest, Game1TileShowingItsNameInsteadOfAPictureIsNamedToo)
         key(Qt::Key_Tab);
     EXPECT_EQ(said().back(), "Имя 3-1");
 }
+
+TEST_F(SpokenTextsTest, MenuButtonsAreNamedByTheirKeysAndYesAndNoByTheWordsOnlyWithSpeechOn)
+{
+    writeSkin();
+    setAccess("Game1Name", "Подбери по смыслу");
+    setAccess("Game3Name", "Что лишнее");
+    setAccess("CloseName", "Выход");
+    showWindowListening();
+    keys({Qt::Key_Tab, Qt::Key_Tab});
+    EXPECT_TRUE(said().isEmpty()) << "names are said only with speech on";
+
+    setAccess("SpeakNames", "1");
+    keys({Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+    EXPECT_EQ(said(), QStringList({"Подбери по смыслу", "Что лишнее", "Выход"})) << "Game2 and Game4 have no name";
+    keys({Qt::Key_Tab, Qt::Key_Return});
+    advance(500);
+    keys({Qt::Key_Tab, Qt::Key_Tab});
+    EXPECT_EQ(said().mid(4), QStringList({"Yes", "No"})) << "the words of the program's language";
+}

@@ -51,11 +51,57 @@ TEST_F(SwitchScanningTest, FocusMovesEveryIntervalFromTheFirstPressAndWraps)
     advance(1);
     EXPECT_EQ(focused(), "imGame2Sel");
     EXPECT_EQ(shown("imGame1Sel"), "Game1Button.bmp");
-    advance(3000);
-    EXPECT_EQ(focused(), "imClose");
+    advance(2000);
+    EXPECT_EQ(focused(), "imGame4Sel");
     advance(1000);
-    EXPECT_EQ(focused(), "imGame1Sel");
+    EXPECT_EQ(focused(), "imGame1Sel") << "Close is left out of the scanning";
     EXPECT_FALSE(w().timer("tmBPress").enabled()) << "scanning alone presses nothing";
+}
+
+struct CloseCase {
+    const char* name;
+    const char* scanClose; // nullptr: no key
+    bool scanned;
+};
+
+class ScanClose : public SwitchScanningTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ScanClose, CloseIsScannedOnlyWhenKeptInAndTheKeysFollowTheSameOrder)
+{
+    writeSkin();
+    setAccess("ScanInterval", "1000");
+    if (GetParam().scanClose)
+        setAccess("ScanClose", GetParam().scanClose);
+    showWindow();
+    key(Qt::Key_Space);
+    QStringList visited = {focused()};
+    for (int step = 0; step < 5; ++step) {
+        advance(1000);
+        visited << focused();
+    }
+    QStringList order = {"imGame1Sel", "imGame2Sel", "imGame3Sel", "imGame4Sel"};
+    if (GetParam().scanned)
+        order << "imClose";
+    order += order;
+    EXPECT_EQ(visited, order.mid(0, 6));
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), order[4]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ScanClose,
+                         ::testing::Values(CloseCase{"missing", nullptr, false}, CloseCase{"zero", "0", false},
+                                           CloseCase{"one", "1", true}, CloseCase{"two", "2", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SwitchScanningTest, EscapeOnTheMenuClosesWhenScanningLeavesCloseOut)
+{
+    // The adult's way out, as a click is the switch; without scanning Escape
+    // on the menu does nothing (see the keyboard tests).
+    scanEvery("1000");
+    key(Qt::Key_Space);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(w().timer("tmBPress").tag, 5);
+    EXPECT_FALSE(img("imClose3").isHidden());
 }
 
 TEST_F(SwitchScanningTest, IntervalsTooShortToFollowAreTakenAsTheShortestUsable)

@@ -75,6 +75,12 @@ protected:
         return windows;
     }
 
+    // The window's state as the window manager is asked to keep it (_NET_WM_STATE).
+    static QString windowState(const QString& window)
+    {
+        return runTool("xprop", {"-id", window, "_NET_WM_STATE"});
+    }
+
     void click(QPoint where)
     {
         runTool("xdotool", {"mousemove", QString::number(where.x()), QString::number(where.y()), "click", "1"});
@@ -105,11 +111,12 @@ void writeBmp(const QString& path, QColor colour)
 QColor lookColour(int button, int look) { return QColor::fromHsv(button * 36, 255, 120 + look * 60); }
 
 // A folder as it comes from a Windows PC: Game.ini in Windows-1251 with CR LF
-// and "\" paths spelt in another case than the files, a program file beside it.
-QString windowsFolder(const QString& root)
+// and "\" paths spelt in another case than the files, a program file beside
+// it; `mainKeys` are more lines of [Main].
+QString windowsFolder(const QString& root, const QString& mainKeys = {})
 {
     const QString folder = root + QStringLiteral("/Игра с Windows");
-    QString ini = QStringLiteral("[Main]\r\nBackGroundPicture=Картинки\\Фон.BMP\r\nCategoryCount=2\r\n");
+    QString ini = QStringLiteral("[Main]\r\nBackGroundPicture=Картинки\\Фон.BMP\r\nCategoryCount=2\r\n") + mainKeys;
     const QStringList buttons = {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"};
     const QStringList looks = {"", "Over", "Press"};
     for (int button = 0; button < buttons.size(); ++button) {
@@ -144,6 +151,7 @@ TEST_F(InstalledGame, WindowsFolderPlaysWithItsSkinAndBoardsAndNoMessage)
     const QString geometry = runTool("xdotool", {"getwindowgeometry", visibleWindows(0).first()});
     EXPECT_TRUE(geometry.contains("Position: 25,35")) << geometry.toStdString();
     EXPECT_TRUE(geometry.contains("Geometry: 1476x1063")) << geometry.toStdString();
+    EXPECT_FALSE(windowState(visibleWindows(0).first()).contains("FULLSCREEN"));
     ASSERT_TRUE(waitForColour(kGame3Button, lookColour(2, 0)));
     EXPECT_TRUE(near(screenshot().pixelColor(kWindow + QPoint(100, 100)), QColor(250, 240, 200)));
 
@@ -163,6 +171,21 @@ TEST_F(InstalledGame, WindowsFolderPlaysWithItsSkinAndBoardsAndNoMessage)
     EXPECT_TRUE(boardShown);
     screenshot().save(QDir::temp().filePath("picture-games-windows-folder.png"));
     EXPECT_EQ(visibleWindows(0).size(), 1) << "a message box opened";
+}
+
+TEST_F(InstalledGame, FullScreenKeyMakesAKioskOverTheWholeScreen)
+{
+    // [Main] FullScreen=1: the window covers the screen from its corner and asks to be kept full-screen, above the
+    // panels; the menu is laid out for that size (the button of game 3 sits 1526/1476 times further right).
+    play({windowsFolder(elsewhere.path(), "FullScreen=1\r\n")});
+    ASSERT_FALSE(visibleWindows(15000).isEmpty()) << "the game window did not appear";
+    const QString window = visibleWindows(0).first();
+    const QString geometry = runTool("xdotool", {"getwindowgeometry", window});
+    EXPECT_TRUE(geometry.contains("Position: 0,0")) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains("Geometry: 1526x1133")) << geometry.toStdString();
+    EXPECT_TRUE(windowState(window).contains("_NET_WM_STATE_FULLSCREEN")) << windowState(window).toStdString();
+    EXPECT_TRUE(waitForColour(QPoint((492 + 246) * 1526 / 1476, 5 + (465 + 54) * 1133 / 1063), lookColour(2, 0)));
+    screenshot().save(QDir::temp().filePath("picture-games-kiosk.png"));
 }
 
 TEST_F(InstalledGame, BuilderOutputIsSoundAndPlaysWithTheInstalledSkin)

@@ -3,6 +3,7 @@
 #include "builder_text.h"
 #include "catalogue_ini.h"
 #include "catalogue_source.h"
+#include "new_folder_keys.h"
 #include "output_folder.h"
 #include "picture_conversion.h"
 #include "skin_copy.h"
@@ -65,7 +66,8 @@ struct Progress {
 // names written are numbers only, so no name from the source reaches a path.
 std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QString& categoryFolder,
                                          const QString& windowsFolder, const BuildOptions& options,
-                                         Progress& progress, BuildSummary& summary, const MessageSink& tell)
+                                         const TileShape& shape, Progress& progress, BuildSummary& summary,
+                                         const MessageSink& tell)
 {
     std::vector<CatalogueItem> items;
     for (const QString& file : source.pictureFiles) {
@@ -87,7 +89,7 @@ std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QSt
             ++summary.skipped;
             continue;
         }
-        if (const QString failure = convertToTileJpeg(file, target); !failure.isEmpty()) {
+        if (const QString failure = convertToTileJpeg(file, target, shape); !failure.isEmpty()) {
             tell(BuilderText::tr("  skipped %1: cannot be read as a picture (%2)").arg(shown, failure));
             ++summary.skipped;
             continue;
@@ -121,6 +123,10 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
         return summary;
     }
 
+    TileShape shape{options.fit ? Squaring::Fitted : Squaring::Cropped};
+    if (options.fit && skin)
+        shape.padding = averageColour(skinBackgroundFile(*skin, QFileInfo(options.skinIni).absolutePath()));
+
     const QDir output(options.outputFolder);
     CatalogueCategories categories;
     for (const SourceCategory& source : sources) {
@@ -131,8 +137,8 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
             return summary;
         }
         std::vector<CatalogueItem> items = buildCategory(source, output.filePath(relative),
-                                                         QStringLiteral("Pictures\\C") + number, options, progress,
-                                                         summary, tell);
+                                                         QStringLiteral("Pictures\\C") + number, options, shape,
+                                                         progress, summary, tell);
         if (items.empty()) {
             tell(BuilderText::tr("  %1 has no picture that could be used; the category is left out").arg(source.folderName));
             output.rmdir(relative);
@@ -152,7 +158,7 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
     }
     // Every name was checked above, so the encoding cannot fail here.
     auto ini = skin ? mergedGameIni(*skin, categories) : newGameIni(categories);
-    if (ini && options.newGame) ini = withNewGameSettings(*ini);
+    if (ini && options.newGame) ini = withOptionalKeys(withNewGameSettings(*ini));
     const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
     if (!ini || !writeFile(iniPath, *ini, tell)) return summary;
 

@@ -13,6 +13,9 @@ struct BuildOptions {
     // Pictures/Skin. Empty for a Game.ini with the catalogue alone.
     QString skinIni;
     bool force = false;    // write into a non-empty folder, over existing files
+    // Pictures are made square by cutting their middle out, or with `fit` by
+    // keeping them whole and padding them with the skin background's colour.
+    bool fit = false;
     // A new game rather than a merge into an existing one: it gets the
     // settings of a new game folder that its skin leaves out.
     bool newGame = false;

@@ -1,4 +1,4 @@
-// picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER OUTPUT_FOLDER
+// picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--fit] [--force] SOURCE_FOLDER OUTPUT_FOLDER
 //
 // Makes a picture catalogue for the game from a folder with one subfolder per
 // category. Exit status: 0 written, 1 written with some pictures skipped,
@@ -28,16 +28,17 @@ void printUsage(FILE* stream)
 {
     platform::printText(stream,
           build_catalogue::BuilderText::tr(
-              "usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--force] SOURCE_FOLDER "
-              "OUTPUT_FOLDER\n"
+              "usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--fit] [--force] "
+              "SOURCE_FOLDER OUTPUT_FOLDER\n"
               "Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one\n"
               "subfolder per category (sorted by name) of pictures (sorted by name; the item name is the\n"
-              "file name without extension, underscores as spaces). Pictures become JPEGs of at most 1024\n"
-              "pixels on the long side. The output carries a skin (background, buttons, texts), by default\n"
+              "file name without extension, underscores as spaces). Pictures become square JPEGs of at most\n"
+              "1024 pixels, their middle cut out. The output carries a skin (background, buttons, texts), by default\n"
               "the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.\n"
               "  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the\n"
               "                 pictures its [Main] keys name\n"
               "  --skin FOLDER  the same with FOLDER/Game.ini\n"
+              "  --fit          keep pictures whole, their sides filled with the background's colour\n"
               "  --force        write into a non-empty OUTPUT_FOLDER, over existing files\n"
               "Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.\n"));
 }
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
         }
         if (argument == QLatin1String("--force")) {
             options.force = true;
+        } else if (argument == QLatin1String("--fit")) {
+            options.fit = true;
         } else if (argument == QLatin1String("--merge") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
             skinGiven = options.skinIni = arguments[++i];
             merging = true;

@@ -23,6 +23,23 @@ QImage flattened(const QImage& picture)
     return opaque;
 }
 
+QImage squared(const QImage& picture, const TileShape& shape)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    if (shape.squaring == Squaring::Kept || width == height) return picture;
+    if (shape.squaring == Squaring::Cropped) {
+        const int side = std::min(width, height);
+        return picture.copy((width - side) / 2, (height - side) / 2, side, side);
+    }
+    const int side = std::max(width, height);
+    QImage square(side, side, QImage::Format_RGB32);
+    square.fill(shape.padding);
+    QPainter painter(&square);
+    painter.drawImage((side - width) / 2, (side - height) / 2, picture);
+    return square;
+}
+
 QImage shrunk(const QImage& picture)
 {
     if (std::max(picture.width(), picture.height()) <= kLongestSide) return picture;
@@ -31,7 +48,7 @@ QImage shrunk(const QImage& picture)
 
 } // namespace
 
-QString convertToTileJpeg(const QString& sourceFile, const QString& targetFile)
+QString convertToTileJpeg(const QString& sourceFile, const QString& targetFile, const TileShape& shape)
 {
     QImageReader reader(sourceFile);
     reader.setAutoTransform(true);
@@ -42,9 +59,32 @@ QString convertToTileJpeg(const QString& sourceFile, const QString& targetFile)
     if (!target.open(QIODevice::WriteOnly)) return target.errorString();
     QImageWriter writer(&target, "jpeg");
     writer.setQuality(kJpegQuality);
-    if (!writer.write(flattened(shrunk(picture)))) return writer.errorString();
+    if (!writer.write(shrunk(squared(flattened(picture), shape)))) return writer.errorString();
     if (!target.commit()) return target.errorString();
     return {};
+}
+
+QColor averageColour(const QString& pictureFile)
+{
+    // A few pixels are enough for an average: the reader decodes no more.
+    QImageReader reader(pictureFile);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > 64 || size.height() > 64))
+        reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage picture = reader.read();
+    if (picture.isNull()) return Qt::white;
+    const QImage pixels = flattened(picture);
+    long long red = 0, green = 0, blue = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb pixel = pixels.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const long long count = 1LL * pixels.width() * pixels.height();
+    return QColor(int(red / count), int(green / count), int(blue / count));
 }
 
 } // namespace build_catalogue

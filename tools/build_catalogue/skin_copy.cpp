@@ -2,6 +2,7 @@
 
 #include "builder_text.h"
 #include "catalogue_ini.h"
+#include "new_folder_keys.h"
 #include "output_folder.h"
 
 #include "platform/ini_file.h"
@@ -43,20 +44,49 @@ bool copyFile(const QString& from, const QString& to)
     return QFile::copy(from, to);
 }
 
+const platform::ini::Section* firstMain(const platform::ini::Document& document)
+{
+    for (const auto& section : document.sections()) {
+        if (section.name.compare(QStringLiteral("Main"), Qt::CaseInsensitive) == 0)
+            return &section; // the game reads the first [Main] only
+    }
+    return nullptr;
+}
+
+const platform::ini::Entry* entryOf(const platform::ini::Section& section, const QString& key)
+{
+    for (const auto& candidate : section.entries) {
+        if (candidate.key.compare(key, Qt::CaseInsensitive) == 0) return &candidate;
+    }
+    return nullptr;
+}
+
+// The picture a skin's key names, as the game finds it; empty when it is not found.
+QString skinPictureFile(const QString& written, const QString& skinFolder)
+{
+    const QString source = platform::absolutePicturePath(written, skinFolder);
+    if (QFileInfo(source).isFile()) return source;
+    const auto match = platform::findIgnoringCase(source);
+    return match ? match->path : QString();
+}
+
 } // namespace
+
+QString skinBackgroundFile(const QByteArray& skinIni, const QString& skinFolder)
+{
+    const platform::ini::Document document = platform::ini::Document::parse(skinIni);
+    const platform::ini::Section* main = firstMain(document);
+    const platform::ini::Entry* entry = main ? entryOf(*main, QStringLiteral("BackGroundPicture")) : nullptr;
+    if (entry == nullptr || entry->value.trimmed().isEmpty()) return {};
+    return skinPictureFile(entry->value, skinFolder);
+}
 
 SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, const QString& outputFolder,
                           const MessageSink& tell)
 {
     SkinCopy copy{skinIni, 0};
     const platform::ini::Document document = platform::ini::Document::parse(skinIni);
-    const platform::ini::Section* main = nullptr;
-    for (const auto& section : document.sections()) {
-        if (section.name.compare(QStringLiteral("Main"), Qt::CaseInsensitive) == 0) {
-            main = &section;
-            break; // the game reads the first [Main] only
-        }
-    }
+    const platform::ini::Section* main = firstMain(document);
     if (main == nullptr) return copy;
 
     const QDir output(outputFolder);
@@ -68,25 +98,15 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
     std::vector<QByteArray> lines = iniLines(skinIni);
     std::map<QString, QString> copied; // source file -> path written in Game.ini
     for (const QString& key : skinPictureKeys()) {
-        const platform::ini::Entry* entry = nullptr;
-        for (const auto& candidate : main->entries) {
-            if (candidate.key.compare(key, Qt::CaseInsensitive) == 0) {
-                entry = &candidate;
-                break;
-            }
-        }
+        const platform::ini::Entry* entry = entryOf(*main, key);
         if (entry == nullptr || entry->value.trimmed().isEmpty()) continue;
 
-        QString source = platform::absolutePicturePath(entry->value, skinFolder);
-        if (!QFileInfo(source).isFile()) {
-            const auto match = platform::findIgnoringCase(source);
-            if (!match) {
-                tell(BuilderText::tr("  the skin picture %1=%2 was not found; the key is left as it was")
-                         .arg(key, entry->value));
-                ++copy.missing;
-                continue;
-            }
-            source = match->path;
+        const QString source = skinPictureFile(entry->value, skinFolder);
+        if (source.isEmpty()) {
+            tell(BuilderText::tr("  the skin picture %1=%2 was not found; the key is left as it was")
+                     .arg(key, entry->value));
+            ++copy.missing;
+            continue;
         }
         auto known = copied.find(source);
         if (known == copied.end()) {
@@ -128,7 +148,7 @@ QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder)
     const SkinCopy skin = copySkinPictures(file.readAll(), QFileInfo(skinIni).absolutePath(), outputFolder,
                                            [&](const QString& message) { problems << message.trimmed(); });
     std::optional<QByteArray> ini = mergedGameIni(skin.ini, {});
-    if (ini) ini = withNewGameSettings(*ini);
+    if (ini) ini = withOptionalKeys(withNewGameSettings(*ini));
     QSaveFile target(QDir(outputFolder).filePath(QStringLiteral("Game.ini")));
     if (!ini || !target.open(QIODevice::WriteOnly) || target.write(*ini) != ini->size() || !target.commit())
         return BuilderText::tr("cannot write %1: %2").arg(target.fileName(), target.errorString());

@@ -20,6 +20,10 @@ struct SkinCopy {
 SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, const QString& outputFolder,
                           const MessageSink& tell);
 
+// The file of the background picture the first [Main] of `skinIni` names,
+// found as the game finds it from `skinFolder`; empty when there is none.
+QString skinBackgroundFile(const QByteArray& skinIni, const QString& skinFolder);
+
 // The Game.ini whose skin a new game folder gets by default: the demo
 // installed with the game (lib/picture-games/Game.ini beside the bin/ folder
 // of the running program), or the demo folder of a build tree. Empty when

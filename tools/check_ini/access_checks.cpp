@@ -1,5 +1,5 @@
-// The [Access] keys for playing without a mouse: values outside what the game
-// uses, each with what the game does instead.
+// The [Access] keys for playing without a mouse, and the kiosk of [Main]:
+// values outside what the game uses, each with what the game does instead.
 
 #include "checker_text.h"
 #include "checks.h"
@@ -95,6 +95,19 @@ void checkFocusFrame(const AccessKey& colour, const AccessKey& width)
     }
 }
 
+// [Main] FullScreen, the kiosk, is switched on by 1 like the keys above.
+void checkFullScreen(const CheckInput& input, Findings& findings)
+{
+    const QString main = QStringLiteral("Main");
+    const Entry* entry = readEntry(input.ini, main, QStringLiteral("FullScreen"));
+    if (!entry || entry->value.isEmpty()) return;
+    const std::optional<int> value = platform::ini::toInteger(entry->value);
+    if (!value || (*value != 0 && *value != 1))
+        findings.push_back({Severity::Warning, main, QStringLiteral("FullScreen"), entry->line,
+                            CheckerText::tr("is \"%1\": only 1 switches it on, so %2")
+                                .arg(entry->value, CheckerText::tr("the window leaves the desktop's margin free"))});
+}
+
 } // namespace
 
 void checkAccessSettings(const CheckInput& input, Findings& findings)
@@ -109,6 +122,9 @@ void checkAccessSettings(const CheckInput& input, Findings& findings)
     const AccessKey rate = key("Rate");
     checkRate(rate);
     checkFocusFrame(key("FocusColor"), key("FocusWidth"));
+
+    checkSwitch(key("ScanClose"), CheckerText::tr("scanning leaves Close out"));
+    checkFullScreen(input, findings);
 
     const bool speaking = settings::switchedOn(speak.value()) || settings::switchedOn(speakNames.value());
     for (const AccessKey* setting : {&voice, &rate}) {

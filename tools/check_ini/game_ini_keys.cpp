@@ -97,7 +97,12 @@ std::vector<ReadKey> buildAccessKeys()
         optional("ScanInterval", ValueKind::Integer), optional("Speak", ValueKind::Integer),
         optional("SpeakNames", ValueKind::Integer),   optional("Voice", ValueKind::Text),
         optional("Rate", ValueKind::Integer),         optional("FocusColor", ValueKind::Integer),
-        optional("FocusWidth", ValueKind::Integer),
+        optional("FocusWidth", ValueKind::Integer),   optional("ScanClose", ValueKind::Integer),
+        optional("Game1Name", ValueKind::Text),       optional("Game2Name", ValueKind::Text),
+        optional("Game3Name", ValueKind::Text),       optional("Game4Name", ValueKind::Text),
+        optional("CloseName", ValueKind::Text),
+        // The kiosk is a key of [Main], optional like these.
+        ReadKey{QStringLiteral("Main"), QStringLiteral("FullScreen"), ValueKind::Integer, Severity::Note, ""},
     };
 }
 

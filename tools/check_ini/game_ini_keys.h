@@ -26,8 +26,8 @@ struct ReadKey {
 // The 38 keys of [Main] and the 4 keys of each of [Game1]..[Game4].
 const std::vector<ReadKey>& fixedKeys();
 
-// The keys of [Access], for playing without a mouse. Each is optional: a
-// missing one leaves the game as it plays with the pointer.
+// The keys of [Access], for playing without a mouse, and [Main] FullScreen.
+// Each is optional: a missing one leaves the game as it plays without it.
 const std::vector<ReadKey>& accessKeys();
 
 // Optional keys of the games' sections; a missing one leaves the game as it

@@ -163,6 +163,13 @@ void EditorWindow::createActions()
     addPictures_ = edit->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("&Add pictures…"), this,
                                    &EditorWindow::addPictures);
     addPictures_->setShortcut(Qt::CTRL | Qt::Key_Insert);
+    // The game shows every picture on a square tile, so added photos are made square.
+    QAction* fitWhole = edit->addAction(tr("Fit &whole"));
+    fitWhole->setCheckable(true);
+    fitWhole->setToolTip(tr("Added photos are made square: their middle is cut out, or, with this on, they are kept "
+                            "whole and their sides filled with the background's colour."));
+    fitWhole->setStatusTip(fitWhole->toolTip());
+    connect(fitWhole, &QAction::toggled, document_, &GameDocument::setFitWholePictures);
     newCategory_ = edit->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("&New category"), this,
                                    &EditorWindow::newCategory);
     newCategory_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_N);

@@ -184,8 +184,15 @@ void GameDocument::importPictures(const QStringList& files, int category, int ro
     emit importStarted(int(files.size()));
     const QString folder = this->folder();
     const bool utf8 = text_.isUtf8();
-    importPool_.start([this, files, folder, utf8, category, row] {
-        ImportResult result = editor::importPictures(files, folder, utf8);
+    build_catalogue::TileShape shape{fitWholePictures_ ? build_catalogue::Squaring::Fitted
+                                                       : build_catalogue::Squaring::Cropped};
+    const QString background = fitWholePictures_ ? resolvedPath(text_.value(QStringLiteral("Main"),
+                                                                            QStringLiteral("BackGroundPicture"))
+                                                                    .value_or(QString()))
+                                                  : QString();
+    importPool_.start([this, files, folder, utf8, shape, background, category, row]() mutable {
+        if (!background.isEmpty()) shape.padding = build_catalogue::averageColour(background);
+        ImportResult result = editor::importPictures(files, folder, utf8, shape);
         // The pool is waited for before this object goes, so `this` outlives the call.
         QMetaObject::invokeMethod(this, [this, result = std::move(result), category, row, folder] {
             createdPictures_ << result.createdFiles;

@@ -57,6 +57,9 @@ public:
     // Converts and stores the files in the background, then adds them to
     // `category` at `row` (-1 appends) as one undoable edit.
     void importPictures(const QStringList& files, int category, int row);
+    // Imported photos are made square by cutting their middle out, or, when
+    // fitted, kept whole and padded with the background picture's colour.
+    void setFitWholePictures(bool fit) { fitWholePictures_ = fit; }
     // Waits for imports under way (tests, closing).
     void waitForImports();
 
@@ -90,6 +93,7 @@ private:
     Catalogue catalogue_;
     QUndoStack undo_;
     QThreadPool importPool_;
+    bool fitWholePictures_ = false;
     QHash<QString, QByteArray> removedPictures_; // removed at a save, kept for undo
     QStringList createdPictures_;
 };

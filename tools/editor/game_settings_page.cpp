@@ -7,6 +7,7 @@
 #include "config/access_settings.h"
 
 #include "platform/ini_file.h"
+#include "platform/system_speaker.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -52,6 +53,8 @@ GameSettingsPage::GameSettingsPage(GameDocument* document, QWidget* parent)
     connect(document_, &GameDocument::changed, this, &GameSettingsPage::load);
     load();
 }
+
+GameSettingsPage::~GameSettingsPage() = default;
 
 QWidget* GameSettingsPage::gameBox(int game)
 {
@@ -127,12 +130,73 @@ QWidget* GameSettingsPage::accessBox()
                                         tr("Read the description and the verdict aloud")));
     form->addRow(QString(), switchField(section, QStringLiteral("SpeakNames"),
                                         tr("Say a picture's name when it is chosen by keys")));
+    form->addRow(QString(), switchField(section, QStringLiteral("ScanClose"), tr("Scanning reaches Close too")));
+    static const char* const spokenNames[] = {QT_TR_NOOP("Game 1 said as:"), QT_TR_NOOP("Game 2 said as:"),
+                                              QT_TR_NOOP("Game 3 said as:"), QT_TR_NOOP("Game 4 said as:")};
+    for (int game = 0; game < 4; ++game)
+        form->addRow(tr(spokenNames[game]), textField(section, QStringLiteral("Game%1Name").arg(game + 1)));
+    form->addRow(tr("Close said as:"), textField(section, QStringLiteral("CloseName")));
+    form->addRow(voiceCheckRow());
+    form->addRow(QString(), switchField(kMain, QStringLiteral("FullScreen"),
+                                        tr("Cover the whole screen, above the panels (kiosk)")));
     auto* note = new QLabel(tr("The keyboard always works: Tab and the arrow keys choose, Enter or Space press, "
                                "Escape goes back. With scanning on, a switch that sends Space or Enter plays every "
                                "game."));
     note->setWordWrap(true);
     form->addRow(note);
     return box;
+}
+
+QWidget* GameSettingsPage::voiceCheckRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* check = new QPushButton(tr("Check the voice"));
+    voiceState_ = new QLabel;
+    voiceState_->setWordWrap(true);
+    layout->addWidget(check);
+    layout->addWidget(voiceState_, 1);
+    connect(check, &QPushButton::clicked, this, &GameSettingsPage::checkVoice);
+    voicePoll_.setInterval(500);
+    connect(&voicePoll_, &QTimer::timeout, this, &GameSettingsPage::showVoiceState);
+    return row;
+}
+
+void GameSettingsPage::checkVoice()
+{
+    // The speech service may take seconds to start, or never answer: the
+    // sample is said on the speaker's own thread and its state looked at
+    // from time to time, so the window never waits.
+    if (!speaker_) speaker_ = std::make_unique<platform::SystemSpeaker>();
+    const QString section = access_settings::section();
+    const IniText& text = document_->text();
+    const platform::SpeechSettings settings{
+        text.value(section, QStringLiteral("Voice")).value_or(QString()),
+        access_settings::speechRate(
+            platform::ini::toInteger(text.value(section, QStringLiteral("Rate")).value_or(QString())).value_or(0)),
+    };
+    voiceChecked_ = speaker_->report().textsStarted;
+    speaker_->say(tr("Hello! This is how the games speak."), settings);
+    voiceState_->setText(tr("Speaking…"));
+    voiceCheckStarted_.start();
+    voicePoll_.start();
+}
+
+void GameSettingsPage::showVoiceState()
+{
+    platform::SpeechEngineReport report = speaker_->report();
+    report.textsStarted -= voiceChecked_; // only the sample counts
+    const bool judged = voiceCheckStarted_.hasExpired(
+        std::chrono::milliseconds(platform::SystemSpeaker::kJudgedAfter).count());
+    if (report.textsStarted > 0) {
+        voiceState_->setText(tr("The voice works: %1.").arg(report.voice));
+    } else if (report.status == platform::SpeechEngineReport::Status::Unavailable || judged) {
+        voiceState_->setText(tr("Nothing is heard: %1").arg(platform::SystemSpeaker::silenceReason(report)));
+    } else {
+        return;
+    }
+    voicePoll_.stop();
 }
 
 QCheckBox* GameSettingsPage::switchField(const QString& section, const QString& key, const QString& label)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -9,6 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+
+namespace platform {
+class SystemSpeaker;
+}
 
 namespace editor {
 
@@ -21,6 +28,7 @@ class GameSettingsPage : public QWidget {
     Q_OBJECT
 public:
     explicit GameSettingsPage(GameDocument* document, QWidget* parent = nullptr);
+    ~GameSettingsPage() override;
 
 signals:
     void refused(const QString& reason);
@@ -36,6 +44,11 @@ private:
     QWidget* gameBox(int game);
     QWidget* resultBox();
     QWidget* accessBox();
+    // "Check the voice": says a sample with the file's voice and rate, and
+    // tells whether it was heard or why not.
+    QWidget* voiceCheckRow();
+    void checkVoice();
+    void showVoiceState();
     QLineEdit* textField(const QString& section, const QString& key);
     QSpinBox* numberField(const QString& section, const QString& key, int maximum);
     // A key the game switches on with 1 and off with anything else.
@@ -61,6 +74,11 @@ private:
     QLabel* fontShown_ = nullptr;
     QSpinBox* size_ = nullptr;
     QPushButton* color_ = nullptr;
+    std::unique_ptr<platform::SystemSpeaker> speaker_;
+    QLabel* voiceState_ = nullptr;
+    QTimer voicePoll_;
+    QElapsedTimer voiceCheckStarted_;
+    int voiceChecked_ = 0; // texts begun before the sample
 };
 
 } // namespace editor

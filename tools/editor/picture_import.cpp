@@ -70,7 +70,8 @@ QString asciiStem(const QString& name)
     return stem.isEmpty() ? QStringLiteral("picture") : stem.left(40);
 }
 
-ImportResult importPictures(const QStringList& files, const QString& folder, bool utf8)
+ImportResult importPictures(const QStringList& files, const QString& folder, bool utf8,
+                            const build_catalogue::TileShape& shape)
 {
     // Two imports at once must not choose the same free file name.
     static QMutex naming;
@@ -97,7 +98,7 @@ ImportResult importPictures(const QStringList& files, const QString& folder, boo
         } else if (keep) {
             if (!QFile::copy(file, targetPath)) failure = QCoreApplication::translate("editor", "cannot be copied");
         } else {
-            failure = build_catalogue::convertToTileJpeg(file, targetPath);
+            failure = build_catalogue::convertToTileJpeg(file, targetPath, shape);
         }
         if (!failure.isEmpty()) {
             result.problems << QCoreApplication::translate("editor", "%1 was not added: %2").arg(source.fileName(), failure);

@@ -245,7 +245,7 @@ TEST(GameDocumentTest, importsPicturesIntoTheFolder)
     EXPECT_EQ(items[1].name, QStringLiteral("Большой слон"));
     EXPECT_EQ(items[1].file, QStringLiteral("Pictures\\bolshoy_slon.jpg"));
     const QImage stored(folder.path("Pictures/bolshoy_slon.jpg"));
-    EXPECT_EQ(stored.size(), QSize(1024, 512));
+    EXPECT_EQ(stored.size(), QSize(1024, 1024)) << "made square, its middle cut out";
 
     folder.document.undoStack()->undo();
     EXPECT_EQ(folder.document.catalogue()[0].items.size(), 3u);
