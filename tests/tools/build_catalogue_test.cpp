@@ -340,6 +340,8 @@ TEST(BuildCatalogue, NewGameFoldersKeepTheSampleFromRepeatingItsTile)
     tree.build(tree.folder(QStringLiteral("Existing.ini")));
     EXPECT_EQ(valueOf(readIni(tree.output(QStringLiteral("Game.ini"))), "Game1", "SampleIsNewPicture"),
               QStringLiteral("<missing>"));
+}
+
 TEST(BuildCatalogue, PicturesAreSquaredByTheirMiddleOrFittedWholeOnTheBackgroundsColour)
 {
     // A picture three times as wide as high, its thirds red, green and blue: cut, the green middle is left; fitted,
