@@ -12,6 +12,7 @@
 #include "platform/path_lookup.h"
 #include "platform/translations.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -48,35 +49,37 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const platform::Translations translations;
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-
-    build_catalogue::BuildOptions options;
-    QString skinGiven;
-    QStringList folders;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            printUsage(stdout);
-            return 0;
-        }
-        if (argument == QLatin1String("--force")) {
-            options.force = true;
-        } else if (argument == QLatin1String("--merge") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
-            skinGiven = options.skinIni = arguments[++i];
-        } else if (argument == QLatin1String("--skin") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
-            skinGiven = arguments[++i];
-            options.skinIni = platform::fileInFolder(skinGiven, QStringLiteral("Game.ini"));
-        } else if (argument.startsWith(QLatin1Char('-'))) {
-            printUsage(stderr);
-            return 2;
-        } else {
-            folders << argument;
-        }
-    }
-    if (folders.size() != 2) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption force(QStringLiteral("force"));
+    const QCommandLineOption merge(QStringLiteral("merge"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption skin(QStringLiteral("skin"), QString(), QStringLiteral("FOLDER"));
+    parser.addOptions({help, force, merge, skin});
+    if (!parser.parse(QCoreApplication::arguments())) {
+        tellStderr(parser.errorText());
         printUsage(stderr);
         return 2;
+    }
+    if (parser.isSet(help)) {
+        printUsage(stdout);
+        return 0;
+    }
+    const QStringList folders = parser.positionalArguments();
+    // One skin at most, named once.
+    const qsizetype skins = parser.values(merge).size() + parser.values(skin).size();
+    if (folders.size() != 2 || skins > 1) {
+        printUsage(stderr);
+        return 2;
+    }
+
+    build_catalogue::BuildOptions options;
+    options.force = parser.isSet(force);
+    QString skinGiven;
+    if (parser.isSet(merge)) {
+        skinGiven = options.skinIni = parser.value(merge);
+    } else if (parser.isSet(skin)) {
+        skinGiven = parser.value(skin);
+        options.skinIni = platform::fileInFolder(skinGiven, QStringLiteral("Game.ini"));
     }
     if (skinGiven.isEmpty()) {
         options.skinIni = build_catalogue::defaultSkinIni();

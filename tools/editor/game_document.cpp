@@ -1,6 +1,8 @@
 #include "game_document.h"
 
+#include "duplicate_pictures.h"
 #include "picture_import.h"
+#include "platform/cp1251.h"
 #include "platform/ini_file.h"
 
 #include <QCoreApplication>
@@ -12,24 +14,53 @@
 #include <algorithm>
 
 namespace editor {
+namespace {
 
-// The whole file before and after one edit.
+// A name the file can hold: on one line, without characters its encoding
+// lacks.
+QString storableName(const IniText& text, const QString& name)
+{
+    QString kept;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
+        if (text.isUtf8() || (!c.isSurrogate() && platform::encodeCp1251(QString(c)))) kept += c;
+    }
+    return kept.simplified();
+}
+
+} // namespace
+
+// The whole file before and after one edit. Edits of the same value in a
+// row (a spin box stepped ten times) merge into one.
 class SnapshotCommand : public QUndoCommand {
 public:
-    SnapshotCommand(GameDocument* document, const QString& text, QByteArray before, QByteArray after)
+    SnapshotCommand(GameDocument* document, const QString& text, QByteArray before, QByteArray after,
+                    QString mergeKey)
         : QUndoCommand(text)
         , document_(document)
         , before_(std::move(before))
         , after_(std::move(after))
+        , mergeKey_(std::move(mergeKey))
     {
     }
     void redo() override { document_->setBytes(after_); }
     void undo() override { document_->setBytes(before_); }
+    int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const SnapshotCommand*>(other);
+        if (next->mergeKey_ != mergeKey_) return false;
+        after_ = next->after_;
+        // Back where it started: the step undoes nothing.
+        if (after_ == before_) setObsolete(true);
+        return true;
+    }
 
 private:
     GameDocument* document_;
     QByteArray before_;
     QByteArray after_;
+    QString mergeKey_;
 };
 
 GameDocument::GameDocument(QObject* parent)
@@ -54,6 +85,19 @@ QString GameDocument::open(const QString& folder)
     saved_ = IniText(bytes);
     setBytes(bytes);
     return {};
+}
+
+void GameDocument::close()
+{
+    waitForImports();
+    if (!file_) return;
+    discardUnsavedPictures();
+    file_.reset();
+    readOnlyReason_.clear();
+    undo_.clear();
+    removedPictures_.clear();
+    saved_ = IniText();
+    setBytes({});
 }
 
 QString GameDocument::resolvedPath(const QString& written) const
@@ -84,10 +128,10 @@ QString GameDocument::refusalForEdit() const
     return {};
 }
 
-void GameDocument::pushChange(const QString& description, const IniText& next)
+void GameDocument::pushChange(const QString& description, const IniText& next, const QString& mergeKey)
 {
     if (next.bytes() == text_.bytes()) return;
-    undo_.push(new SnapshotCommand(this, description, text_.bytes(), next.bytes()));
+    undo_.push(new SnapshotCommand(this, description, text_.bytes(), next.bytes(), mergeKey));
 }
 
 void GameDocument::pushCatalogue(const QString& description, const Catalogue& after)
@@ -168,40 +212,119 @@ void GameDocument::moveItems(int fromCategory, std::vector<int> items, int toCat
     pushCatalogue(QCoreApplication::translate("editor", "Move %n picture(s)", "", int(items.size())), after);
 }
 
-QString GameDocument::setValue(const QString& section, const QString& key, const QString& value)
+QString GameDocument::setValue(const QString& section, const QString& key, const QString& value,
+                               const QString& description)
 {
     if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
     if (QString refusal = nameRefusal(text_, value); !refusal.isEmpty()) return refusal;
     IniText next = text_;
     next.setValue(section, key, value);
-    pushChange(tr("Change %1").arg(key), next);
+    pushChange(description.isEmpty() ? tr("Change %1").arg(key) : description, next,
+               (section + QLatin1Char('/') + key).toLower());
     return {};
 }
 
 void GameDocument::importPictures(const QStringList& files, int category, int row)
 {
-    if (!refusalForEdit().isEmpty() || files.isEmpty()) return;
-    emit importStarted(int(files.size()));
+    importBatches(planImport(files, category, row, catalogue_.empty()));
+}
+
+QString GameDocument::placeText(const QString& item, const QString& category)
+{
+    return category.isEmpty() ? tr("\"%1\"").arg(item) : tr("\"%1\" in \"%2\"").arg(item, category);
+}
+
+QStringList GameDocument::knownPlaces() const
+{
+    QStringList places;
+    for (int c = 0; c < int(catalogue_.size()); ++c) {
+        for (const CatalogueItem& item : catalogue_[c].items) places << placeText(item.name, categoryTitle(c));
+    }
+    return places;
+}
+
+QStringList GameDocument::catalogueFiles() const
+{
+    QStringList files;
+    for (const CatalogueCategory& category : catalogue_) {
+        for (const CatalogueItem& item : category.items) files << resolvedPath(item.file);
+    }
+    return files;
+}
+
+void GameDocument::importBatches(std::vector<ImportBatch> batches)
+{
+    if (!refusalForEdit().isEmpty() || batches.empty()) return;
+    int files = 0;
+    for (ImportBatch& batch : batches) {
+        files += int(batch.files.size());
+        // Pictures go into the category chosen now, even if categories move
+        // or are renamed meanwhile: it is found again by its name.
+        if (batch.categoryName.isEmpty() && batch.category >= 0 && batch.category < int(catalogue_.size()))
+            batch.categoryName = categoryTitle(batch.category);
+        batch.categoryName = storableName(text_, batch.categoryName);
+    }
+    emit importStarted(files);
     const QString folder = this->folder();
     const bool utf8 = text_.isUtf8();
-    importPool_.start([this, files, folder, utf8, category, row] {
-        ImportResult result = editor::importPictures(files, folder, utf8);
+    const QStringList known = catalogueFiles();
+    QStringList places = knownPlaces();
+    importPool_.start([this, batches = std::move(batches), folder, utf8, known, places]() mutable {
+        std::vector<ImportResult> results;
+        QStringList created;
+        QStringList problems;
+        for (std::size_t b = 0; b < batches.size(); ++b) {
+            results.push_back(editor::importPictures(batches[b].files, folder, utf8));
+            created << results.back().createdFiles;
+            problems << results.back().problems;
+            for (const CatalogueItem& item : results.back().items)
+                places << placeText(item.name, batches[b].categoryName);
+        }
+        // One photo added twice is most often a slip: say so, and leave it to the user.
+        const std::vector<int> same = sameContentAs(known, created);
+        for (std::size_t i = 0; i < same.size(); ++i) {
+            if (same[i] < 0) continue;
+            problems << tr("%1 is the same photo as %2: it is in the game twice now.")
+                            .arg(places.value(int(known.size() + i)), places.value(same[i]));
+        }
         // The pool is waited for before this object goes, so `this` outlives the call.
-        QMetaObject::invokeMethod(this, [this, result = std::move(result), category, row, folder] {
-            createdPictures_ << result.createdFiles;
-            // The user may have deleted the category or opened another folder meanwhile.
-            if (!result.items.empty() && folder == this->folder()) {
-                Catalogue after = catalogue_;
-                if (after.empty()) after.push_back({tr("Pictures"), {}});
-                auto& items = after.at(std::clamp(category, 0, int(after.size()) - 1)).items;
-                const int at = row < 0 || row > int(items.size()) ? int(items.size()) : row;
-                items.insert(items.begin() + at, result.items.begin(), result.items.end());
-                pushCatalogue(QCoreApplication::translate("editor", "Add %n picture(s)", "", int(result.items.size())),
-                              after);
+        QMetaObject::invokeMethod(this, [this, batches, results = std::move(results), created, problems, folder] {
+            createdPictures_ << created;
+            int added = 0;
+            Catalogue after = catalogue_;
+            // The user may have opened another folder meanwhile.
+            if (folder == this->folder()) {
+                for (std::size_t b = 0; b < batches.size(); ++b) {
+                    if (results[b].items.empty()) continue;
+                    auto& items = after.at(batchCategory(after, batches[b])).items;
+                    const int row = batches[b].row;
+                    const int at = row < 0 || row > int(items.size()) ? int(items.size()) : row;
+                    items.insert(items.begin() + at, results[b].items.begin(), results[b].items.end());
+                    added += int(results[b].items.size());
+                }
+                pushCatalogue(QCoreApplication::translate("editor", "Add %n picture(s)", "", added), after);
             }
-            emit importFinished(int(result.items.size()), result.problems);
+            emit importFinished(added, problems);
         }, Qt::QueuedConnection);
     });
+}
+
+int GameDocument::batchCategory(Catalogue& catalogue, const ImportBatch& batch) const
+{
+    const auto titleOf = [&](int index) {
+        const QString name = catalogue[index].name;
+        return name.isEmpty() ? tr("Category %1").arg(index + 1) : name;
+    };
+    const int count = int(catalogue.size());
+    if (batch.category >= 0 && batch.category < count && titleOf(batch.category) == batch.categoryName)
+        return batch.category;
+    for (int c = 0; c < count; ++c) {
+        if (!batch.categoryName.isEmpty() && titleOf(c).compare(batch.categoryName, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    const QString name = batch.categoryName.isEmpty() ? tr("Pictures") : batch.categoryName;
+    catalogue.push_back({name, {}});
+    return count;
 }
 
 void GameDocument::waitForImports()
@@ -236,7 +359,11 @@ void GameDocument::removeUnnamedPictures(const IniText& previous)
     // Only pictures inside the folder's Pictures/ are the editor's to remove.
     const QString pictures = QDir(folder()).filePath(QStringLiteral("Pictures")) + QLatin1Char('/');
     const QSet<QString> named = namedFiles(text_);
-    for (const QString& path : namedFiles(previous)) {
+    // Those named at the last save, and those made since (an added picture or
+    // a skin look whose edit was undone).
+    QSet<QString> candidates = namedFiles(previous);
+    for (const QString& path : std::as_const(createdPictures_)) candidates.insert(path);
+    for (const QString& path : std::as_const(candidates)) {
         if (named.contains(path) || !path.startsWith(pictures) || !QFileInfo(path).isFile()) continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) continue;
@@ -262,6 +389,8 @@ GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
     undo_.setClean();
     return SaveResult::Saved;
 }
+
+void GameDocument::adoptPicture(const QString& path) { createdPictures_ << QDir::cleanPath(path); }
 
 void GameDocument::discardUnsavedPictures()
 {

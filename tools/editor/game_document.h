@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "game_ini_file.h"
+#include "import_plan.h"
 #include "ini_text.h"
 
 #include <QHash>
@@ -29,6 +30,9 @@ public:
     // cannot be read, or an empty text. A folder that cannot be written opens
     // read-only, with readOnlyReason() saying why.
     QString open(const QString& folder);
+    // Leaves the folder: nothing is open afterwards. Pictures added and never
+    // saved are removed.
+    void close();
     QString folder() const { return file_ ? file_->folder() : QString(); }
     QString iniPath() const { return file_ ? file_->path() : QString(); }
     bool isReadOnly() const { return !readOnlyReason_.isEmpty(); }
@@ -52,11 +56,17 @@ public:
     // Moves items (of one category) to `row` of `toCategory`, before the item
     // that was there; row -1 appends.
     void moveItems(int fromCategory, std::vector<int> items, int toCategory, int row);
-    QString setValue(const QString& section, const QString& key, const QString& value);
+    // `description` names the change for the undo menu ("Change the
+    // description of ..."); one field changed again and again in a row is one
+    // undo step.
+    QString setValue(const QString& section, const QString& key, const QString& value,
+                     const QString& description = {});
 
     // Converts and stores the files in the background, then adds them to
-    // `category` at `row` (-1 appends) as one undoable edit.
+    // `category` at `row` (-1 appends) as one undoable edit. Folders among
+    // them become categories named after them (see planImport).
     void importPictures(const QStringList& files, int category, int row);
+    void importBatches(std::vector<ImportBatch> batches);
     // Waits for imports under way (tests, closing).
     void waitForImports();
 
@@ -66,6 +76,9 @@ public:
     SaveResult save(bool overwrite, QString* error);
     // Removes pictures added since the last save that Game.ini does not name.
     void discardUnsavedPictures();
+    // A picture written into the folder for an edit about to be made: it
+    // leaves the folder like an added picture when no key names it.
+    void adoptPicture(const QString& path);
 
 signals:
     void changed(); // the text, and so the catalogue, changed
@@ -77,9 +90,14 @@ private:
     void setBytes(const QByteArray& bytes);
     QString refusalForEdit() const;
     // Pushes the change from the current text to `next` as one command.
-    void pushChange(const QString& description, const IniText& next);
+    void pushChange(const QString& description, const IniText& next, const QString& mergeKey = {});
     void pushCatalogue(const QString& description, const Catalogue& after);
     QSet<QString> namedFiles(const IniText& text) const;
+    QStringList catalogueFiles() const;
+    QStringList knownPlaces() const; // "item in category" for each of catalogueFiles()
+    static QString placeText(const QString& item, const QString& category);
+    // The index of the category a batch goes into in `catalogue`, made when missing.
+    int batchCategory(Catalogue& catalogue, const ImportBatch& batch) const;
     void restoreNamedPictures();
     void removeUnnamedPictures(const IniText& previous);
 

@@ -12,6 +12,7 @@ class QSpinBox;
 
 namespace editor {
 
+class DescriptionEdit;
 class GameDocument;
 
 // The texts and numbers of the four games and of the result screen: each
@@ -22,12 +23,15 @@ class GameSettingsPage : public QWidget {
 public:
     explicit GameSettingsPage(GameDocument* document, QWidget* parent = nullptr);
 
+    // Brings the field of a key into view and gives it the focus.
+    void showKey(const QString& section, const QString& key);
+
 signals:
     void refused(const QString& reason);
 
 private:
     struct GameFields {
-        QLineEdit* info = nullptr;
+        DescriptionEdit* info = nullptr;
         QSpinBox* repeat = nullptr;
         QSpinBox* time1 = nullptr;
         QSpinBox* time2 = nullptr;
@@ -36,11 +40,14 @@ private:
     QWidget* gameBox(int game);
     QWidget* resultBox();
     QWidget* accessBox();
-    QLineEdit* textField(const QString& section, const QString& key);
-    QSpinBox* numberField(const QString& section, const QString& key, int maximum);
+    // `words` name the field in the undo menu: "Change <words>".
+    QLineEdit* textField(const QString& section, const QString& key, const QString& words);
+    DescriptionEdit* descriptionField(const QString& section, const QString& words);
+    QSpinBox* numberField(const QString& section, const QString& key, int minimum, int maximum, const QString& words);
     // A key the game switches on with 1 and off with anything else.
     QCheckBox* switchField(const QString& section, const QString& key, const QString& label);
-    void write(const QString& section, const QString& key, const QString& value);
+    void write(const QString& section, const QString& key, const QString& value, const QString& words = {});
+    void showSizeUnit();
     void load();
     void chooseColor();
 
@@ -51,6 +58,7 @@ private:
         QLineEdit* text = nullptr;
         QSpinBox* number = nullptr;
         QCheckBox* toggle = nullptr;
+        DescriptionEdit* description = nullptr;
     };
 
     GameDocument* document_;
