@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const platform::Translations translations;
     QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption force(QStringLiteral("force"));
     const QCommandLineOption merge(QStringLiteral("merge"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption skin(QStringLiteral("skin"), QString(), QStringLiteral("FOLDER"));

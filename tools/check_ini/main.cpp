@@ -91,7 +91,7 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOption(json);
     parser.addOption(help);
     if (!parser.parse(QGuiApplication::arguments())) {

@@ -68,6 +68,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     , thumbnails_(new ThumbnailLoader(kThumbnailSize, this))
     , categoryModel_(new CategoryListModel(document_, this))
     , gridModel_(new ItemGridModel(document_, thumbnails_, this))
+    , skinIni_(build_catalogue::defaultSkinIni())
 {
     tabs_ = new QTabWidget;
     tabs_->addTab(createPicturesTab(), tr("Pictures"));
@@ -377,7 +378,7 @@ void EditorWindow::newGameFromPhotos()
 
 bool EditorWindow::makeEmptyGame(const QString& folder)
 {
-    const QString skin = build_catalogue::defaultSkinIni();
+    const QString skin = skinIni_;
     if (skin.isEmpty()) {
         showProblem(tr("The demo skin installed with the game was not found, so a new folder cannot get one."));
         return false;
@@ -405,10 +406,15 @@ void EditorWindow::makeGameFromPhotos(const QString& photos, const QString& fold
         emit gameMade(!document_->folder().isEmpty());
         return;
     }
+    if (skinIni_.isEmpty()) {
+        showProblem(tr("The demo skin installed with the game was not found, so a new folder cannot get one."));
+        emit gameMade(false);
+        return;
+    }
     build_catalogue::BuildOptions options;
     options.sourceFolder = photos;
     options.outputFolder = folder;
-    options.skinIni = build_catalogue::defaultSkinIni();
+    options.skinIni = skinIni_;
     statusBar()->showMessage(tr("Making the game from %1…").arg(QDir::toNativeSeparators(photos)));
     building_.start([this, options] {
         QStringList skipped;

@@ -50,6 +50,9 @@ public:
     void addPaths(const QStringList& paths);
     // Writes any field or name still being typed into the document.
     void commitTyping();
+    // The Game.ini whose look new games get: the demo installed with the
+    // game, unless set.
+    void setSkinIni(const QString& path) { skinIni_ = path; }
 
     GameDocument* document() const { return document_; }
     QListView* categoryView() const { return categories_; }
@@ -120,6 +123,7 @@ private:
     QAction* rename_ = nullptr;
     QAction* delete_ = nullptr;
     QAction* play_ = nullptr;
+    QString skinIni_;
     QThreadPool building_; // games made from photos
 };
 

@@ -88,16 +88,16 @@ QString lineOf(const QByteArray& bytes, int number)
 QString settingWords(const QString& key)
 {
     static const QHash<QString, const char*> words = {
-        {QStringLiteral("info"), QT_TRANSLATE_NOOP("editor::PlainWords", "the description")},
-        {QStringLiteral("repeat"), QT_TRANSLATE_NOOP("editor::PlainWords", "the number of tasks")},
-        {QStringLiteral("time1"), QT_TRANSLATE_NOOP("editor::PlainWords", "the time for the best result")},
-        {QStringLiteral("time2"), QT_TRANSLATE_NOOP("editor::PlainWords", "the time for the middle result")},
-        {QStringLiteral("result1"), QT_TRANSLATE_NOOP("editor::PlainWords", "the text for a fast play")},
-        {QStringLiteral("result2"), QT_TRANSLATE_NOOP("editor::PlainWords", "the text for a middle play")},
-        {QStringLiteral("result3"), QT_TRANSLATE_NOOP("editor::PlainWords", "the text for a slow play")},
-        {QStringLiteral("textfont"), QT_TRANSLATE_NOOP("editor::PlainWords", "the font of the texts")},
-        {QStringLiteral("textsize"), QT_TRANSLATE_NOOP("editor::PlainWords", "the size of the texts")},
-        {QStringLiteral("textcolor"), QT_TRANSLATE_NOOP("editor::PlainWords", "the colour of the texts")},
+        {QStringLiteral("info"), QT_TRANSLATE_NOOP("PlainWords", "the description")},
+        {QStringLiteral("repeat"), QT_TRANSLATE_NOOP("PlainWords", "the number of tasks")},
+        {QStringLiteral("time1"), QT_TRANSLATE_NOOP("PlainWords", "the time for the best result")},
+        {QStringLiteral("time2"), QT_TRANSLATE_NOOP("PlainWords", "the time for the middle result")},
+        {QStringLiteral("result1"), QT_TRANSLATE_NOOP("PlainWords", "the text for a fast play")},
+        {QStringLiteral("result2"), QT_TRANSLATE_NOOP("PlainWords", "the text for a middle play")},
+        {QStringLiteral("result3"), QT_TRANSLATE_NOOP("PlainWords", "the text for a slow play")},
+        {QStringLiteral("textfont"), QT_TRANSLATE_NOOP("PlainWords", "the font of the texts")},
+        {QStringLiteral("textsize"), QT_TRANSLATE_NOOP("PlainWords", "the size of the texts")},
+        {QStringLiteral("textcolor"), QT_TRANSLATE_NOOP("PlainWords", "the colour of the texts")},
     };
     const auto found = words.constFind(key.toLower());
     return found == words.constEnd() ? key : PlainWords::tr(*found);
