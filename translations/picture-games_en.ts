@@ -98,23 +98,23 @@
     <name>PlainWords</name>
     <message numerus="yes">
         <source>&quot;%2&quot; needs %n categories; there are %1: add folders of photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%2&quot; needs %n category; there are %1: add folders of photos</numerusform>
+            <numerusform>&quot;%2&quot; needs %n categories; there are %1: add folders of photos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Category &quot;%1&quot; has %n picture(s): &quot;%2&quot; needs at least 3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Category &quot;%1&quot; has %n picture: &quot;%2&quot; needs at least 3</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n pictures: &quot;%2&quot; needs at least 3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Category &quot;%1&quot; has %n picture(s): &quot;%2&quot; is better with 8</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Category &quot;%1&quot; has %n picture: &quot;%2&quot; is better with 8</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n pictures: &quot;%2&quot; is better with 8</numerusform>
         </translation>
     </message>
 </context>
@@ -170,9 +170,9 @@
     </message>
     <message numerus="yes">
         <source>The game is made: %n categories.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The game is made: %n category.</numerusform>
+            <numerusform>The game is made: %n categories.</numerusform>
         </translation>
     </message>
 </context>

@@ -1379,6 +1379,22 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>There are no pictures there (JPEG, PNG, BMP and the like).</source>
         <translation>Там нет картинок (JPEG, PNG, BMP и подобных).</translation>
     </message>
+    <message>
+        <source>Another program changed Game.ini in this folder.</source>
+        <translation>Другая программа изменила Game.ini в этой папке.</translation>
+    </message>
+    <message>
+        <source>Load it again</source>
+        <translation>Загрузить заново</translation>
+    </message>
+    <message>
+        <source>Load Game.ini again</source>
+        <translation>Загрузить Game.ini заново</translation>
+    </message>
+    <message>
+        <source>Load the file as the other program left it? The changes made here are lost.</source>
+        <translation>Загрузить файл таким, каким его оставила другая программа? Изменения, сделанные здесь, пропадут.</translation>
+    </message>
 </context>
 <context>
     <name>editor::FindingsPanel</name>

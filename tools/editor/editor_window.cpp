@@ -113,6 +113,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(settings_, &GameSettingsPage::refused, this, &EditorWindow::showProblem);
     connect(skin, &SkinSheet::refused, this, &EditorWindow::showProblem);
     connect(findings_, &FindingsPanel::activated, this, &EditorWindow::showFinding);
+    connect(document_, &GameDocument::changedOnDisk, this, [this] {
+        messages_->showOffer(tr("Another program changed Game.ini in this folder."), tr("Load it again"));
+    });
+    connect(messages_, &MessageBar::offerTaken, this, &EditorWindow::reload);
 
     resize(1200, 800);
     restoreLayout();
@@ -353,6 +357,17 @@ void EditorWindow::updateActions()
     for (QAction* action : {save_, addPictures_, addFolder_, newCategory_, rename_, delete_}) action->setEnabled(editable);
     play_->setEnabled(open);
     updateUndoTexts();
+}
+
+void EditorWindow::reload()
+{
+    if (!document_->undoStack()->isClean() &&
+        QMessageBox::question(this, tr("Load Game.ini again"),
+                              tr("Load the file as the other program left it? The changes made here are lost.")) !=
+            QMessageBox::Yes)
+        return;
+    document_->discardUnsavedPictures();
+    openFolder(document_->folder());
 }
 
 void EditorWindow::chooseFolder()

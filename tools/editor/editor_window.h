@@ -84,6 +84,7 @@ private:
     void documentChanged();
     void updateEmptyHint();
     void chooseFolder();
+    void reload();
     void newEmptyGame();
     void newGameFromPhotos();
     // Asks whether to save unsaved changes; false when the user cancels.

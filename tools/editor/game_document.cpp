@@ -67,6 +67,27 @@ GameDocument::GameDocument(QObject* parent)
     : QObject(parent)
 {
     importPool_.setMaxThreadCount(1);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &GameDocument::folderChanged);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &GameDocument::folderChanged);
+}
+
+void GameDocument::watch()
+{
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    toldChangedOnDisk_ = false;
+    if (!file_) return;
+    watcher_.addPath(file_->folder());
+    if (QFileInfo::exists(file_->path())) watcher_.addPath(file_->path());
+}
+
+void GameDocument::folderChanged()
+{
+    // A file replaced by a rename is no longer watched: watch the new one.
+    if (file_ && watcher_.files().isEmpty() && QFileInfo::exists(file_->path())) watcher_.addPath(file_->path());
+    if (!file_ || toldChangedOnDisk_ || !file_->changedOnDisk()) return;
+    toldChangedOnDisk_ = true;
+    emit changedOnDisk();
 }
 
 GameDocument::~GameDocument() { waitForImports(); }
@@ -84,6 +105,7 @@ QString GameDocument::open(const QString& folder)
     createdPictures_.clear();
     saved_ = IniText(bytes);
     setBytes(bytes);
+    watch();
     return {};
 }
 
@@ -93,6 +115,7 @@ void GameDocument::close()
     if (!file_) return;
     discardUnsavedPictures();
     file_.reset();
+    watch();
     readOnlyReason_.clear();
     undo_.clear();
     removedPictures_.clear();
@@ -387,6 +410,7 @@ GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
     removeUnnamedPictures(saved_);
     saved_ = text_;
     undo_.setClean();
+    toldChangedOnDisk_ = false;
     return SaveResult::Saved;
 }
 

@@ -5,6 +5,7 @@
 #include "import_plan.h"
 #include "ini_text.h"
 
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
 #include <QThreadPool>
@@ -84,6 +85,8 @@ signals:
     void changed(); // the text, and so the catalogue, changed
     void importStarted(int files);
     void importFinished(int added, const QStringList& problems);
+    // Another program changed Game.ini since it was read or saved here.
+    void changedOnDisk();
 
 private:
     friend class SnapshotCommand;
@@ -99,6 +102,8 @@ private:
     // The index of the category a batch goes into in `catalogue`, made when missing.
     int batchCategory(Catalogue& catalogue, const ImportBatch& batch) const;
     void restoreNamedPictures();
+    void watch();
+    void folderChanged();
     void removeUnnamedPictures(const IniText& previous);
 
     std::unique_ptr<GameIniFile> file_;
@@ -110,6 +115,8 @@ private:
     QThreadPool importPool_;
     QHash<QString, QByteArray> removedPictures_; // removed at a save, kept for undo
     QStringList createdPictures_;
+    QFileSystemWatcher watcher_; // the folder, where Game.ini may be replaced by a rename
+    bool toldChangedOnDisk_ = false;
 };
 
 } // namespace editor

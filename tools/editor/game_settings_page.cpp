@@ -220,7 +220,8 @@ void GameSettingsPage::showKey(const QString& section, const QString& key)
 
 void GameSettingsPage::load()
 {
-    const IniText& text = document_->text();
+    // One reading of the file for every field.
+    const auto text = platform::ini::Document::parse(document_->text().bytes());
     for (const Binding& binding : bindings_) {
         const QString value = text.value(binding.section, binding.key).value_or(QString());
         if (binding.text) {

@@ -185,11 +185,7 @@ std::vector<PlainFinding> Wording::run(const check_ini::Findings& findings)
         if (misspelt_.contains(place) && !isSet(finding->section, finding->key)) missingForMisspelt_.insert(place, *finding);
     }
 
-    if (catalogue_.empty()) {
-        plain_.push_back({Severity::Note, PlainWords::tr("Add pictures: drag folders of photos here"), {}, {}});
-    } else {
-        addCatalogueNeeds();
-    }
+    if (!catalogue_.empty()) addCatalogueNeeds();
     for (const Finding* finding : rest) {
         const QString place = (finding->section + QLatin1Char('/') + finding->key).toLower();
         if (missingForMisspelt_.contains(place)) continue; // said with the misspelt key
@@ -198,6 +194,9 @@ std::vector<PlainFinding> Wording::run(const check_ini::Findings& findings)
     // The worst first, keeping the checker's order within each kind.
     std::stable_sort(plain_.begin(), plain_.end(),
                      [](const PlainFinding& a, const PlainFinding& b) { return int(a.severity) < int(b.severity); });
+    // A game without pictures is not faulty, only new: first say how to begin.
+    if (catalogue_.empty())
+        plain_.insert(plain_.begin(), {Severity::Note, PlainWords::tr("Add pictures: drag folders of photos here"), {}, {}});
     return plain_;
 }
 

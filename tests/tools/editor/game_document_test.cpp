@@ -9,6 +9,7 @@
 #include "platform/cp1251.h"
 #include "platform/ini_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -202,6 +203,22 @@ TEST(GameDocumentTest, savesByteForByteAndAsksBeforeOverwritingAChange)
     EXPECT_EQ(readAll(folder.path("Game.ini")), QByteArray("[Main]\r\nChanged=elsewhere\r\n"));
     EXPECT_EQ(folder.document.save(true, &error), GameDocument::SaveResult::Saved);
     EXPECT_EQ(readAll(folder.path("Game.ini")), folder.document.text().bytes());
+}
+
+// A change made by another program is told as it happens, not only at the
+// save; the document's own save is no such change.
+TEST(GameDocumentTest, tellsOfAChangeMadeElsewhere)
+{
+    Folder folder;
+    QSignalSpy changed(&folder.document, &GameDocument::changedOnDisk);
+    folder.document.renameItem(0, 0, QStringLiteral("Кот"));
+    QString error;
+    ASSERT_EQ(folder.document.save(false, &error), GameDocument::SaveResult::Saved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+    writeAll(folder.path("Game.ini"), "[Main]\r\nChanged=elsewhere\r\n");
+    EXPECT_TRUE(changed.wait(10000));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 // A deleted item's picture leaves the folder at the save, only when nothing
