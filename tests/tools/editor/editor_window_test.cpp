@@ -218,7 +218,7 @@ TEST_F(WindowFixture, undoWhileTypingUndoesTheTyping)
     auto* info = window.findChild<QPlainTextEdit*>(QStringLiteral("Game1/Info"));
     ASSERT_NE(info, nullptr);
     info->setFocus();
-    QTest::keyClicks(info, QStringLiteral("Новое"));
+    QTest::keyClicks(info, QStringLiteral("New"));
     ASSERT_EQ(QApplication::focusWidget(), info);
 
     window.undoAction()->trigger();
@@ -226,7 +226,7 @@ TEST_F(WindowFixture, undoWhileTypingUndoesTheTyping)
     EXPECT_FALSE(document().text().value("Game1", "Info").has_value());
     EXPECT_EQ(info->toPlainText(), QString());
     window.redoAction()->trigger();
-    EXPECT_EQ(document().text().value("Game1", "Info"), QStringLiteral("Новое"));
+    EXPECT_EQ(document().text().value("Game1", "Info"), QStringLiteral("New"));
 }
 
 // Deleting a picture removes its row: the grid is not rebuilt, and the
