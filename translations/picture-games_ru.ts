@@ -1395,6 +1395,22 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>Load the file as the other program left it? The changes made here are lost.</source>
         <translation>Загрузить файл таким, каким его оставила другая программа? Изменения, сделанные здесь, пропадут.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Add photos</source>
+        <translation>Добавить фото</translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
 </context>
 <context>
     <name>editor::FindingsPanel</name>
@@ -1577,10 +1593,6 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>время среднего результата в игре «%1»</translation>
     </message>
     <message>
-        <source>middle result within:</source>
-        <translation>средний результат — не дольше:</translation>
-    </message>
-    <message>
         <source>Best result within:</source>
         <translation>Лучший результат — не дольше:</translation>
     </message>
@@ -1647,6 +1659,10 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>the colour of the texts</source>
         <translation>цвет текстов</translation>
+    </message>
+    <message>
+        <source>Middle result within:</source>
+        <translation>Средний результат — не дольше:</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1757,10 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>The game folder %1 will be made.</source>
         <translation>Будет создана папка с игрой %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,11 @@ void EditorWindow::createActions()
     delete_->setShortcut(QKeySequence::Delete);
     describe(delete_, tr("Delete the chosen pictures or category; undo brings them back"));
 
+    // Short words on the toolbar; the menus and tooltips say more.
+    open->setIconText(tr("Open"));
+    addPictures_->setIconText(tr("Add photos"));
+    addFolder_->setIconText(tr("Add a folder"));
+    newCategory_->setIconText(tr("Category"));
     QToolBar* tools = addToolBar(tr("Main"));
     tools->setObjectName(QStringLiteral("mainToolBar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -75,12 +75,8 @@ QWidget* GameSettingsPage::gameBox(int game)
     fields.timeRule->setWordWrap(true);
     form->addRow(tr("Description:"), fields.info);
     form->addRow(tr("Tasks per play:"), fields.repeat);
-    auto* times = new QHBoxLayout;
-    times->addWidget(fields.time1);
-    times->addWidget(new QLabel(tr("middle result within:")));
-    times->addWidget(fields.time2);
-    times->addStretch();
-    form->addRow(tr("Best result within:"), times);
+    form->addRow(tr("Best result within:"), fields.time1);
+    form->addRow(tr("Middle result within:"), fields.time2);
     form->addRow(QString(), fields.timeRule);
     return box;
 }

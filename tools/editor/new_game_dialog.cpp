@@ -62,6 +62,7 @@ NewGameDialog::NewGameDialog(Kind kind, QWidget* parent)
     result_->setWordWrap(true);
     form->addRow(QString(), result_);
     buttons_->button(QDialogButtonBox::Ok)->setText(tr("Create"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons_);
