@@ -111,6 +111,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(gridModel_, &ItemGridModel::refused, this, &EditorWindow::showProblem);
     connect(categoryModel_, &CategoryListModel::refused, this, &EditorWindow::showProblem);
     connect(settings_, &GameSettingsPage::refused, this, &EditorWindow::showProblem);
+    // Typing is an edit to undo even before it reaches the document.
+    connect(settings_, &GameSettingsPage::typing, this, [this] { undo_->setEnabled(true); });
     connect(skin, &SkinSheet::refused, this, &EditorWindow::showProblem);
     connect(findings_, &FindingsPanel::activated, this, &EditorWindow::showFinding);
     connect(document_, &GameDocument::changedOnDisk, this, [this] {

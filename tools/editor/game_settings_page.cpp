@@ -154,6 +154,7 @@ QLineEdit* GameSettingsPage::textField(const QString& section, const QString& ke
         if (document_->text().value(section, key).value_or(QString()) != field->text())
             write(section, key, field->text(), words);
     });
+    connect(field, &QLineEdit::textEdited, this, &GameSettingsPage::typing);
     field->setObjectName(section + QLatin1Char('/') + key);
     bindings_.push_back({section, key, field, nullptr});
     return field;
@@ -167,6 +168,7 @@ DescriptionEdit* GameSettingsPage::descriptionField(const QString& section, cons
         if (document_->text().value(section, key).value_or(QString()) != field->text())
             write(section, key, field->text(), words);
     });
+    connect(field, &DescriptionEdit::textChanged, this, &GameSettingsPage::typing);
     field->setObjectName(section + QLatin1Char('/') + key);
     bindings_.push_back({section, key, nullptr, nullptr, nullptr, field});
     return field;

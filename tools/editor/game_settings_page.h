@@ -28,6 +28,8 @@ public:
 
 signals:
     void refused(const QString& reason);
+    // Something is being typed that is not in the document yet.
+    void typing();
 
 private:
     struct GameFields {

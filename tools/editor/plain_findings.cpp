@@ -103,6 +103,13 @@ QString settingWords(const QString& key)
     return found == words.constEnd() ? key : PlainWords::tr(*found);
 }
 
+// "The game ..." after "Find the pair: " reads "the game ...".
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    return text;
+}
+
 bool isSkinKey(const QString& key)
 {
     return key.contains(QLatin1String("Button"), Qt::CaseInsensitive) ||
@@ -287,10 +294,11 @@ PlainFinding Wording::plain(const Finding& finding) const
         } else {
             result.text = PlainWords::tr("The game does not read \"%1\": did you mean %2?").arg(finding.key, suggested);
         }
-        if (game) result.text = place + QStringLiteral(": ") + result.text;
+        if (!suggested.isEmpty()) result.target.key = suggested; // its field is the one to fill in
+        if (game) result.text = place + QStringLiteral(": ") + lowerFirst(result.text);
     } else if (fixedSection && knownKey && !isSet(finding.section, finding.key) && !isSkinKey(finding.key)) {
         result.text = PlainWords::tr("%1 is not set: fill it in on the Game settings tab").arg(settingWords(finding.key));
-        if (game) result.text = place + QStringLiteral(": ") + result.text;
+        if (game) result.text = place + QStringLiteral(": ") + lowerFirst(result.text);
     } else if (isSkinKey(finding.key) && finding.severity == Severity::Error) {
         result.text = PlainWords::tr("A picture of the look cannot be shown (%1): choose another on the Skin tab").arg(place);
     } else if (finding.severity == Severity::Error && finding.section.startsWith(QLatin1String("Category")) &&

@@ -229,6 +229,23 @@ TEST_F(WindowFixture, undoWhileTypingUndoesTheTyping)
     EXPECT_EQ(document().text().value("Game1", "Info"), QStringLiteral("New"));
 }
 
+// Typing alone is something to undo: the Undo button is there for it.
+TEST_F(WindowFixture, typingCanBeUndoneAtOnce)
+{
+    window.tabs()->setCurrentIndex(1);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* result = window.findChild<QLineEdit*>(QStringLiteral("Main/Result1"));
+    ASSERT_NE(result, nullptr);
+    result->setFocus();
+    EXPECT_FALSE(window.undoAction()->isEnabled());
+    QTest::keyClicks(result, QStringLiteral("Bravo"));
+    ASSERT_TRUE(window.undoAction()->isEnabled());
+    window.undoAction()->trigger();
+    EXPECT_EQ(result->text(), QString());
+    EXPECT_EQ(document().text().bytes(), original);
+}
+
 // Deleting a picture removes its row: the grid is not rebuilt, and the
 // picture chosen stays chosen.
 TEST_F(WindowFixture, deletingAPictureKeepsTheGrid)
