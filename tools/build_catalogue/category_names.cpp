@@ -12,12 +12,7 @@ namespace {
 
 QByteArray encodedName(const QString& name, bool utf8)
 {
-    QString kept;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
-        if (utf8 || (!c.isSurrogate() && platform::encodeCp1251(QString(c)))) kept += c;
-    }
-    kept = kept.simplified();
+    const QString kept = nameFitForIni(name, utf8);
     return utf8 ? kept.toUtf8() : platform::encodeCp1251(kept).value_or(QByteArray());
 }
 
@@ -34,6 +29,16 @@ int categoryHeader(const QByteArray& line)
 }
 
 } // namespace
+
+QString nameFitForIni(const QString& name, bool utf8)
+{
+    QString kept;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
+        if (utf8 || (!c.isSurrogate() && platform::encodeCp1251(QString(c)))) kept += c;
+    }
+    return kept.simplified();
+}
 
 QByteArray withCategoryNames(const QByteArray& ini, const QStringList& names)
 {

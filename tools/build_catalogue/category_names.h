@@ -13,4 +13,8 @@ namespace build_catalogue {
 // no line.
 QByteArray withCategoryNames(const QByteArray& ini, const QStringList& names);
 
+// A name as a Game.ini line can hold it: on one line, and in a Windows-1251
+// file without the characters that code page lacks.
+QString nameFitForIni(const QString& name, bool utf8);
+
 } // namespace build_catalogue

@@ -2,7 +2,8 @@
 
 #include "duplicate_pictures.h"
 #include "picture_import.h"
-#include "platform/cp1251.h"
+
+#include "build_catalogue/category_names.h"
 #include "platform/ini_file.h"
 
 #include <QCoreApplication>
@@ -14,21 +15,6 @@
 #include <algorithm>
 
 namespace editor {
-namespace {
-
-// A name the file can hold: on one line, without characters its encoding
-// lacks.
-QString storableName(const IniText& text, const QString& name)
-{
-    QString kept;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
-        if (text.isUtf8() || (!c.isSurrogate() && platform::encodeCp1251(QString(c)))) kept += c;
-    }
-    return kept.simplified();
-}
-
-} // namespace
 
 // The whole file before and after one edit. Edits of the same value in a
 // row (a spin box stepped ten times) merge into one.
@@ -285,7 +271,7 @@ void GameDocument::importBatches(std::vector<ImportBatch> batches)
         // or are renamed meanwhile: it is found again by its name.
         if (batch.categoryName.isEmpty() && batch.category >= 0 && batch.category < int(catalogue_.size()))
             batch.categoryName = categoryTitle(batch.category);
-        batch.categoryName = storableName(text_, batch.categoryName);
+        batch.categoryName = build_catalogue::nameFitForIni(batch.categoryName, text_.isUtf8());
     }
     emit importStarted(files);
     const QString folder = this->folder();
