@@ -268,9 +268,11 @@ void GameDocument::importBatches(std::vector<ImportBatch> batches)
     for (ImportBatch& batch : batches) {
         files += int(batch.files.size());
         // Pictures go into the category chosen now, even if categories move
-        // or are renamed meanwhile: it is found again by its name.
-        if (batch.categoryName.isEmpty() && batch.category >= 0 && batch.category < int(catalogue_.size()))
-            batch.categoryName = categoryTitle(batch.category);
+        // meanwhile: it is found again as it was, or by its name.
+        if (batch.categoryName.isEmpty() && batch.category >= 0 && batch.category < int(catalogue_.size())) {
+            batch.chosen = catalogue_[batch.category];
+            batch.categoryName = catalogue_[batch.category].name;
+        }
         batch.categoryName = build_catalogue::nameFitForIni(batch.categoryName, text_.isUtf8());
     }
     emit importStarted(files);
@@ -320,19 +322,21 @@ void GameDocument::importBatches(std::vector<ImportBatch> batches)
 
 int GameDocument::batchCategory(Catalogue& catalogue, const ImportBatch& batch) const
 {
-    const auto titleOf = [&](int index) {
-        const QString name = catalogue[index].name;
-        return name.isEmpty() ? tr("Category %1").arg(index + 1) : name;
-    };
     const int count = int(catalogue.size());
-    if (batch.category >= 0 && batch.category < count && titleOf(batch.category) == batch.categoryName)
-        return batch.category;
-    for (int c = 0; c < count; ++c) {
-        if (!batch.categoryName.isEmpty() && titleOf(c).compare(batch.categoryName, Qt::CaseInsensitive) == 0)
-            return c;
+    if (batch.chosen) {
+        if (batch.category < count && catalogue[batch.category] == *batch.chosen) return batch.category;
+        for (int c = 0; c < count; ++c) {
+            if (catalogue[c] == *batch.chosen) return c;
+        }
     }
-    const QString name = batch.categoryName.isEmpty() ? tr("Pictures") : batch.categoryName;
-    catalogue.push_back({name, {}});
+    if (!batch.categoryName.isEmpty()) {
+        for (int c = 0; c < count; ++c) {
+            if (catalogue[c].name.compare(batch.categoryName, Qt::CaseInsensitive) == 0) return c;
+        }
+    }
+    // A category without a name that changed meanwhile, or none at all.
+    if (batch.categoryName.isEmpty() && batch.chosen && batch.category < count) return batch.category;
+    catalogue.push_back({batch.categoryName.isEmpty() ? tr("Pictures") : batch.categoryName, {}});
     return count;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "catalogue.h"
+
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace editor {
@@ -13,6 +16,9 @@ struct ImportBatch {
     int category = -1;
     int row = -1;
     QStringList files;
+    // The category as it was when the pictures were chosen, to find it again
+    // if categories move before they are added.
+    std::optional<CatalogueCategory> chosen = std::nullopt;
 };
 
 // Sorts what was chosen or dropped into batches, the way a folder of photos
