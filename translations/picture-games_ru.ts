@@ -1446,6 +1446,10 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>Click a line to see what it is about; point at it for details.</source>
         <translation>Щёлкните строку, чтобы увидеть, о чём она; наведите указатель — подробности.</translation>
     </message>
+    <message>
+        <source>No pictures yet.</source>
+        <translation>Картинок пока нет.</translation>
+    </message>
 </context>
 <context>
     <name>editor::GameDocument</name>

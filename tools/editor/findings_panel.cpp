@@ -121,6 +121,8 @@ void FindingsPanel::display(const check_ini::Findings& findings, int generation)
     }
     if (document_->folder().isEmpty()) {
         summary_->clear();
+    } else if (document_->catalogue().empty() && errors == 0) {
+        summary_->setText(tr("No pictures yet."));
     } else if (plain_.empty()) {
         summary_->setText(tr("The game will find everything it needs."));
     } else if (errors + warnings == 0) {
