@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace editor {
@@ -162,8 +163,8 @@ private:
     const QByteArray& bytes_;
     Document ini_;
     QHash<QString, QStringList> sizeDetails_; // lower-case key -> the checker's lines
-    // Misspelt keys: "section/suggested" in lower case -> the key as written.
-    QHash<QString, QString> misspelt_;
+    // Keys that a misspelt key most likely means: "section/key" in lower case.
+    QSet<QString> misspelt_;
     QHash<QString, Finding> missingForMisspelt_;
     std::vector<PlainFinding> plain_;
 };
@@ -184,7 +185,7 @@ std::vector<PlainFinding> Wording::run(const check_ini::Findings& findings)
                 return key.compare(finding.key, Qt::CaseInsensitive) == 0;
             });
             const QString suggested = isKnown ? QString() : nearestKey(finding.key, known);
-            if (!suggested.isEmpty()) misspelt_.insert((finding.section + QLatin1Char('/') + suggested).toLower(), finding.key);
+            if (!suggested.isEmpty()) misspelt_.insert((finding.section + QLatin1Char('/') + suggested).toLower());
         }
     }
     for (const Finding* finding : rest) {
