@@ -33,9 +33,10 @@ Name[ru]=Редактор картинок
 Comment=Pictures, texts and skin of the picture games
 Comment[ru]=Картинки, тексты и оформление игр с картинками
 Icon=picture-games
-Exec=${prefix}/games/picture-games-editor
+Exec=${prefix}/games/picture-games-editor %f
 Terminal=false
 Categories=Education;
+MimeType=inode/directory;
 Keywords=pictures;catalogue;editor;children;speech therapy;
 Keywords[ru]=картинки;редактор;дети;логопед;
 ")

@@ -95,6 +95,30 @@
     </message>
 </context>
 <context>
+    <name>PlainWords</name>
+    <message numerus="yes">
+        <source>&quot;%2&quot; needs %n categories; there are %1: add folders of photos</source>
+        <translation>
+            <numerusform>&quot;%2&quot; needs %n category; there are %1: add folders of photos</numerusform>
+            <numerusform>&quot;%2&quot; needs %n categories; there are %1: add folders of photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): &quot;%2&quot; needs at least 3</source>
+        <translation>
+            <numerusform>Category &quot;%1&quot; has %n picture: &quot;%2&quot; needs at least 3</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n pictures: &quot;%2&quot; needs at least 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): &quot;%2&quot; is better with 8</source>
+        <translation>
+            <numerusform>Category &quot;%1&quot; has %n picture: &quot;%2&quot; is better with 8</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n pictures: &quot;%2&quot; is better with 8</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>editor</name>
     <message numerus="yes">
         <source>Delete %n picture(s)</source>
@@ -144,6 +168,13 @@
             <numerusform>%n pictures added.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The game is made: %n categories.</source>
+        <translation>
+            <numerusform>The game is made: %n category.</numerusform>
+            <numerusform>The game is made: %n categories.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>editor::FindingsPanel</name>
@@ -159,13 +190,6 @@
         <translation>
             <numerusform>%n warning</numerusform>
             <numerusform>%n warnings</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n note(s)</source>
-        <translation>
-            <numerusform>%n note</numerusform>
-            <numerusform>%n notes</numerusform>
         </translation>
     </message>
 </context>

@@ -157,7 +157,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>Odd one out</source>
-        <translation>Четвёртый лишний</translation>
+        <translation>Что лишнее?</translation>
     </message>
     <message>
         <source>%1 needs at least 3 pictures in every category; category %2 has %3</source>
@@ -165,7 +165,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>What changed</source>
-        <translation>Что изменилось</translation>
+        <translation>Что изменилось?</translation>
     </message>
 </context>
 <context>
@@ -288,11 +288,11 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>odd one out</source>
-        <translation>четвёртый лишний</translation>
+        <translation>что лишнее?</translation>
     </message>
     <message>
         <source>what changed</source>
-        <translation>что изменилось</translation>
+        <translation>что изменилось?</translation>
     </message>
     <message numerus="yes">
         <source>game %1 (%2) needs at least %n categories; the catalogue has %3, so the game shows an error message instead of a board</source>
@@ -332,7 +332,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>game 3 (odd one out) needs at least 3 items in every category; category %1 has %2, so the game shows an error message</source>
-        <translation>для игры 3 («четвёртый лишний») в каждой категории нужно хотя бы 3 картинки, а в категории %1 их %2, поэтому игра покажет сообщение об ошибке</translation>
+        <translation>для игры 3 («что лишнее?») в каждой категории нужно хотя бы 3 картинки, а в категории %1 их %2, поэтому игра покажет сообщение об ошибке</translation>
     </message>
     <message>
         <source>is %1, below 1: a play never ends by its tasks (the first wrong click ends it, a right one first makes it endless)</source>
@@ -606,6 +606,61 @@ looked for from that folder. Without FOLDER, the game beside the program.
     </message>
 </context>
 <context>
+    <name>GameNames</name>
+    <message>
+        <source>Match the category</source>
+        <translation>Подбери по смыслу</translation>
+    </message>
+    <message>
+        <source>Find the pair</source>
+        <translation>Найди пару</translation>
+    </message>
+    <message>
+        <source>Odd one out?</source>
+        <translation>Что лишнее?</translation>
+    </message>
+    <message>
+        <source>What changed?</source>
+        <translation>Что изменилось?</translation>
+    </message>
+    <message>
+        <source>Close (menu)</source>
+        <translation>Закрыть (меню)</translation>
+    </message>
+    <message>
+        <source>Back (in a game)</source>
+        <translation>Назад (в игре)</translation>
+    </message>
+    <message>
+        <source>Change (&quot;What changed?&quot;)</source>
+        <translation>Поменять («Что изменилось?»)</translation>
+    </message>
+    <message>
+        <source>Yes (start the game)</source>
+        <translation>Да (начать игру)</translation>
+    </message>
+    <message>
+        <source>No (back to the menu)</source>
+        <translation>Нет (назад в меню)</translation>
+    </message>
+    <message>
+        <source>Ok (after the result)</source>
+        <translation>Ок (после результата)</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>%1, pointer over it</source>
+        <translation>%1, под указателем</translation>
+    </message>
+    <message>
+        <source>%1, pressed</source>
+        <translation>%1, нажатая</translation>
+    </message>
+</context>
+<context>
     <name>OpenFolder</name>
     <message>
         <source>Open a game folder</source>
@@ -828,6 +883,121 @@ looked for from that folder. Without FOLDER, the game beside the program.
     </message>
 </context>
 <context>
+    <name>PlainWords</name>
+    <message>
+        <source>Add pictures: drag folders of photos here</source>
+        <translation>Добавьте картинки: перетащите папки с фотографиями сюда</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%2&quot; needs %n categories; there are %1: add folders of photos</source>
+        <translation>
+            <numerusform>Игре «%2» нужна %n категория, а сейчас их %1: добавьте папки с фотографиями</numerusform>
+            <numerusform>Игре «%2» нужны %n категории, а сейчас их %1: добавьте папки с фотографиями</numerusform>
+            <numerusform>Игре «%2» нужно %n категорий, а сейчас их %1: добавьте папки с фотографиями</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Category &quot;%1&quot; has no pictures: drag photos onto it</source>
+        <translation>В категории «%1» нет картинок: перетащите на неё фотографии</translation>
+    </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): &quot;%2&quot; needs at least 3</source>
+        <translation>
+            <numerusform>В категории «%1» %n картинка: игре «%2» нужно хотя бы 3</numerusform>
+            <numerusform>В категории «%1» %n картинки: игре «%2» нужно хотя бы 3</numerusform>
+            <numerusform>В категории «%1» %n картинок: игре «%2» нужно хотя бы 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): &quot;%2&quot; is better with 8</source>
+        <translation>
+            <numerusform>В категории «%1» %n картинка: игре «%2» лучше 8</numerusform>
+            <numerusform>В категории «%1» %n картинки: игре «%2» лучше 8</numerusform>
+            <numerusform>В категории «%1» %n картинок: игре «%2» лучше 8</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>«%1» в категории «%2»</translation>
+    </message>
+    <message>
+        <source>Category &quot;%1&quot;</source>
+        <translation>Категория «%1»</translation>
+    </message>
+    <message>
+        <source>Line %1 is in UTF-8, so the game shows wrong letters instead of &quot;%2&quot;: save the file in Windows-1251</source>
+        <translation>Строка %1 записана в UTF-8, и вместо «%2» игра покажет неверные буквы: сохраните файл в Windows-1251</translation>
+    </message>
+    <message>
+        <source>The game does not read &quot;%1&quot;</source>
+        <translation>Игра не читает «%1»</translation>
+    </message>
+    <message>
+        <source>The game does not read &quot;%1&quot;, and %2 is missing: did you mean %2?</source>
+        <translation>Игра не читает «%1», а %2 не задан — возможно, вы имели в виду %2?</translation>
+    </message>
+    <message>
+        <source>The game does not read &quot;%1&quot;: did you mean %2?</source>
+        <translation>Игра не читает «%1» — возможно, вы имели в виду %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not set: fill it in on the Game settings tab</source>
+        <translation>Не задано: %1 — заполните на вкладке «Настройки игр»</translation>
+    </message>
+    <message>
+        <source>A picture of the look cannot be shown (%1): choose another on the Skin tab</source>
+        <translation>Картинку оформления не показать (%1): выберите другую на вкладке «Оформление»</translation>
+    </message>
+    <message>
+        <source>The photo %1 cannot be shown: replace or delete it</source>
+        <translation>Фотографию %1 не показать: замените или удалите её</translation>
+    </message>
+    <message>
+        <source>the description</source>
+        <translation>описание</translation>
+    </message>
+    <message>
+        <source>the number of tasks</source>
+        <translation>число заданий</translation>
+    </message>
+    <message>
+        <source>the time for the best result</source>
+        <translation>время для лучшего результата</translation>
+    </message>
+    <message>
+        <source>the time for the middle result</source>
+        <translation>время для среднего результата</translation>
+    </message>
+    <message>
+        <source>the text for a fast play</source>
+        <translation>текст для быстрой игры</translation>
+    </message>
+    <message>
+        <source>the text for a middle play</source>
+        <translation>текст для средней игры</translation>
+    </message>
+    <message>
+        <source>the text for a slow play</source>
+        <translation>текст для медленной игры</translation>
+    </message>
+    <message>
+        <source>the font of the texts</source>
+        <translation>шрифт текстов</translation>
+    </message>
+    <message>
+        <source>the size of the texts</source>
+        <translation>размер текстов</translation>
+    </message>
+    <message>
+        <source>the colour of the texts</source>
+        <translation>цвет текстов</translation>
+    </message>
+</context>
+<context>
     <name>SpokenTexts</name>
     <message>
         <source>Yes</source>
@@ -982,20 +1152,8 @@ looked for from that folder. Without FOLDER, the game beside the program.
         </translation>
     </message>
     <message>
-        <source>Open a game folder (Ctrl+O) or start a new one (Ctrl+N).</source>
-        <translation>Откройте папку с игрой (Ctrl+O) или создайте новую (Ctrl+N).</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
-    </message>
-    <message>
-        <source>&amp;New game folder…</source>
-        <translation>&amp;Новая папка с игрой…</translation>
-    </message>
-    <message>
-        <source>&amp;Open folder…</source>
-        <translation>&amp;Открыть папку…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1004,10 +1162,6 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>&amp;Play</source>
         <translation>&amp;Играть</translation>
-    </message>
-    <message>
-        <source>Save and start the game on this folder (F5)</source>
-        <translation>Сохранить и запустить игру с этой папкой (F5)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1074,10 +1228,6 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>Сохранить изменения в этой папке, прежде чем создать новую?</translation>
     </message>
     <message>
-        <source>Choose or create an empty folder for the new game</source>
-        <translation>Выберите или создайте пустую папку для новой игры</translation>
-    </message>
-    <message>
         <source>The demo skin installed with the game was not found, so a new folder cannot get one.</source>
         <translation>Не найдено оформление, установленное вместе с игрой, поэтому новую папку оформить нечем.</translation>
     </message>
@@ -1137,13 +1287,169 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>Added photos are made square: their middle is cut out, or, with this on, they are kept whole and their sides filled with the background&apos;s colour.</source>
         <translation>Добавленные фотографии делаются квадратными: из них вырезается середина, а если это включено, они вписываются целиком, и края заполняются цветом фона.</translation>
     </message>
+    <message>
+        <source>New game from a folder of &amp;photos…</source>
+        <translation>Новая игра из папки с &amp;фотографиями…</translation>
+    </message>
+    <message>
+        <source>Make a game of a folder of photos, one folder per category</source>
+        <translation>Сделать игру из папки с фотографиями: по папке на категорию</translation>
+    </message>
+    <message>
+        <source>&amp;New empty game…</source>
+        <translation>&amp;Новая пустая игра…</translation>
+    </message>
+    <message>
+        <source>A new game with the demo&apos;s look and no pictures</source>
+        <translation>Новая игра с оформлением из примера и без картинок</translation>
+    </message>
+    <message>
+        <source>&amp;Open a game folder…</source>
+        <translation>&amp;Открыть папку с игрой…</translation>
+    </message>
+    <message>
+        <source>Save Game.ini</source>
+        <translation>Сохранить Game.ini</translation>
+    </message>
+    <message>
+        <source>Save and start the game on this folder</source>
+        <translation>Сохранить и запустить игру с этой папкой</translation>
+    </message>
+    <message>
+        <source>S&amp;tart page</source>
+        <translation>&amp;Начальная страница</translation>
+    </message>
+    <message>
+        <source>Save the changes to this folder before closing it?</source>
+        <translation>Сохранить изменения в этой папке, прежде чем закрыть её?</translation>
+    </message>
+    <message>
+        <source>Back to the start page</source>
+        <translation>Вернуться на начальную страницу</translation>
+    </message>
+    <message>
+        <source>Add photos to the category shown</source>
+        <translation>Добавить фотографии в открытую категорию</translation>
+    </message>
+    <message>
+        <source>Add a &amp;folder of photos…</source>
+        <translation>Добавить &amp;папку с фотографиями…</translation>
+    </message>
+    <message>
+        <source>A folder of photos becomes a category named after it; a folder of folders, one category per folder</source>
+        <translation>Папка с фотографиями станет категорией с её именем, папка с папками — категорией на каждую папку</translation>
+    </message>
+    <message>
+        <source>Add an empty category</source>
+        <translation>Добавить пустую категорию</translation>
+    </message>
+    <message>
+        <source>Delete the chosen pictures or category; undo brings them back</source>
+        <translation>Удалить выбранные картинки или категорию; «Отменить» вернёт их</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Нечего отменять</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Нечего повторять</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>there is no such folder</source>
+        <translation>такой папки нет</translation>
+    </message>
+    <message>
+        <source>Add pictures: drag folders of photos here</source>
+        <translation>Добавьте картинки: перетащите папки с фотографиями сюда</translation>
+    </message>
+    <message>
+        <source>No pictures in this category yet: drag photos here, or use Add pictures.</source>
+        <translation>В этой категории пока нет картинок: перетащите сюда фотографии или нажмите «Добавить картинки».</translation>
+    </message>
+    <message>
+        <source>Making the game from %1…</source>
+        <translation>Игра делается из %1…</translation>
+    </message>
+    <message>
+        <source>No game could be made of %1. Each category needs a folder of photos inside it.</source>
+        <translation>Из %1 не получилось сделать игру. Для каждой категории внутри нужна папка с фотографиями.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game is made: %n categories.</source>
+        <translation>
+            <numerusform>Игра готова: %n категория.</numerusform>
+            <numerusform>Игра готова: %n категории.</numerusform>
+            <numerusform>Игра готова: %n категорий.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add a folder of photos</source>
+        <translation>Добавить папку с фотографиями</translation>
+    </message>
+    <message>
+        <source>There are no pictures there (JPEG, PNG, BMP and the like).</source>
+        <translation>Там нет картинок (JPEG, PNG, BMP и подобных).</translation>
+    </message>
+    <message>
+        <source>Another program changed Game.ini in this folder.</source>
+        <translation>Другая программа изменила Game.ini в этой папке.</translation>
+    </message>
+    <message>
+        <source>Load it again</source>
+        <translation>Загрузить заново</translation>
+    </message>
+    <message>
+        <source>Load Game.ini again</source>
+        <translation>Загрузить Game.ini заново</translation>
+    </message>
+    <message>
+        <source>Load the file as the other program left it? The changes made here are lost.</source>
+        <translation>Загрузить файл таким, каким его оставила другая программа? Изменения, сделанные здесь, пропадут.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Add photos</source>
+        <translation>Добавить фото</translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
 </context>
 <context>
     <name>editor::FindingsPanel</name>
-    <message>
-        <source>, line %1</source>
-        <translation>, строка %1</translation>
-    </message>
     <message>
         <source>Checking…</source>
         <translation>Проверка…</translation>
@@ -1168,13 +1474,17 @@ looked for from that folder. Without FOLDER, the game beside the program.
             <numerusform>%n предупреждений</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n note(s)</source>
-        <translation>
-            <numerusform>%n замечание</numerusform>
-            <numerusform>%n замечания</numerusform>
-            <numerusform>%n замечаний</numerusform>
-        </translation>
+    <message>
+        <source>Nothing stands in the way of playing.</source>
+        <translation>Ничто не мешает играть.</translation>
+    </message>
+    <message>
+        <source>Click a line to see what it is about; point at it for details.</source>
+        <translation>Щёлкните строку, чтобы увидеть, о чём она; наведите указатель — подробности.</translation>
+    </message>
+    <message>
+        <source>No pictures yet.</source>
+        <translation>Картинок пока нет.</translation>
     </message>
 </context>
 <context>
@@ -1215,25 +1525,21 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>Pictures</source>
         <translation>Картинки</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>«%1» в категории «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is the same photo as %2: it is in the game twice now.</source>
+        <translation>%1 — та же фотография, что %2: теперь она в игре дважды.</translation>
+    </message>
 </context>
 <context>
     <name>editor::GameSettingsPage</name>
-    <message>
-        <source>Game 1: match the category</source>
-        <translation>Игра 1: подбери по смыслу</translation>
-    </message>
-    <message>
-        <source>Game 2: find the pair</source>
-        <translation>Игра 2: найди пару</translation>
-    </message>
-    <message>
-        <source>Game 3: odd one out</source>
-        <translation>Игра 3: что лишнее</translation>
-    </message>
-    <message>
-        <source>Game 4: what changed</source>
-        <translation>Игра 4: что изменилось</translation>
-    </message>
     <message>
         <source> s</source>
         <translation> с</translation>
@@ -1247,24 +1553,8 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>Заданий за игру:</translation>
     </message>
     <message>
-        <source>Time limits (Time1 ≤ Time2):</source>
-        <translation>Пределы времени (Time1 ≤ Time2):</translation>
-    </message>
-    <message>
         <source>Result screen</source>
         <translation>Экран результата</translation>
-    </message>
-    <message>
-        <source>Within Time1:</source>
-        <translation>Не дольше Time1:</translation>
-    </message>
-    <message>
-        <source>Within Time2:</source>
-        <translation>Не дольше Time2:</translation>
-    </message>
-    <message>
-        <source>After Time2:</source>
-        <translation>Дольше Time2:</translation>
     </message>
     <message>
         <source> pt</source>
@@ -1281,10 +1571,6 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>Colour:</source>
         <translation>Цвет:</translation>
-    </message>
-    <message>
-        <source>Time1 is larger than Time2: the middle verdict will never be shown.</source>
-        <translation>Time1 больше Time2: средняя оценка никогда не будет показана.</translation>
     </message>
     <message>
         <source>Installed: the game shows &quot;%1&quot;.</source>
@@ -1335,26 +1621,6 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>Сканирование доходит и до кнопки выхода</translation>
     </message>
     <message>
-        <source>Game 1 said as:</source>
-        <translation>Игра 1 называется вслух:</translation>
-    </message>
-    <message>
-        <source>Game 2 said as:</source>
-        <translation>Игра 2 называется вслух:</translation>
-    </message>
-    <message>
-        <source>Game 3 said as:</source>
-        <translation>Игра 3 называется вслух:</translation>
-    </message>
-    <message>
-        <source>Game 4 said as:</source>
-        <translation>Игра 4 называется вслух:</translation>
-    </message>
-    <message>
-        <source>Close said as:</source>
-        <translation>Выход называется вслух:</translation>
-    </message>
-    <message>
         <source>Cover the whole screen, above the panels (kiosk)</source>
         <translation>Закрывать весь экран поверх панелей (киоск)</translation>
     </message>
@@ -1378,6 +1644,114 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>Nothing is heard: %1</source>
         <translation>Ничего не слышно: %1</translation>
     </message>
+    <message>
+        <source>Game %1: &quot;%2&quot;</source>
+        <translation>Игра %1: «%2»</translation>
+    </message>
+    <message>
+        <source>the description of &quot;%1&quot;</source>
+        <translation>описание игры «%1»</translation>
+    </message>
+    <message>
+        <source>the tasks of &quot;%1&quot;</source>
+        <translation>число заданий игры «%1»</translation>
+    </message>
+    <message>
+        <source>the time for the best result in &quot;%1&quot;</source>
+        <translation>время лучшего результата в игре «%1»</translation>
+    </message>
+    <message>
+        <source>the time for the middle result in &quot;%1&quot;</source>
+        <translation>время среднего результата в игре «%1»</translation>
+    </message>
+    <message>
+        <source>Best result within:</source>
+        <translation>Лучший результат — не дольше:</translation>
+    </message>
+    <message>
+        <source>Fast play (best result):</source>
+        <translation>Быстрая игра (лучший результат):</translation>
+    </message>
+    <message>
+        <source>Middle result:</source>
+        <translation>Средний результат:</translation>
+    </message>
+    <message>
+        <source>Slower play:</source>
+        <translation>Игра дольше:</translation>
+    </message>
+    <message>
+        <source>the text for a fast play</source>
+        <translation>текст для быстрой игры</translation>
+    </message>
+    <message>
+        <source>the text for a middle play</source>
+        <translation>текст для средней игры</translation>
+    </message>
+    <message>
+        <source>the text for a slower play</source>
+        <translation>текст для долгой игры</translation>
+    </message>
+    <message>
+        <source>the font of the texts</source>
+        <translation>шрифт текстов</translation>
+    </message>
+    <message>
+        <source>the size of the texts</source>
+        <translation>размер текстов</translation>
+    </message>
+    <message>
+        <source>the scanning step</source>
+        <translation>шаг перебора</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Изменить %1</translation>
+    </message>
+    <message>
+        <source> px (a negative size is in pixels)</source>
+        <translation> пикс. (размер со знаком минус — в пикселях)</translation>
+    </message>
+    <message>
+        <source>The best result&apos;s time is longer than the middle one&apos;s: the middle result is never shown.</source>
+        <translation>Время лучшего результата больше времени среднего: средний результат не будет показан никогда.</translation>
+    </message>
+    <message>
+        <source>Choose a colour…</source>
+        <translation>Выбрать цвет…</translation>
+    </message>
+    <message>
+        <source>Not set: the texts are black</source>
+        <translation>Не задан: тексты чёрные</translation>
+    </message>
+    <message>
+        <source>In Game.ini: %1</source>
+        <translation>В Game.ini: %1</translation>
+    </message>
+    <message>
+        <source>the colour of the texts</source>
+        <translation>цвет текстов</translation>
+    </message>
+    <message>
+        <source>Middle result within:</source>
+        <translation>Средний результат — не дольше:</translation>
+    </message>
+    <message>
+        <source>how &quot;%1&quot; is said</source>
+        <translation>как называется «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is said as:</source>
+        <translation>«%1» называется вслух:</translation>
+    </message>
+    <message>
+        <source>Close is said as:</source>
+        <translation>Выход называется вслух:</translation>
+    </message>
+    <message>
+        <source>how Close is said</source>
+        <translation>как называется выход</translation>
+    </message>
 </context>
 <context>
     <name>editor::ItemGridModel</name>
@@ -1388,6 +1762,93 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>%1 cannot be shown: %2</source>
         <translation>%1 не удаётся показать: %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::NewGameDialog</name>
+    <message>
+        <source>New game from a folder of photos</source>
+        <translation>Новая игра из папки с фотографиями</translation>
+    </message>
+    <message>
+        <source>New empty game</source>
+        <translation>Новая пустая игра</translation>
+    </message>
+    <message>
+        <source>(not chosen yet)</source>
+        <translation>(пока не выбрана)</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>One folder per category inside it, named as the category (&quot;Animals&quot;, &quot;Fruit&quot;…); or one folder of photos, which becomes one category.</source>
+        <translation>Внутри — по папке на категорию, названной как категория («Животные», «Фрукты»…); или одна папка с фотографиями, которая станет одной категорией.</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Фотографии:</translation>
+    </message>
+    <message>
+        <source>My game</source>
+        <translation>Моя игра</translation>
+    </message>
+    <message>
+        <source>Name of the game:</source>
+        <translation>Название игры:</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Изменить…</translation>
+    </message>
+    <message>
+        <source>Place:</source>
+        <translation>Где:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Choose the folder of photos</source>
+        <translation>Выберите папку с фотографиями</translation>
+    </message>
+    <message>
+        <source>Where to make the game folder</source>
+        <translation>Где сделать папку с игрой</translation>
+    </message>
+    <message>
+        <source>Choose the folder of photos.</source>
+        <translation>Выберите папку с фотографиями.</translation>
+    </message>
+    <message>
+        <source>Give the game a name.</source>
+        <translation>Дайте игре название.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain / or \.</source>
+        <translation>В названии не может быть / или \.</translation>
+    </message>
+    <message>
+        <source>A file of this name is already there: choose another name.</source>
+        <translation>Там уже есть файл с таким названием: выберите другое.</translation>
+    </message>
+    <message>
+        <source>A folder of this name already holds files: choose another name.</source>
+        <translation>Папка с таким названием уже не пуста: выберите другое название.</translation>
+    </message>
+    <message>
+        <source>Make the game outside the folder of photos.</source>
+        <translation>Сделайте игру вне папки с фотографиями.</translation>
+    </message>
+    <message>
+        <source>The game folder %1 will be made.</source>
+        <translation>Будет создана папка с игрой %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1896,56 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>%1 cannot be read as a picture: %2</source>
         <translation>%1 не читается как картинка: %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::StartPage</name>
+    <message>
+        <source>New game from a folder of photos…</source>
+        <translation>Новая игра из папки с фотографиями…</translation>
+    </message>
+    <message>
+        <source>Choose a folder with one folder of photos per category (&quot;Animals&quot;, &quot;Fruit&quot;…): the game gets those categories with their names.</source>
+        <translation>Выберите папку, в которой по папке с фотографиями на каждую категорию («Животные», «Фрукты»…): в игре будут эти категории с их названиями.</translation>
+    </message>
+    <message>
+        <source>Open a game folder…</source>
+        <translation>Открыть папку с игрой…</translation>
+    </message>
+    <message>
+        <source>A folder with a Game.ini, made here, by the catalogue builder or on Windows.</source>
+        <translation>Папка с Game.ini — сделанная здесь, сборщиком каталога или в Windows.</translation>
+    </message>
+    <message>
+        <source>New empty game</source>
+        <translation>Новая пустая игра</translation>
+    </message>
+    <message>
+        <source>Start with the demo&apos;s look and no pictures; drag folders of photos in later.</source>
+        <translation>Оформление из примера и ни одной картинки; папки с фотографиями можно перетащить потом.</translation>
+    </message>
+    <message>
+        <source>Picture games: make a game of your own photos</source>
+        <translation>Игры с картинками: сделайте игру из своих фотографий</translation>
+    </message>
+    <message>
+        <source>Recent game folders:</source>
+        <translation>Недавние папки с играми:</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Открыть %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Makes and changes the pictures, texts and look of a picture game.</source>
+        <translation>Создаёт и меняет картинки, тексты и оформление игры с картинками.</translation>
+    </message>
+    <message>
+        <source>The game folder to open (optional).</source>
+        <translation>Папка с игрой, которую открыть (можно не указывать).</translation>
     </message>
 </context>
 </TS>

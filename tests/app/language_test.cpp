@@ -82,7 +82,7 @@ TEST_F(LanguageTest, OwnTextsComeOutInTheRequestedLanguage)
                   "Для игры «Найди пару» нужна хотя бы 1 категория, а в каталоге их 0")},
         {"two categories needed", catalogueMessage(3),
          expected("Odd one out needs at least 2 categories; the catalogue has 0",
-                  "Для игры «Четвёртый лишний» нужны хотя бы 2 категории, а в каталоге их 0")},
+                  "Для игры «Что лишнее?» нужны хотя бы 2 категории, а в каталоге их 0")},
         {"eight categories needed", catalogueMessage(1),
          expected("Match the category needs at least 8 categories; the catalogue has 0",
                   "Для игры «Подбери по смыслу» нужно хотя бы 8 категорий, а в каталоге их 0")},

@@ -144,6 +144,28 @@ TEST(EditorWindowUnderX, editsSavesAndUndoesThroughTheKeyboard)
         << readAll(iniPath).toStdString();
 }
 
+// --help and a wrong option are answered on the terminal; no window opens
+// and nothing is taken for a folder.
+TEST(EditorCommandLine, answersHelpAndWrongOptionsWithoutAWindow)
+{
+    const QString editor = qEnvironmentVariable("PG_EDITOR_EXECUTABLE");
+    ASSERT_FALSE(editor.isEmpty()) << "PG_EDITOR_EXECUTABLE is not set";
+    struct Case {
+        QString option;
+        int status;
+        const char* said;
+    };
+    const Case cases[] = {{"--help", 0, "FOLDER"}, {"--no-such-option", 1, "no-such-option"}};
+    for (const Case& c : cases) {
+        QProcess process;
+        process.start(editor, {c.option});
+        ASSERT_TRUE(process.waitForFinished(60000)) << c.option.toStdString();
+        EXPECT_EQ(process.exitCode(), c.status) << c.option.toStdString();
+        EXPECT_TRUE((process.readAllStandardOutput() + process.readAllStandardError()).contains(c.said))
+            << c.option.toStdString();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -4,6 +4,7 @@
 #include "catalogue_ini.h"
 #include "catalogue_source.h"
 #include "new_folder_keys.h"
+#include "category_names.h"
 #include "output_folder.h"
 #include "picture_conversion.h"
 #include "skin_copy.h"
@@ -129,6 +130,7 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
 
     const QDir output(options.outputFolder);
     CatalogueCategories categories;
+    QStringList names; // the folder names, kept as the categories' names for the editor
     for (const SourceCategory& source : sources) {
         const QString number = padded(int(categories.size()) + 1, int(sources.size()));
         const QString relative = QStringLiteral("Pictures/C") + number;
@@ -146,6 +148,7 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
         }
         summary.pictures += int(items.size());
         categories.push_back(std::move(items));
+        names << source.folderName;
     }
     summary.categories = int(categories.size());
     if (categories.empty()) return summary;
@@ -160,7 +163,7 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
     auto ini = skin ? mergedGameIni(*skin, categories) : newGameIni(categories);
     if (ini && options.newGame) ini = withOptionalKeys(withNewGameSettings(*ini));
     const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
-    if (!ini || !writeFile(iniPath, *ini, tell)) return summary;
+    if (!ini || !writeFile(iniPath, withCategoryNames(*ini, names), tell)) return summary;
 
     QString written = BuilderText::tr("wrote %1: %2, %3")
                           .arg(iniPath, BuilderText::tr("%n categories", "", summary.categories),

@@ -12,6 +12,7 @@
 #include "platform/path_lookup.h"
 #include "platform/translations.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -49,39 +50,41 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const platform::Translations translations;
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-
-    build_catalogue::BuildOptions options;
-    QString skinGiven;
-    bool merging = false;
-    QStringList folders;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            printUsage(stdout);
-            return 0;
-        }
-        if (argument == QLatin1String("--force")) {
-            options.force = true;
-        } else if (argument == QLatin1String("--fit")) {
-            options.fit = true;
-        } else if (argument == QLatin1String("--merge") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
-            skinGiven = options.skinIni = arguments[++i];
-            merging = true;
-        } else if (argument == QLatin1String("--skin") && i + 1 < arguments.size() && skinGiven.isEmpty()) {
-            skinGiven = arguments[++i];
-            options.skinIni = platform::fileInFolder(skinGiven, QStringLiteral("Game.ini"));
-        } else if (argument.startsWith(QLatin1Char('-'))) {
-            printUsage(stderr);
-            return 2;
-        } else {
-            folders << argument;
-        }
-    }
-    if (folders.size() != 2) {
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption force(QStringLiteral("force"));
+    const QCommandLineOption fit(QStringLiteral("fit"));
+    const QCommandLineOption merge(QStringLiteral("merge"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption skin(QStringLiteral("skin"), QString(), QStringLiteral("FOLDER"));
+    parser.addOptions({help, force, fit, merge, skin});
+    if (!parser.parse(QCoreApplication::arguments())) {
+        tellStderr(parser.errorText());
         printUsage(stderr);
         return 2;
+    }
+    if (parser.isSet(help)) {
+        printUsage(stdout);
+        return 0;
+    }
+    const QStringList folders = parser.positionalArguments();
+    // One skin at most, named once.
+    const qsizetype skins = parser.values(merge).size() + parser.values(skin).size();
+    if (folders.size() != 2 || skins > 1) {
+        printUsage(stderr);
+        return 2;
+    }
+
+    build_catalogue::BuildOptions options;
+    options.force = parser.isSet(force);
+    options.fit = parser.isSet(fit);
+    // A merge keeps the file as it was but for the catalogue.
+    options.newGame = !parser.isSet(merge);
+    QString skinGiven;
+    if (parser.isSet(merge)) {
+        skinGiven = options.skinIni = parser.value(merge);
+    } else if (parser.isSet(skin)) {
+        skinGiven = parser.value(skin);
+        options.skinIni = platform::fileInFolder(skinGiven, QStringLiteral("Game.ini"));
     }
     if (skinGiven.isEmpty()) {
         options.skinIni = build_catalogue::defaultSkinIni();
@@ -89,7 +92,6 @@ int main(int argc, char** argv)
             tellStderr(build_catalogue::BuilderText::tr("No skin found beside the program; Game.ini gets the catalogue "
                                                         "alone (add --skin FOLDER)."));
     }
-    options.newGame = !merging;
     options.sourceFolder = folders[0];
     options.outputFolder = folders[1];
     return build_catalogue::buildCatalogue(options, tellStderr).status;

@@ -14,6 +14,7 @@
 #include "platform/path_lookup.h"
 #include "platform/translations.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -58,20 +59,13 @@ int runGet(const QStringList& arguments)
     return query.status;
 }
 
-int runCheck(const QStringList& arguments)
+int runCheck(const QStringList& paths, bool json)
 {
-    bool json = false;
-    QString path;
-    for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--json")) {
-            json = true;
-        } else if (argument.startsWith(QLatin1Char('-')) || !path.isEmpty()) {
-            printUsage(stderr);
-            return 2;
-        } else {
-            path = argument;
-        }
+    if (paths.size() > 1) {
+        printUsage(stderr);
+        return 2;
     }
+    QString path = paths.value(0);
     const Target target = targetOf(path);
     // Reported as the user named it, or as ./Game.ini by default.
     if (path.isEmpty()) path = QDir::current().relativeFilePath(target.iniPath);
@@ -95,12 +89,27 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const platform::Translations translations;
 
-    QStringList arguments = QGuiApplication::arguments();
-    arguments.removeFirst();
-    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+    QCommandLineParser parser;
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(json);
+    parser.addOption(help);
+    if (!parser.parse(QGuiApplication::arguments())) {
+        platform::printText(stderr, parser.errorText() + QLatin1Char('\n'));
+        printUsage(stderr);
+        return 2;
+    }
+    if (parser.isSet(help)) {
         printUsage(stdout);
         return 0;
     }
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("get")) return runGet(arguments);
-    return runCheck(arguments);
+    const QStringList arguments = parser.positionalArguments();
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("get")) {
+        if (parser.isSet(json)) {
+            printUsage(stderr);
+            return 2;
+        }
+        return runGet(arguments);
+    }
+    return runCheck(arguments, parser.isSet(json));
 }

@@ -1,30 +1,37 @@
 #include "editor_window.h"
 
 #include "category_list_model.h"
+#include "editor_icons.h"
 #include "findings_panel.h"
 #include "game_document.h"
 #include "game_launcher.h"
 #include "game_settings_page.h"
+#include "import_plan.h"
 #include "item_grid_model.h"
 #include "message_bar.h"
+#include "new_game_dialog.h"
 #include "picture_grid_view.h"
 #include "picture_import.h"
 #include "skin_sheet.h"
+#include "start_page.h"
 #include "thumbnail_loader.h"
 
+#include "build_catalogue/catalogue_builder.h"
 #include "build_catalogue/skin_copy.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -38,6 +45,21 @@ const QSize kThumbnailSize(128, 128);
 const QSize kGridCell(156, 172);
 const QSize kSkinThumbnailSize(200, 150);
 
+// "Save (Ctrl+S)": a toolbar button tells its shortcut when pointed at.
+void describe(QAction* action, const QString& what)
+{
+    const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+    action->setToolTip(shortcut.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, shortcut));
+}
+
+bool hasCategoryFolders(const QString& photos)
+{
+    for (const QFileInfo& inner : QDir(photos).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!picturesIn(inner.filePath()).isEmpty()) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
@@ -46,29 +68,38 @@ EditorWindow::EditorWindow(QWidget* parent)
     , thumbnails_(new ThumbnailLoader(kThumbnailSize, this))
     , categoryModel_(new CategoryListModel(document_, this))
     , gridModel_(new ItemGridModel(document_, thumbnails_, this))
+    , skinIni_(build_catalogue::defaultSkinIni())
 {
     tabs_ = new QTabWidget;
     tabs_->addTab(createPicturesTab(), tr("Pictures"));
-    auto* settings = new GameSettingsPage(document_);
-    tabs_->addTab(settings, tr("Game settings"));
+    settings_ = new GameSettingsPage(document_);
+    tabs_->addTab(settings_, tr("Game settings"));
     auto* skin = new SkinSheet(document_, new ThumbnailLoader(kSkinThumbnailSize, this));
     tabs_->addTab(skin, tr("Skin"));
+    start_ = new StartPage;
+    pages_ = new QStackedWidget;
+    pages_->addWidget(start_);
+    pages_->addWidget(tabs_);
     messages_ = new MessageBar;
     auto* central = new QWidget;
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->addWidget(messages_);
-    centralLayout->addWidget(tabs_);
+    centralLayout->addWidget(pages_);
     setCentralWidget(central);
 
     findings_ = new FindingsPanel(document_);
-    auto* dock = new QDockWidget(tr("What the game will do"), this);
-    dock->setObjectName(QStringLiteral("findingsDock"));
-    dock->setWidget(findings_);
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    addDockWidget(Qt::BottomDockWidgetArea, dock);
-    resizeDocks({dock}, {170}, Qt::Vertical);
+    findingsDock_ = new QDockWidget(tr("What the game will do"), this);
+    findingsDock_->setObjectName(QStringLiteral("findingsDock"));
+    findingsDock_->setWidget(findings_);
+    findingsDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::BottomDockWidgetArea, findingsDock_);
+    resizeDocks({findingsDock_}, {170}, Qt::Vertical);
 
     createActions();
+    connect(start_, &StartPage::newFromPhotos, this, &EditorWindow::newGameFromPhotos);
+    connect(start_, &StartPage::openFolder, this, &EditorWindow::chooseFolder);
+    connect(start_, &StartPage::newEmpty, this, &EditorWindow::newEmptyGame);
+    connect(start_, &StartPage::openRecent, this, &EditorWindow::openFolder);
     connect(document_, &GameDocument::changed, this, &EditorWindow::documentChanged);
     connect(document_->undoStack(), &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);
     connect(document_, &GameDocument::importStarted, this,
@@ -79,17 +110,22 @@ EditorWindow::EditorWindow(QWidget* parent)
     });
     connect(gridModel_, &ItemGridModel::refused, this, &EditorWindow::showProblem);
     connect(categoryModel_, &CategoryListModel::refused, this, &EditorWindow::showProblem);
-    connect(settings, &GameSettingsPage::refused, this, &EditorWindow::showProblem);
+    connect(settings_, &GameSettingsPage::refused, this, &EditorWindow::showProblem);
+    // Typing is an edit to undo even before it reaches the document.
+    connect(settings_, &GameSettingsPage::typing, this, [this] { undo_->setEnabled(true); });
     connect(skin, &SkinSheet::refused, this, &EditorWindow::showProblem);
     connect(findings_, &FindingsPanel::activated, this, &EditorWindow::showFinding);
+    connect(document_, &GameDocument::changedOnDisk, this, [this] {
+        messages_->showOffer(tr("Another program changed Game.ini in this folder."), tr("Load it again"));
+    });
+    connect(messages_, &MessageBar::offerTaken, this, &EditorWindow::reload);
 
     resize(1200, 800);
-    updateTitle();
-    updateActions();
-    statusBar()->showMessage(tr("Open a game folder (Ctrl+O) or start a new one (Ctrl+N)."));
+    restoreLayout();
+    showStartPage();
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() { building_.waitForDone(); }
 
 QWidget* EditorWindow::createPicturesTab()
 {
@@ -123,46 +159,71 @@ QWidget* EditorWindow::createPicturesTab()
     grid_->setDropIndicatorShown(true);
     grid_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(categories_);
-    splitter->addWidget(grid_);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 900});
-    return splitter;
+    splitter_ = new QSplitter;
+    splitter_->setObjectName(QStringLiteral("picturesSplitter"));
+    splitter_->addWidget(categories_);
+    splitter_->addWidget(grid_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({260, 900});
+    return splitter_;
 }
 
 void EditorWindow::createActions()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* create = file->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("&New game folder…"), this,
-                                      &EditorWindow::newFolder);
+    QAction* fromPhotos = file->addAction(themedIcon(QStringLiteral("document-new")),
+                                          tr("New game from a folder of &photos…"), this,
+                                          &EditorWindow::newGameFromPhotos);
+    describe(fromPhotos, tr("Make a game of a folder of photos, one folder per category"));
+    QAction* create = file->addAction(themedIcon(QStringLiteral("folder-new")), tr("&New empty game…"), this,
+                                      &EditorWindow::newEmptyGame);
     create->setShortcut(QKeySequence::New);
-    QAction* open = file->addAction(QIcon::fromTheme(QStringLiteral("document-open")), tr("&Open folder…"), this,
+    describe(create, tr("A new game with the demo's look and no pictures"));
+    QAction* open = file->addAction(themedIcon(QStringLiteral("document-open")), tr("&Open a game folder…"), this,
                                     &EditorWindow::chooseFolder);
     open->setShortcut(QKeySequence::Open);
-    save_ = file->addAction(QIcon::fromTheme(QStringLiteral("document-save")), tr("&Save"), this, &EditorWindow::save);
+    describe(open, tr("Open a game folder"));
+    save_ = file->addAction(themedIcon(QStringLiteral("document-save")), tr("&Save"), this, &EditorWindow::save);
     save_->setShortcut(QKeySequence::Save);
-    play_ = file->addAction(QIcon::fromTheme(QStringLiteral("media-playback-start")), tr("&Play"), this,
+    describe(save_, tr("Save Game.ini"));
+    play_ = file->addAction(themedIcon(QStringLiteral("media-playback-start")), tr("&Play"), this,
                             &EditorWindow::play);
     play_->setShortcut(Qt::Key_F5);
-    play_->setToolTip(tr("Save and start the game on this folder (F5)"));
+    describe(play_, tr("Save and start the game on this folder"));
     file->addSeparator();
+    QAction* home = file->addAction(themedIcon(QStringLiteral("go-home")), tr("S&tart page"), this, [this] {
+        if (askToKeepChanges(tr("Save the changes to this folder before closing it?"))) showStartPage();
+    });
+    describe(home, tr("Back to the start page"));
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
 
+    // Undo and redo first finish what is being typed, so they undo that
+    // rather than the edit before it.
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = document_->undoStack()->createUndoAction(this, tr("&Undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
-    QAction* redo = document_->undoStack()->createRedoAction(this, tr("&Redo"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
-    edit->addAction(undo);
-    edit->addAction(redo);
+    QUndoStack* stack = document_->undoStack();
+    undo_ = edit->addAction(themedIcon(QStringLiteral("edit-undo")), tr("&Undo"), this, [this, stack] {
+        commitTyping();
+        stack->undo();
+    });
+    undo_->setShortcut(QKeySequence::Undo);
+    redo_ = edit->addAction(themedIcon(QStringLiteral("edit-redo")), tr("&Redo"), this, [this, stack] {
+        commitTyping();
+        stack->redo();
+    });
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(stack, &QUndoStack::indexChanged, this, &EditorWindow::updateUndoTexts);
+    connect(stack, &QUndoStack::cleanChanged, this, &EditorWindow::updateUndoTexts);
     edit->addSeparator();
-    addPictures_ = edit->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("&Add pictures…"), this,
+    addPictures_ = edit->addAction(themedIcon(QStringLiteral("insert-image")), tr("&Add pictures…"), this,
                                    &EditorWindow::addPictures);
     addPictures_->setShortcut(Qt::CTRL | Qt::Key_Insert);
+    describe(addPictures_, tr("Add photos to the category shown"));
+    addFolder_ = edit->addAction(themedIcon(QStringLiteral("list-add")), tr("Add a &folder of photos…"), this,
+                                 &EditorWindow::addFolder);
+    addFolder_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert);
+    describe(addFolder_, tr("A folder of photos becomes a category named after it; a folder of folders, one "
+                            "category per folder"));
     // The game shows every picture on a square tile, so added photos are made square.
     QAction* fitWhole = edit->addAction(tr("Fit &whole"));
     fitWhole->setCheckable(true);
@@ -170,28 +231,83 @@ void EditorWindow::createActions()
                             "whole and their sides filled with the background's colour."));
     fitWhole->setStatusTip(fitWhole->toolTip());
     connect(fitWhole, &QAction::toggled, document_, &GameDocument::setFitWholePictures);
-    newCategory_ = edit->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), tr("&New category"), this,
+    newCategory_ = edit->addAction(themedIcon(QStringLiteral("folder-new")), tr("&New category"), this,
                                    &EditorWindow::newCategory);
     newCategory_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+    describe(newCategory_, tr("Add an empty category"));
     rename_ = edit->addAction(tr("Re&name"), this, &EditorWindow::renameSelected);
     rename_->setShortcut(Qt::Key_F2);
-    delete_ = edit->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("&Delete"), this,
+    delete_ = edit->addAction(themedIcon(QStringLiteral("edit-delete")), tr("&Delete"), this,
                               &EditorWindow::deleteSelected);
     delete_->setShortcut(QKeySequence::Delete);
+    describe(delete_, tr("Delete the chosen pictures or category; undo brings them back"));
 
+    // Short words on the toolbar; the menus and tooltips say more.
+    open->setIconText(tr("Open"));
+    addPictures_->setIconText(tr("Add photos"));
+    addFolder_->setIconText(tr("Add a folder"));
+    newCategory_->setIconText(tr("Category"));
     QToolBar* tools = addToolBar(tr("Main"));
     tools->setObjectName(QStringLiteral("mainToolBar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* action : {save_, undo, redo, addPictures_, newCategory_, delete_, play_}) tools->addAction(action);
+    for (QAction* action : {open, save_, undo_, redo_}) tools->addAction(action);
+    tools->addSeparator();
+    for (QAction* action : {addPictures_, addFolder_, newCategory_, delete_}) tools->addAction(action);
+    tools->addSeparator();
+    tools->addAction(play_);
+}
+
+void EditorWindow::updateUndoTexts()
+{
+    QUndoStack* stack = document_->undoStack();
+    undo_->setEnabled(stack->canUndo());
+    redo_->setEnabled(stack->canRedo());
+    undo_->setText(stack->canUndo() ? tr("&Undo: %1").arg(stack->undoText()) : tr("&Undo"));
+    redo_->setText(stack->canRedo() ? tr("&Redo: %1").arg(stack->redoText()) : tr("&Redo"));
+    describe(undo_, stack->canUndo() ? tr("Undo: %1").arg(stack->undoText()) : tr("Nothing to undo"));
+    describe(redo_, stack->canRedo() ? tr("Redo: %1").arg(stack->redoText()) : tr("Nothing to redo"));
+    // The toolbar shows the short word; the menu and the tooltip say what.
+    undo_->setIconText(tr("Undo"));
+    redo_->setIconText(tr("Redo"));
+}
+
+void EditorWindow::commitTyping()
+{
+    // A field or a name editor writes what was typed when it loses the focus;
+    // the toolbar takes no focus, so take it here and give it back.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) return;
+    focused->clearFocus();
+    if (focused->isVisible()) focused->setFocus();
+}
+
+QListView* EditorWindow::pictureGrid() const { return grid_; }
+
+bool EditorWindow::showsStartPage() const { return pages_->currentWidget() == start_; }
+
+void EditorWindow::showStartPage()
+{
+    start_->setRecentFolders(recent_.folders());
+    pages_->setCurrentWidget(start_);
+    findingsDock_->hide();
+    document_->close();
+    updateTitle();
+    updateActions();
+    statusBar()->clearMessage();
 }
 
 bool EditorWindow::openFolder(const QString& folder)
 {
-    const QString failure = document_->open(folder);
+    const QString failure = QFileInfo(folder).isDir()
+                                ? document_->open(folder)
+                                : tr("there is no such folder");
     if (!failure.isEmpty()) {
         showProblem(tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(folder), failure));
         return false;
     }
+    recent_.add(folder);
+    pages_->setCurrentWidget(tabs_);
+    findingsDock_->show();
     messages_->hide();
     if (document_->isReadOnly()) {
         messages_->showProblem(
@@ -199,6 +315,7 @@ bool EditorWindow::openFolder(const QString& folder)
                 .arg(document_->readOnlyReason()),
             true);
     }
+    tabs_->setCurrentIndex(0);
     selectCategory(0);
     updateTitle();
     updateActions();
@@ -211,6 +328,18 @@ void EditorWindow::documentChanged()
     // A reset of the category list drops its selection; keep the same row.
     if (!categories_->currentIndex().isValid() || gridModel_->category() < 0) selectCategory(gridModel_->category());
     updateActions();
+    updateEmptyHint();
+}
+
+void EditorWindow::updateEmptyHint()
+{
+    if (document_->isReadOnly()) {
+        grid_->setEmptyHint({});
+    } else if (document_->catalogue().empty()) {
+        grid_->setEmptyHint(tr("Add pictures: drag folders of photos here"));
+    } else {
+        grid_->setEmptyHint(tr("No pictures in this category yet: drag photos here, or use Add pictures."));
+    }
 }
 
 void EditorWindow::selectCategory(int category)
@@ -239,8 +368,20 @@ void EditorWindow::updateActions()
 {
     const bool open = !document_->folder().isEmpty();
     const bool editable = open && !document_->isReadOnly();
-    for (QAction* action : {save_, addPictures_, newCategory_, rename_, delete_}) action->setEnabled(editable);
+    for (QAction* action : {save_, addPictures_, addFolder_, newCategory_, rename_, delete_}) action->setEnabled(editable);
     play_->setEnabled(open);
+    updateUndoTexts();
+}
+
+void EditorWindow::reload()
+{
+    if (!document_->undoStack()->isClean() &&
+        QMessageBox::question(this, tr("Load Game.ini again"),
+                              tr("Load the file as the other program left it? The changes made here are lost.")) !=
+            QMessageBox::Yes)
+        return;
+    document_->discardUnsavedPictures();
+    openFolder(document_->folder());
 }
 
 void EditorWindow::chooseFolder()
@@ -250,16 +391,26 @@ void EditorWindow::chooseFolder()
     if (!folder.isEmpty()) openFolder(folder);
 }
 
-void EditorWindow::newFolder()
+void EditorWindow::newEmptyGame()
 {
     if (!askToKeepChanges(tr("Save the changes to this folder before starting a new one?"))) return;
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Choose or create an empty folder for the new game"), QDir::homePath());
-    if (folder.isEmpty()) return;
-    const QString skin = build_catalogue::defaultSkinIni();
+    NewGameDialog dialog(NewGameDialog::Kind::Empty, this);
+    if (dialog.exec() == QDialog::Accepted) makeEmptyGame(dialog.folder());
+}
+
+void EditorWindow::newGameFromPhotos()
+{
+    if (!askToKeepChanges(tr("Save the changes to this folder before starting a new one?"))) return;
+    NewGameDialog dialog(NewGameDialog::Kind::FromPhotos, this);
+    if (dialog.exec() == QDialog::Accepted) makeGameFromPhotos(dialog.photos(), dialog.folder());
+}
+
+bool EditorWindow::makeEmptyGame(const QString& folder)
+{
+    const QString skin = skinIni_;
     if (skin.isEmpty()) {
         showProblem(tr("The demo skin installed with the game was not found, so a new folder cannot get one."));
-        return;
+        return false;
     }
     // A skin picture that could not be copied is reported, and the folder is
     // still opened: its pictures can be replaced on the Skin tab.
@@ -268,14 +419,57 @@ void EditorWindow::newFolder()
     const QString problem = build_catalogue::createSkinnedFolder(skin, folder);
     if (hadGame || !QFileInfo::exists(ini)) {
         showProblem(tr("A new game folder cannot be made in %1: %2").arg(QDir::toNativeSeparators(folder), problem));
-        return;
+        return false;
     }
     openFolder(folder);
     if (!problem.isEmpty()) showProblem(problem);
+    return true;
+}
+
+void EditorWindow::makeGameFromPhotos(const QString& photos, const QString& folder)
+{
+    // Photos lying in the folder itself become one category, added as the
+    // Add a folder action adds them.
+    if (!hasCategoryFolders(photos)) {
+        if (makeEmptyGame(folder)) addPaths({photos});
+        emit gameMade(!document_->folder().isEmpty());
+        return;
+    }
+    if (skinIni_.isEmpty()) {
+        showProblem(tr("The demo skin installed with the game was not found, so a new folder cannot get one."));
+        emit gameMade(false);
+        return;
+    }
+    build_catalogue::BuildOptions options;
+    options.sourceFolder = photos;
+    options.outputFolder = folder;
+    options.skinIni = skinIni_;
+    statusBar()->showMessage(tr("Making the game from %1…").arg(QDir::toNativeSeparators(photos)));
+    building_.start([this, options] {
+        QStringList skipped;
+        const auto tell = [this, &skipped](const QString& line) {
+            if (line.startsWith(QLatin1String("  "))) skipped << line.trimmed();
+            QMetaObject::invokeMethod(this, [this, line] { statusBar()->showMessage(line); }, Qt::QueuedConnection);
+        };
+        const build_catalogue::BuildSummary summary = build_catalogue::buildCatalogue(options, tell);
+        // The pool is waited for before this window goes.
+        QMetaObject::invokeMethod(this, [this, summary, skipped, options] {
+            const bool made = summary.status != 2 && openFolder(options.outputFolder);
+            if (!made) {
+                showProblem(tr("No game could be made of %1. Each category needs a folder of photos inside it.")
+                                .arg(QDir::toNativeSeparators(options.sourceFolder)));
+            } else {
+                statusBar()->showMessage(tr("The game is made: %n categories.", "", summary.categories), 8000);
+                if (!skipped.isEmpty()) showProblem(skipped.join(QLatin1Char('\n')));
+            }
+            emit gameMade(made);
+        }, Qt::QueuedConnection);
+    });
 }
 
 bool EditorWindow::askToKeepChanges(const QString& question)
 {
+    commitTyping();
     if (document_->undoStack()->isClean()) return true;
     const auto answer = QMessageBox::question(this, tr("Unsaved changes"), question,
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -286,6 +480,7 @@ bool EditorWindow::askToKeepChanges(const QString& question)
 
 bool EditorWindow::save()
 {
+    commitTyping();
     QString error;
     GameDocument::SaveResult result = document_->save(false, &error);
     if (result == GameDocument::SaveResult::ChangedOnDisk) {
@@ -313,7 +508,24 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     }
     document_->waitForImports();
     document_->discardUnsavedPictures();
+    keepLayout();
     event->accept();
+}
+
+void EditorWindow::restoreLayout()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+    splitter_->restoreState(settings.value(QStringLiteral("window/picturesSplitter")).toByteArray());
+}
+
+void EditorWindow::keepLayout()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/state"), saveState());
+    settings.setValue(QStringLiteral("window/picturesSplitter"), splitter_->saveState());
 }
 
 void EditorWindow::addPictures()
@@ -321,7 +533,24 @@ void EditorWindow::addPictures()
     const QString filter =
         tr("Pictures (%1)").arg(QStringLiteral("*.") + importableExtensions().join(QStringLiteral(" *.")));
     const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add pictures"), QString(), filter);
-    if (!files.isEmpty()) document_->importPictures(files, currentCategory(), -1);
+    if (!files.isEmpty()) addPaths(files);
+}
+
+void EditorWindow::addFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Add a folder of photos"), QDir::homePath());
+    if (!folder.isEmpty()) addPaths({folder});
+}
+
+void EditorWindow::addPaths(const QStringList& paths)
+{
+    std::vector<ImportBatch> batches = planImport(paths, currentCategory(), -1, document_->catalogue().empty());
+    if (batches.empty()) {
+        showProblem(tr("There are no pictures there (JPEG, PNG, BMP and the like)."));
+        return;
+    }
+    tabs_->setCurrentIndex(0);
+    document_->importBatches(std::move(batches));
 }
 
 void EditorWindow::newCategory()
@@ -338,7 +567,7 @@ void EditorWindow::newCategory()
 
 void EditorWindow::renameSelected()
 {
-    QListView* view = grid_->hasFocus() ? grid_ : categories_;
+    QListView* view = grid_->hasFocus() ? static_cast<QListView*>(grid_) : categories_;
     if (view->currentIndex().isValid()) view->edit(view->currentIndex());
 }
 
@@ -374,10 +603,13 @@ void EditorWindow::showFinding(const FindingTarget& target)
             grid_->setCurrentIndex(gridModel_->index(target.item));
             grid_->scrollTo(grid_->currentIndex());
             grid_->setFocus();
+        } else {
+            categories_->setFocus();
         }
         return;
     case FindingTarget::Place::GameSettings:
         tabs_->setCurrentIndex(1);
+        settings_->showKey(target.section, target.key);
         return;
     case FindingTarget::Place::Skin:
         tabs_->setCurrentIndex(2);

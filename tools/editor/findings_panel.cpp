@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kRefreshDelayMs = 400;
 
-int numberIn(const QString& text, const QString& pattern)
-{
-    const auto match = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 bool namesMetafiles(const QByteArray& bytes)
 {
     static const QRegularExpression metafile(QStringLiteral("\\.(wmf|emf)\\s*[\"']?\\s*(\r|\n|$)"),
@@ -41,40 +35,7 @@ QIcon iconFor(check_ini::Severity severity)
     return style->standardIcon(QStyle::SP_MessageBoxInformation);
 }
 
-QString placeOf(const check_ini::Finding& finding)
-{
-    QString place = finding.section.isEmpty() ? QString() : QStringLiteral("[%1]").arg(finding.section);
-    if (!finding.key.isEmpty()) place += QLatin1Char(' ') + finding.key;
-    if (finding.line > 0) place += FindingsPanel::tr(", line %1").arg(finding.line);
-    return place;
-}
-
 } // namespace
-
-FindingTarget targetOf(const check_ini::Finding& finding)
-{
-    FindingTarget target;
-    if (const int category = numberIn(finding.section, QStringLiteral("^Category([0-9]+)$"))) {
-        target.place = FindingTarget::Place::Category;
-        target.category = category - 1;
-        if (const int item = numberIn(finding.key, QStringLiteral("^Item([0-9]+)(File|Name)"))) {
-            target.place = FindingTarget::Place::Item;
-            target.item = item - 1;
-        }
-    } else if (const int category = numberIn(finding.key, QStringLiteral("^Category([0-9]+)ItemsCount$"))) {
-        target.place = FindingTarget::Place::Category;
-        target.category = category - 1;
-    } else if (finding.section.startsWith(QLatin1String("Game"), Qt::CaseInsensitive) ||
-               QRegularExpression(QStringLiteral("^(Result|Text)"), QRegularExpression::CaseInsensitiveOption)
-                   .match(finding.key)
-                   .hasMatch()) {
-        target.place = FindingTarget::Place::GameSettings;
-    } else if (finding.key.contains(QLatin1String("Button"), Qt::CaseInsensitive) ||
-               finding.key.compare(QLatin1String("BackGroundPicture"), Qt::CaseInsensitive) == 0) {
-        target.place = FindingTarget::Place::Skin;
-    }
-    return target;
-}
 
 FindingsPanel::FindingsPanel(GameDocument* document, QWidget* parent)
     : QWidget(parent)
@@ -111,6 +72,10 @@ void FindingsPanel::startCheck()
     const int generation = ++generation_;
     const QByteArray bytes = document_->text().bytes();
     const QString folder = document_->folder();
+    if (folder.isEmpty()) {
+        display({}, generation);
+        return;
+    }
     if (namesMetafiles(bytes)) {
         display(check_ini::checkGameIni(bytes, folder), generation);
         return;
@@ -139,24 +104,32 @@ void FindingsPanel::display(const check_ini::Findings& findings, int generation)
 {
     if (generation != generation_) return; // an older check finishing after a newer one started
     findings_ = findings;
+    plain_ = document_->folder().isEmpty()
+                 ? std::vector<PlainFinding>()
+                 : plainFindings(findings, document_->catalogue(), document_->text().bytes());
     list_->clear();
     int errors = 0;
     int warnings = 0;
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        const check_ini::Finding& finding = findings[i];
+    for (std::size_t i = 0; i < plain_.size(); ++i) {
+        const PlainFinding& finding = plain_[i];
         errors += finding.severity == check_ini::Severity::Error;
         warnings += finding.severity == check_ini::Severity::Warning;
-        const QString place = placeOf(finding);
-        auto* item = new QListWidgetItem(iconFor(finding.severity),
-                                         place.isEmpty() ? finding.message : place + QStringLiteral(": ") + finding.message);
+        auto* item = new QListWidgetItem(iconFor(finding.severity), finding.text);
+        item->setToolTip(finding.details);
         item->setData(Qt::UserRole, int(i));
         list_->addItem(item);
     }
-    if (findings.empty()) {
+    if (document_->folder().isEmpty()) {
+        summary_->clear();
+    } else if (document_->catalogue().empty() && errors == 0) {
+        summary_->setText(tr("No pictures yet."));
+    } else if (plain_.empty()) {
         summary_->setText(tr("The game will find everything it needs."));
+    } else if (errors + warnings == 0) {
+        summary_->setText(tr("Nothing stands in the way of playing."));
     } else {
         summary_->setText(tr("%n error(s)", "", errors) + QStringLiteral(", ") + tr("%n warning(s)", "", warnings) +
-                          QStringLiteral(", ") + tr("%n note(s)", "", int(findings.size()) - errors - warnings));
+                          QStringLiteral(". ") + tr("Click a line to see what it is about; point at it for details."));
     }
     emit refreshed();
 }
@@ -164,7 +137,7 @@ void FindingsPanel::display(const check_ini::Findings& findings, int generation)
 void FindingsPanel::itemActivated(QListWidgetItem* item)
 {
     const int index = item->data(Qt::UserRole).toInt();
-    if (index >= 0 && index < int(findings_.size())) emit activated(targetOf(findings_[index]));
+    if (index >= 0 && index < int(plain_.size())) emit activated(plain_[index].target);
 }
 
 } // namespace editor

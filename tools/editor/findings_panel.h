@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plain_findings.h"
+
 #include "check_ini/finding.h"
 
 #include <QThreadPool>
@@ -14,16 +16,8 @@ namespace editor {
 
 class GameDocument;
 
-// Where a finding points in the editor.
-struct FindingTarget {
-    enum class Place { None, Category, Item, GameSettings, Skin } place = Place::None;
-    int category = -1; // 0-based
-    int item = -1;     // 0-based
-};
-FindingTarget targetOf(const check_ini::Finding& finding);
-
 // "What the game will do": the checker's findings on the text being edited,
-// refreshed shortly after each edit. The check loads every picture through the
+// in plain words, refreshed shortly after each edit. The check loads every picture through the
 // game's loader, so it runs on a worker thread, except for a file naming
 // metafiles, whose loading forks a helper and stays on the interface thread.
 // Clicking a finding asks the window to show its place.
@@ -34,6 +28,7 @@ public:
     ~FindingsPanel() override;
 
     const check_ini::Findings& findings() const { return findings_; }
+    const std::vector<PlainFinding>& plain() const { return plain_; }
     // Runs the check now and waits for it (tests, benchmarks).
     void refreshNow();
 
@@ -54,6 +49,7 @@ private:
     QThreadPool pool_;
     int generation_ = 0;
     check_ini::Findings findings_;
+    std::vector<PlainFinding> plain_;
 };
 
 } // namespace editor

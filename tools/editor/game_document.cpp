@@ -1,6 +1,9 @@
 #include "game_document.h"
 
+#include "duplicate_pictures.h"
 #include "picture_import.h"
+
+#include "build_catalogue/category_names.h"
 #include "platform/ini_file.h"
 
 #include <QCoreApplication>
@@ -13,29 +16,64 @@
 
 namespace editor {
 
-// The whole file before and after one edit.
+// The whole file before and after one edit. Edits of the same value in a
+// row (a spin box stepped ten times) merge into one.
 class SnapshotCommand : public QUndoCommand {
 public:
-    SnapshotCommand(GameDocument* document, const QString& text, QByteArray before, QByteArray after)
+    SnapshotCommand(GameDocument* document, const QString& text, QByteArray before, QByteArray after,
+                    QString mergeKey)
         : QUndoCommand(text)
         , document_(document)
         , before_(std::move(before))
         , after_(std::move(after))
+        , mergeKey_(std::move(mergeKey))
     {
     }
     void redo() override { document_->setBytes(after_); }
     void undo() override { document_->setBytes(before_); }
+    int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const SnapshotCommand*>(other);
+        if (next->mergeKey_ != mergeKey_) return false;
+        after_ = next->after_;
+        // Back where it started: the step undoes nothing.
+        if (after_ == before_) setObsolete(true);
+        return true;
+    }
 
 private:
     GameDocument* document_;
     QByteArray before_;
     QByteArray after_;
+    QString mergeKey_;
 };
 
 GameDocument::GameDocument(QObject* parent)
     : QObject(parent)
 {
     importPool_.setMaxThreadCount(1);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &GameDocument::folderChanged);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &GameDocument::folderChanged);
+}
+
+void GameDocument::watch()
+{
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    toldChangedOnDisk_ = false;
+    if (!file_) return;
+    watcher_.addPath(file_->folder());
+    if (QFileInfo::exists(file_->path())) watcher_.addPath(file_->path());
+}
+
+void GameDocument::folderChanged()
+{
+    // A file replaced by a rename is no longer watched: watch the new one.
+    if (file_ && watcher_.files().isEmpty() && QFileInfo::exists(file_->path())) watcher_.addPath(file_->path());
+    if (!file_ || toldChangedOnDisk_ || !file_->changedOnDisk()) return;
+    toldChangedOnDisk_ = true;
+    emit changedOnDisk();
 }
 
 GameDocument::~GameDocument() { waitForImports(); }
@@ -53,7 +91,22 @@ QString GameDocument::open(const QString& folder)
     createdPictures_.clear();
     saved_ = IniText(bytes);
     setBytes(bytes);
+    watch();
     return {};
+}
+
+void GameDocument::close()
+{
+    waitForImports();
+    if (!file_) return;
+    discardUnsavedPictures();
+    file_.reset();
+    watch();
+    readOnlyReason_.clear();
+    undo_.clear();
+    removedPictures_.clear();
+    saved_ = IniText();
+    setBytes({});
 }
 
 QString GameDocument::resolvedPath(const QString& written) const
@@ -84,10 +137,10 @@ QString GameDocument::refusalForEdit() const
     return {};
 }
 
-void GameDocument::pushChange(const QString& description, const IniText& next)
+void GameDocument::pushChange(const QString& description, const IniText& next, const QString& mergeKey)
 {
     if (next.bytes() == text_.bytes()) return;
-    undo_.push(new SnapshotCommand(this, description, text_.bytes(), next.bytes()));
+    undo_.push(new SnapshotCommand(this, description, text_.bytes(), next.bytes(), mergeKey));
 }
 
 void GameDocument::pushCatalogue(const QString& description, const Catalogue& after)
@@ -168,20 +221,61 @@ void GameDocument::moveItems(int fromCategory, std::vector<int> items, int toCat
     pushCatalogue(QCoreApplication::translate("editor", "Move %n picture(s)", "", int(items.size())), after);
 }
 
-QString GameDocument::setValue(const QString& section, const QString& key, const QString& value)
+QString GameDocument::setValue(const QString& section, const QString& key, const QString& value,
+                               const QString& description)
 {
     if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
     if (QString refusal = nameRefusal(text_, value); !refusal.isEmpty()) return refusal;
     IniText next = text_;
     next.setValue(section, key, value);
-    pushChange(tr("Change %1").arg(key), next);
+    pushChange(description.isEmpty() ? tr("Change %1").arg(key) : description, next,
+               (section + QLatin1Char('/') + key).toLower());
     return {};
 }
 
 void GameDocument::importPictures(const QStringList& files, int category, int row)
 {
-    if (!refusalForEdit().isEmpty() || files.isEmpty()) return;
-    emit importStarted(int(files.size()));
+    importBatches(planImport(files, category, row, catalogue_.empty()));
+}
+
+QString GameDocument::placeText(const QString& item, const QString& category)
+{
+    return category.isEmpty() ? tr("\"%1\"").arg(item) : tr("\"%1\" in \"%2\"").arg(item, category);
+}
+
+QStringList GameDocument::knownPlaces() const
+{
+    QStringList places;
+    for (int c = 0; c < int(catalogue_.size()); ++c) {
+        for (const CatalogueItem& item : catalogue_[c].items) places << placeText(item.name, categoryTitle(c));
+    }
+    return places;
+}
+
+QStringList GameDocument::catalogueFiles() const
+{
+    QStringList files;
+    for (const CatalogueCategory& category : catalogue_) {
+        for (const CatalogueItem& item : category.items) files << resolvedPath(item.file);
+    }
+    return files;
+}
+
+void GameDocument::importBatches(std::vector<ImportBatch> batches)
+{
+    if (!refusalForEdit().isEmpty() || batches.empty()) return;
+    int files = 0;
+    for (ImportBatch& batch : batches) {
+        files += int(batch.files.size());
+        // Pictures go into the category chosen now, even if categories move
+        // meanwhile: it is found again as it was, or by its name.
+        if (batch.categoryName.isEmpty() && batch.category >= 0 && batch.category < int(catalogue_.size())) {
+            batch.chosen = catalogue_[batch.category];
+            batch.categoryName = catalogue_[batch.category].name;
+        }
+        batch.categoryName = build_catalogue::nameFitForIni(batch.categoryName, text_.isUtf8());
+    }
+    emit importStarted(files);
     const QString folder = this->folder();
     const bool utf8 = text_.isUtf8();
     build_catalogue::TileShape shape{fitWholePictures_ ? build_catalogue::Squaring::Fitted
@@ -190,25 +284,67 @@ void GameDocument::importPictures(const QStringList& files, int category, int ro
                                                                             QStringLiteral("BackGroundPicture"))
                                                                     .value_or(QString()))
                                                   : QString();
-    importPool_.start([this, files, folder, utf8, shape, background, category, row]() mutable {
+    const QStringList known = catalogueFiles();
+    QStringList places = knownPlaces();
+    importPool_.start([this, batches = std::move(batches), folder, utf8, shape, background, known, places]() mutable {
         if (!background.isEmpty()) shape.padding = build_catalogue::averageColour(background);
-        ImportResult result = editor::importPictures(files, folder, utf8, shape);
+        std::vector<ImportResult> results;
+        QStringList created;
+        QStringList problems;
+        for (std::size_t b = 0; b < batches.size(); ++b) {
+            results.push_back(editor::importPictures(batches[b].files, folder, utf8, shape));
+            created << results.back().createdFiles;
+            problems << results.back().problems;
+            for (const CatalogueItem& item : results.back().items)
+                places << placeText(item.name, batches[b].categoryName);
+        }
+        // One photo added twice is most often a slip: say so, and leave it to the user.
+        const std::vector<int> same = sameContentAs(known, created);
+        for (std::size_t i = 0; i < same.size(); ++i) {
+            if (same[i] < 0) continue;
+            problems << tr("%1 is the same photo as %2: it is in the game twice now.")
+                            .arg(places.value(int(known.size() + i)), places.value(same[i]));
+        }
         // The pool is waited for before this object goes, so `this` outlives the call.
-        QMetaObject::invokeMethod(this, [this, result = std::move(result), category, row, folder] {
-            createdPictures_ << result.createdFiles;
-            // The user may have deleted the category or opened another folder meanwhile.
-            if (!result.items.empty() && folder == this->folder()) {
-                Catalogue after = catalogue_;
-                if (after.empty()) after.push_back({tr("Pictures"), {}});
-                auto& items = after.at(std::clamp(category, 0, int(after.size()) - 1)).items;
-                const int at = row < 0 || row > int(items.size()) ? int(items.size()) : row;
-                items.insert(items.begin() + at, result.items.begin(), result.items.end());
-                pushCatalogue(QCoreApplication::translate("editor", "Add %n picture(s)", "", int(result.items.size())),
-                              after);
+        QMetaObject::invokeMethod(this, [this, batches, results = std::move(results), created, problems, folder] {
+            createdPictures_ << created;
+            int added = 0;
+            Catalogue after = catalogue_;
+            // The user may have opened another folder meanwhile.
+            if (folder == this->folder()) {
+                for (std::size_t b = 0; b < batches.size(); ++b) {
+                    if (results[b].items.empty()) continue;
+                    auto& items = after.at(batchCategory(after, batches[b])).items;
+                    const int row = batches[b].row;
+                    const int at = row < 0 || row > int(items.size()) ? int(items.size()) : row;
+                    items.insert(items.begin() + at, results[b].items.begin(), results[b].items.end());
+                    added += int(results[b].items.size());
+                }
+                pushCatalogue(QCoreApplication::translate("editor", "Add %n picture(s)", "", added), after);
             }
-            emit importFinished(int(result.items.size()), result.problems);
+            emit importFinished(added, problems);
         }, Qt::QueuedConnection);
     });
+}
+
+int GameDocument::batchCategory(Catalogue& catalogue, const ImportBatch& batch) const
+{
+    const int count = int(catalogue.size());
+    if (batch.chosen) {
+        if (batch.category < count && catalogue[batch.category] == *batch.chosen) return batch.category;
+        for (int c = 0; c < count; ++c) {
+            if (catalogue[c] == *batch.chosen) return c;
+        }
+    }
+    if (!batch.categoryName.isEmpty()) {
+        for (int c = 0; c < count; ++c) {
+            if (catalogue[c].name.compare(batch.categoryName, Qt::CaseInsensitive) == 0) return c;
+        }
+    }
+    // A category without a name that changed meanwhile, or none at all.
+    if (batch.categoryName.isEmpty() && batch.chosen && batch.category < count) return batch.category;
+    catalogue.push_back({batch.categoryName.isEmpty() ? tr("Pictures") : batch.categoryName, {}});
+    return count;
 }
 
 void GameDocument::waitForImports()
@@ -243,7 +379,11 @@ void GameDocument::removeUnnamedPictures(const IniText& previous)
     // Only pictures inside the folder's Pictures/ are the editor's to remove.
     const QString pictures = QDir(folder()).filePath(QStringLiteral("Pictures")) + QLatin1Char('/');
     const QSet<QString> named = namedFiles(text_);
-    for (const QString& path : namedFiles(previous)) {
+    // Those named at the last save, and those made since (an added picture or
+    // a skin look whose edit was undone).
+    QSet<QString> candidates = namedFiles(previous);
+    for (const QString& path : std::as_const(createdPictures_)) candidates.insert(path);
+    for (const QString& path : std::as_const(candidates)) {
         if (named.contains(path) || !path.startsWith(pictures) || !QFileInfo(path).isFile()) continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) continue;
@@ -267,8 +407,11 @@ GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
     removeUnnamedPictures(saved_);
     saved_ = text_;
     undo_.setClean();
+    toldChangedOnDisk_ = false;
     return SaveResult::Saved;
 }
+
+void GameDocument::adoptPicture(const QString& path) { createdPictures_ << QDir::cleanPath(path); }
 
 void GameDocument::discardUnsavedPictures()
 {

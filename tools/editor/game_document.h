@@ -3,7 +3,9 @@
 #include "catalogue.h"
 #include "game_ini_file.h"
 #include "catalogue/ini_text.h"
+#include "import_plan.h"
 
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
 #include <QThreadPool>
@@ -29,6 +31,9 @@ public:
     // cannot be read, or an empty text. A folder that cannot be written opens
     // read-only, with readOnlyReason() saying why.
     QString open(const QString& folder);
+    // Leaves the folder: nothing is open afterwards. Pictures added and never
+    // saved are removed.
+    void close();
     QString folder() const { return file_ ? file_->folder() : QString(); }
     QString iniPath() const { return file_ ? file_->path() : QString(); }
     bool isReadOnly() const { return !readOnlyReason_.isEmpty(); }
@@ -52,14 +57,20 @@ public:
     // Moves items (of one category) to `row` of `toCategory`, before the item
     // that was there; row -1 appends.
     void moveItems(int fromCategory, std::vector<int> items, int toCategory, int row);
-    QString setValue(const QString& section, const QString& key, const QString& value);
+    // `description` names the change for the undo menu ("Change the
+    // description of ..."); one field changed again and again in a row is one
+    // undo step.
+    QString setValue(const QString& section, const QString& key, const QString& value,
+                     const QString& description = {});
 
     // Converts and stores the files in the background, then adds them to
-    // `category` at `row` (-1 appends) as one undoable edit.
+    // `category` at `row` (-1 appends) as one undoable edit. Folders among
+    // them become categories named after them (see planImport).
     void importPictures(const QStringList& files, int category, int row);
     // Imported photos are made square by cutting their middle out, or, when
     // fitted, kept whole and padded with the background picture's colour.
     void setFitWholePictures(bool fit) { fitWholePictures_ = fit; }
+    void importBatches(std::vector<ImportBatch> batches);
     // Waits for imports under way (tests, closing).
     void waitForImports();
 
@@ -69,21 +80,33 @@ public:
     SaveResult save(bool overwrite, QString* error);
     // Removes pictures added since the last save that Game.ini does not name.
     void discardUnsavedPictures();
+    // A picture written into the folder for an edit about to be made: it
+    // leaves the folder like an added picture when no key names it.
+    void adoptPicture(const QString& path);
 
 signals:
     void changed(); // the text, and so the catalogue, changed
     void importStarted(int files);
     void importFinished(int added, const QStringList& problems);
+    // Another program changed Game.ini since it was read or saved here.
+    void changedOnDisk();
 
 private:
     friend class SnapshotCommand;
     void setBytes(const QByteArray& bytes);
     QString refusalForEdit() const;
     // Pushes the change from the current text to `next` as one command.
-    void pushChange(const QString& description, const IniText& next);
+    void pushChange(const QString& description, const IniText& next, const QString& mergeKey = {});
     void pushCatalogue(const QString& description, const Catalogue& after);
     QSet<QString> namedFiles(const IniText& text) const;
+    QStringList catalogueFiles() const;
+    QStringList knownPlaces() const; // "item in category" for each of catalogueFiles()
+    static QString placeText(const QString& item, const QString& category);
+    // The index of the category a batch goes into in `catalogue`, made when missing.
+    int batchCategory(Catalogue& catalogue, const ImportBatch& batch) const;
     void restoreNamedPictures();
+    void watch();
+    void folderChanged();
     void removeUnnamedPictures(const IniText& previous);
 
     std::unique_ptr<GameIniFile> file_;
@@ -96,6 +119,8 @@ private:
     bool fitWholePictures_ = false;
     QHash<QString, QByteArray> removedPictures_; // removed at a save, kept for undo
     QStringList createdPictures_;
+    QFileSystemWatcher watcher_; // the folder, where Game.ini may be replaced by a rename
+    bool toldChangedOnDisk_ = false;
 };
 
 } // namespace editor

@@ -1,6 +1,8 @@
 #include "game_settings_page.h"
 
+#include "description_edit.h"
 #include "game_document.h"
+#include "game_names.h"
 #include "scroll_page.h"
 #include "text_color.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -58,28 +61,25 @@ GameSettingsPage::~GameSettingsPage() = default;
 
 QWidget* GameSettingsPage::gameBox(int game)
 {
-    static const char* const titles[] = {QT_TR_NOOP("Game 1: match the category"), QT_TR_NOOP("Game 2: find the pair"),
-                                         QT_TR_NOOP("Game 3: odd one out"), QT_TR_NOOP("Game 4: what changed")};
-    auto* box = new QGroupBox(tr(titles[game]));
+    const QString name = gameName(game + 1);
+    auto* box = new QGroupBox(tr("Game %1: \"%2\"").arg(game + 1).arg(name));
     auto* form = new QFormLayout(box);
     const QString section = gameSection(game);
     GameFields& fields = games_[game];
-    fields.info = textField(section, QStringLiteral("Info"));
-    fields.repeat = numberField(section, QStringLiteral("Repeat"), 1000);
-    fields.time1 = numberField(section, QStringLiteral("Time1"), 100000);
-    fields.time2 = numberField(section, QStringLiteral("Time2"), 100000);
+    fields.info = descriptionField(section, tr("the description of \"%1\"").arg(name));
+    fields.repeat = numberField(section, QStringLiteral("Repeat"), 0, 1000, tr("the tasks of \"%1\"").arg(name));
+    fields.time1 = numberField(section, QStringLiteral("Time1"), 0, 100000,
+                               tr("the time for the best result in \"%1\"").arg(name));
+    fields.time2 = numberField(section, QStringLiteral("Time2"), 0, 100000,
+                               tr("the time for the middle result in \"%1\"").arg(name));
     fields.time1->setSuffix(tr(" s"));
     fields.time2->setSuffix(tr(" s"));
     fields.timeRule = new QLabel;
     fields.timeRule->setWordWrap(true);
     form->addRow(tr("Description:"), fields.info);
     form->addRow(tr("Tasks per play:"), fields.repeat);
-    auto* times = new QHBoxLayout;
-    times->addWidget(fields.time1);
-    times->addWidget(new QLabel(QStringLiteral("≤")));
-    times->addWidget(fields.time2);
-    times->addStretch();
-    form->addRow(tr("Time limits (Time1 ≤ Time2):"), times);
+    form->addRow(tr("Best result within:"), fields.time1);
+    form->addRow(tr("Middle result within:"), fields.time2);
     form->addRow(QString(), fields.timeRule);
     if (game == 0) {
         form->addRow(QString(), switchField(section, QStringLiteral("SampleIsNewPicture"),
@@ -92,22 +92,28 @@ QWidget* GameSettingsPage::resultBox()
 {
     auto* box = new QGroupBox(tr("Result screen"));
     auto* form = new QFormLayout(box);
-    static const char* const labels[] = {QT_TR_NOOP("Within Time1:"), QT_TR_NOOP("Within Time2:"),
-                                         QT_TR_NOOP("After Time2:")};
+    static const char* const labels[] = {QT_TR_NOOP("Fast play (best result):"), QT_TR_NOOP("Middle result:"),
+                                         QT_TR_NOOP("Slower play:")};
+    static const char* const words[] = {QT_TR_NOOP("the text for a fast play"), QT_TR_NOOP("the text for a middle play"),
+                                        QT_TR_NOOP("the text for a slower play")};
     for (int r = 0; r < 3; ++r) {
-        results_[r] = textField(kMain, QStringLiteral("Result%1").arg(r + 1));
+        results_[r] = textField(kMain, QStringLiteral("Result%1").arg(r + 1), tr(words[r]));
         form->addRow(tr(labels[r]), results_[r]);
     }
 
     font_ = new QFontComboBox;
     font_->setEditable(false);
-    connect(font_, &QFontComboBox::currentFontChanged, this,
-            [this](const QFont& font) { write(kMain, QStringLiteral("TextFont"), font.family()); });
+    connect(font_, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+        write(kMain, QStringLiteral("TextFont"), font.family(), tr("the font of the texts"));
+    });
     fontShown_ = new QLabel;
     fontShown_->setWordWrap(true);
-    size_ = numberField(kMain, QStringLiteral("TextSize"), 400);
-    size_->setSuffix(tr(" pt"));
+    // The game takes a negative size as pixels, a positive one as points.
+    size_ = numberField(kMain, QStringLiteral("TextSize"), -400, 400, tr("the size of the texts"));
+    connect(size_, &QSpinBox::valueChanged, this, &GameSettingsPage::showSizeUnit);
     color_ = new QPushButton;
+    color_->setObjectName(QStringLiteral("Main/TextColor"));
+    color_->setIconSize(QSize(48, 20));
     connect(color_, &QPushButton::clicked, this, &GameSettingsPage::chooseColor);
     form->addRow(tr("Font:"), font_);
     form->addRow(QString(), fontShown_);
@@ -121,7 +127,7 @@ QWidget* GameSettingsPage::accessBox()
     auto* box = new QGroupBox(tr("Playing without a mouse"));
     auto* form = new QFormLayout(box);
     const QString section = access_settings::section();
-    auto* scan = numberField(section, QStringLiteral("ScanInterval"), 600000);
+    auto* scan = numberField(section, QStringLiteral("ScanInterval"), 0, 600000, tr("the scanning step"));
     scan->setSingleStep(500);
     scan->setSuffix(tr(" ms"));
     scan->setSpecialValueText(tr("off"));
@@ -131,11 +137,12 @@ QWidget* GameSettingsPage::accessBox()
     form->addRow(QString(), switchField(section, QStringLiteral("SpeakNames"),
                                         tr("Say a picture's name when it is chosen by keys")));
     form->addRow(QString(), switchField(section, QStringLiteral("ScanClose"), tr("Scanning reaches Close too")));
-    static const char* const spokenNames[] = {QT_TR_NOOP("Game 1 said as:"), QT_TR_NOOP("Game 2 said as:"),
-                                              QT_TR_NOOP("Game 3 said as:"), QT_TR_NOOP("Game 4 said as:")};
-    for (int game = 0; game < 4; ++game)
-        form->addRow(tr(spokenNames[game]), textField(section, QStringLiteral("Game%1Name").arg(game + 1)));
-    form->addRow(tr("Close said as:"), textField(section, QStringLiteral("CloseName")));
+    for (int game = 1; game <= 4; ++game) {
+        const QString words = tr("how \"%1\" is said").arg(gameName(game));
+        form->addRow(tr("\"%1\" is said as:").arg(gameName(game)),
+                     textField(section, QStringLiteral("Game%1Name").arg(game), words));
+    }
+    form->addRow(tr("Close is said as:"), textField(section, QStringLiteral("CloseName"), tr("how Close is said")));
     form->addRow(voiceCheckRow());
     form->addRow(QString(), switchField(kMain, QStringLiteral("FullScreen"),
                                         tr("Cover the whole screen, above the panels (kiosk)")));
@@ -209,47 +216,88 @@ QCheckBox* GameSettingsPage::switchField(const QString& section, const QString& 
     return field;
 }
 
-QLineEdit* GameSettingsPage::textField(const QString& section, const QString& key)
+QLineEdit* GameSettingsPage::textField(const QString& section, const QString& key, const QString& words)
 {
     auto* field = new QLineEdit;
-    connect(field, &QLineEdit::editingFinished, this, [this, field, section, key] {
+    connect(field, &QLineEdit::editingFinished, this, [this, field, section, key, words] {
         if (document_->text().value(section, key).value_or(QString()) != field->text())
-            write(section, key, field->text());
+            write(section, key, field->text(), words);
     });
+    connect(field, &QLineEdit::textEdited, this, &GameSettingsPage::typing);
     field->setObjectName(section + QLatin1Char('/') + key);
     bindings_.push_back({section, key, field, nullptr});
     return field;
 }
 
-QSpinBox* GameSettingsPage::numberField(const QString& section, const QString& key, int maximum)
+DescriptionEdit* GameSettingsPage::descriptionField(const QString& section, const QString& words)
+{
+    const QString key = QStringLiteral("Info");
+    auto* field = new DescriptionEdit;
+    connect(field, &DescriptionEdit::editingFinished, this, [this, field, section, key, words] {
+        if (document_->text().value(section, key).value_or(QString()) != field->text())
+            write(section, key, field->text(), words);
+    });
+    connect(field, &DescriptionEdit::textChanged, this, &GameSettingsPage::typing);
+    field->setObjectName(section + QLatin1Char('/') + key);
+    bindings_.push_back({section, key, nullptr, nullptr, nullptr, field});
+    return field;
+}
+
+QSpinBox* GameSettingsPage::numberField(const QString& section, const QString& key, int minimum, int maximum,
+                                        const QString& words)
 {
     auto* field = new QSpinBox;
-    field->setRange(0, maximum);
+    field->setRange(minimum, maximum);
     field->setKeyboardTracking(false); // typed numbers count when done, not per digit
     connect(field, &QSpinBox::valueChanged, this,
-            [this, section, key](int value) { write(section, key, QString::number(value)); });
+            [this, section, key, words](int value) { write(section, key, QString::number(value), words); });
     field->setObjectName(section + QLatin1Char('/') + key);
     bindings_.push_back({section, key, nullptr, field});
     return field;
 }
 
-void GameSettingsPage::write(const QString& section, const QString& key, const QString& value)
+void GameSettingsPage::write(const QString& section, const QString& key, const QString& value, const QString& words)
 {
-    const QString refusal = document_->setValue(section, key, value);
+    const QString refusal =
+        document_->setValue(section, key, value, words.isEmpty() ? QString() : tr("Change %1").arg(words));
     if (!refusal.isEmpty()) {
         emit refused(refusal);
         load(); // back to what the file holds
     }
 }
 
+void GameSettingsPage::showSizeUnit()
+{
+    size_->setSuffix(size_->value() < 0 ? tr(" px (a negative size is in pixels)") : tr(" pt"));
+}
+
+void GameSettingsPage::showKey(const QString& section, const QString& key)
+{
+    QWidget* field = nullptr;
+    for (QWidget* candidate : findChildren<QWidget*>()) {
+        if (candidate->objectName().compare(section + QLatin1Char('/') + key, Qt::CaseInsensitive) == 0) {
+            field = candidate;
+            break;
+        }
+    }
+    if (!field) return;
+    if (auto* scroll = findChild<QScrollArea*>()) scroll->ensureWidgetVisible(field);
+    field->setFocus();
+}
+
 void GameSettingsPage::load()
 {
-    const IniText& text = document_->text();
+    // One reading of the file for every field.
+    const auto text = platform::ini::Document::parse(document_->text().bytes());
     for (const Binding& binding : bindings_) {
         const QString value = text.value(binding.section, binding.key).value_or(QString());
         if (binding.text) {
             const QSignalBlocker blocker(binding.text);
             if (binding.text->text() != value) binding.text->setText(value);
+        } else if (binding.description) {
+            const QSignalBlocker blocker(binding.description);
+            if (binding.description->text() != value) binding.description->setText(value);
+            binding.description->setReadOnly(document_->isReadOnly());
         } else if (binding.toggle) {
             const QSignalBlocker blocker(binding.toggle);
             binding.toggle->setChecked(access_settings::switchedOn(platform::ini::toInteger(value).value_or(0)));
@@ -264,7 +312,8 @@ void GameSettingsPage::load()
     for (const GameFields& fields : games_) {
         const bool keepsRule = fields.time1->value() <= fields.time2->value();
         fields.timeRule->setText(keepsRule ? QString()
-                                           : tr("Time1 is larger than Time2: the middle verdict will never be shown."));
+                                           : tr("The best result's time is longer than the middle one's: the middle "
+                                                "result is never shown."));
         fields.timeRule->setStyleSheet(QStringLiteral("color: #b03000"));
     }
 
@@ -279,19 +328,23 @@ void GameSettingsPage::load()
                             ? tr("Installed: the game shows \"%1\".").arg(fontName)
                             : tr("\"%1\" is not installed here; the game will show \"%2\".").arg(fontName, shown));
 
-    const QColor color = colorFromIni(text.value(kMain, QStringLiteral("TextColor")).value_or(QString()));
-    color_->setText(colorToIni(color));
-    QPixmap swatch(24, 24);
+    const QString written = text.value(kMain, QStringLiteral("TextColor")).value_or(QString());
+    const QColor color = colorFromIni(written);
+    color_->setText(tr("Choose a colour…"));
+    color_->setToolTip(written.isEmpty() ? tr("Not set: the texts are black") : tr("In Game.ini: %1").arg(written));
+    QPixmap swatch(48, 20);
     swatch.fill(color);
     color_->setIcon(QIcon(swatch));
     color_->setEnabled(!document_->isReadOnly());
+    showSizeUnit();
 }
 
 void GameSettingsPage::chooseColor()
 {
     const QColor current = colorFromIni(document_->text().value(kMain, QStringLiteral("TextColor")).value_or(QString()));
     const QColor chosen = QColorDialog::getColor(current, this, tr("Text colour"));
-    if (chosen.isValid() && chosen != current) write(kMain, QStringLiteral("TextColor"), colorToIni(chosen));
+    if (chosen.isValid() && chosen != current)
+        write(kMain, QStringLiteral("TextColor"), colorToIni(chosen), tr("the colour of the texts"));
 }
 
 } // namespace editor

@@ -19,6 +19,7 @@ class SystemSpeaker;
 
 namespace editor {
 
+class DescriptionEdit;
 class GameDocument;
 
 // The texts and numbers of the four games and of the result screen: each
@@ -30,12 +31,17 @@ public:
     explicit GameSettingsPage(GameDocument* document, QWidget* parent = nullptr);
     ~GameSettingsPage() override;
 
+    // Brings the field of a key into view and gives it the focus.
+    void showKey(const QString& section, const QString& key);
+
 signals:
     void refused(const QString& reason);
+    // Something is being typed that is not in the document yet.
+    void typing();
 
 private:
     struct GameFields {
-        QLineEdit* info = nullptr;
+        DescriptionEdit* info = nullptr;
         QSpinBox* repeat = nullptr;
         QSpinBox* time1 = nullptr;
         QSpinBox* time2 = nullptr;
@@ -49,11 +55,14 @@ private:
     QWidget* voiceCheckRow();
     void checkVoice();
     void showVoiceState();
-    QLineEdit* textField(const QString& section, const QString& key);
-    QSpinBox* numberField(const QString& section, const QString& key, int maximum);
+    // `words` name the field in the undo menu: "Change <words>".
+    QLineEdit* textField(const QString& section, const QString& key, const QString& words);
+    DescriptionEdit* descriptionField(const QString& section, const QString& words);
+    QSpinBox* numberField(const QString& section, const QString& key, int minimum, int maximum, const QString& words);
     // A key the game switches on with 1 and off with anything else.
     QCheckBox* switchField(const QString& section, const QString& key, const QString& label);
-    void write(const QString& section, const QString& key, const QString& value);
+    void write(const QString& section, const QString& key, const QString& value, const QString& words = {});
+    void showSizeUnit();
     void load();
     void chooseColor();
 
@@ -64,6 +73,7 @@ private:
         QLineEdit* text = nullptr;
         QSpinBox* number = nullptr;
         QCheckBox* toggle = nullptr;
+        DescriptionEdit* description = nullptr;
     };
 
     GameDocument* document_;

@@ -45,7 +45,8 @@ QStringList droppedPictureFiles(const QMimeData* data)
     const QStringList extensions = importableExtensions();
     for (const QUrl& url : data->urls()) {
         const QFileInfo file(url.toLocalFile());
-        if (url.isLocalFile() && file.isFile() && extensions.contains(file.suffix().toLower()))
+        if (!url.isLocalFile()) continue;
+        if (file.isDir() || (file.isFile() && extensions.contains(file.suffix().toLower())))
             files << file.absoluteFilePath();
     }
     return files;

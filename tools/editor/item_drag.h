@@ -18,7 +18,7 @@ QMimeData* mimeDataFor(const DraggedItems& dragged);
 std::optional<DraggedItems> draggedItems(const QMimeData* data);
 
 // The local files of a drop (from a file manager) that can be added as
-// pictures, by their extension.
+// pictures, by their extension, and the folders, whose pictures can.
 QStringList droppedPictureFiles(const QMimeData* data);
 
 } // namespace editor

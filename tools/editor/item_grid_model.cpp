@@ -6,6 +6,7 @@
 #include "thumbnail_loader.h"
 
 #include <QMimeData>
+#include <QPainter>
 #include <algorithm>
 
 namespace editor {
@@ -27,40 +28,77 @@ void ItemGridModel::setCategory(int category)
     category_ = category;
     const Catalogue& catalogue = document_->catalogue();
     if (category_ >= int(catalogue.size())) category_ = -1;
-    rows_ = category_ < 0 ? 0 : int(catalogue[category_].items.size());
+    items_ = category_ < 0 ? std::vector<CatalogueItem>() : catalogue[category_].items;
     endResetModel();
 }
 
 void ItemGridModel::documentChanged()
 {
     const Catalogue& catalogue = document_->catalogue();
-    const int rows = category_ >= 0 && category_ < int(catalogue.size()) ? int(catalogue[category_].items.size()) : 0;
-    if (rows == rows_ && category_ < int(catalogue.size())) {
-        // Same rows: repaint them, keeping the selection and an open editor.
-        if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1));
+    if (category_ < 0 || category_ >= int(catalogue.size())) {
+        setCategory(category_);
         return;
     }
-    setCategory(category_);
+    const std::vector<CatalogueItem>& now = catalogue[category_].items;
+    // The rows that differ lie between a common start and a common end.
+    const int before = int(items_.size());
+    const int after = int(now.size());
+    int first = 0;
+    while (first < before && first < after && items_[first] == now[first]) ++first;
+    int tail = 0;
+    while (tail < before - first && tail < after - first && items_[before - 1 - tail] == now[after - 1 - tail]) ++tail;
+    const int removed = before - first - tail;
+    const int inserted = after - first - tail;
+    if (removed > 0 && inserted > 0 && removed == inserted) {
+        // Renamed in place: the rows stay, and so does an open editor.
+        items_ = now;
+        emit dataChanged(index(first), index(first + removed - 1));
+        return;
+    }
+    if (removed > 0) {
+        beginRemoveRows({}, first, first + removed - 1);
+        items_.erase(items_.begin() + first, items_.begin() + first + removed);
+        endRemoveRows();
+    }
+    if (inserted > 0) {
+        beginInsertRows({}, first, first + inserted - 1);
+        items_.insert(items_.begin() + first, now.begin() + first, now.begin() + first + inserted);
+        endInsertRows();
+    }
 }
 
-QString ItemGridModel::pathOf(int row) const
-{
-    return document_->resolvedPath(document_->catalogue().at(category_).items.at(row).file);
-}
+QString ItemGridModel::pathOf(int row) const { return document_->resolvedPath(items_.at(row).file); }
 
 void ItemGridModel::thumbnailReady(const QString& path)
 {
-    for (int row = 0; row < rows_; ++row) {
+    squared_.remove(path);
+    for (int row = 0; row < int(items_.size()); ++row) {
         if (pathOf(row) == path) emit dataChanged(index(row), index(row), {Qt::DecorationRole, Qt::ToolTipRole});
     }
 }
 
-int ItemGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+QPixmap ItemGridModel::squared(const QString& path, const QPixmap& thumbnail) const
+{
+    if (const auto found = squared_.constFind(path); found != squared_.constEnd()) return *found;
+    const QSize box = thumbnails_->size();
+    const QPixmap fitted = thumbnail.size().boundedTo(box) == thumbnail.size()
+                               ? thumbnail
+                               : thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap square(box);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawPixmap((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2, fitted);
+    painter.end();
+    squared_.insert(path, square);
+    return square;
+}
+
+int ItemGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(items_.size()); }
 
 QVariant ItemGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_) return {};
-    const CatalogueItem& item = document_->catalogue().at(category_).items.at(index.row());
+    if (!index.isValid() || index.row() >= int(items_.size())) return {};
+    const CatalogueItem& item = items_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -69,7 +107,7 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const
         // Asked only for the rows the view paints, so only they are loaded.
         const QString path = pathOf(index.row());
         const QPixmap thumbnail = thumbnails_->thumbnail(path);
-        if (!thumbnail.isNull()) return thumbnail;
+        if (!thumbnail.isNull()) return squared(path, thumbnail);
         return path.isEmpty() || !thumbnails_->failure(path).isEmpty() ? broken_ : placeholder_;
     }
     case Qt::ToolTipRole: {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "catalogue.h"
+
 #include <QAbstractListModel>
+#include <QHash>
 #include <QPixmap>
 
 namespace editor {
@@ -10,8 +13,11 @@ class ThumbnailLoader;
 
 // The pictures of one category for the thumbnail grid: name under a
 // thumbnail that arrives when the loader has made it, a placeholder until
-// then. Renaming, dragging within and between categories and dropping files
-// from a file manager all become edits of the document.
+// then. Every thumbnail is drawn on a square of one size, so portrait and
+// landscape photos take the same room and their names line up. Renaming,
+// dragging within and between categories and dropping files from a file
+// manager all become edits of the document; an edit reaches the view as the
+// rows it inserted or removed, so the scroll position and selection stay.
 class ItemGridModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -41,11 +47,13 @@ private:
     void documentChanged();
     void thumbnailReady(const QString& path);
     QString pathOf(int row) const;
+    QPixmap squared(const QString& path, const QPixmap& thumbnail) const;
 
     GameDocument* document_;
     ThumbnailLoader* thumbnails_;
     int category_ = -1;
-    int rows_ = 0;
+    std::vector<CatalogueItem> items_; // what the view was last told
+    mutable QHash<QString, QPixmap> squared_;
     QPixmap placeholder_;
     QPixmap broken_;
 };

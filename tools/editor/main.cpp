@@ -1,5 +1,5 @@
 // picture-games-editor [FOLDER]: edits the pictures, settings and skin of a
-// game folder.
+// game folder; without one it shows the start page.
 
 #include "editor_window.h"
 
@@ -7,20 +7,35 @@
 #include "platform/translations.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games-editor"));
+    QApplication::setOrganizationName(QStringLiteral("picture-games"));
 
     // Russian when the environment asks for it, English otherwise.
     const platform::Translations translations;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QApplication::translate("main", "Makes and changes the pictures, texts and look of a picture game."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QApplication::translate("main", "The game folder to open (optional)."),
+                                 QStringLiteral("[FOLDER]"));
+    // Prints the help or the fault in the command line and ends the program.
+    parser.process(app);
+    if (parser.positionalArguments().size() > 1) {
+        parser.showHelp(2);
+    }
+
     // The font the settings say the game will show is the one it really draws with.
     platform::substituteSkinFonts();
 
     editor::EditorWindow window;
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) window.openFolder(arguments.at(1));
+    if (!parser.positionalArguments().isEmpty()) window.openFolder(parser.positionalArguments().first());
     window.show();
     return QApplication::exec();
 }

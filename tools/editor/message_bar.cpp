@@ -14,11 +14,17 @@ MessageBar::MessageBar(QWidget* parent)
                                  "border-radius: 4px; padding: 6px; }"));
     hide_.setSingleShot(true);
     connect(&hide_, &QTimer::timeout, this, &QLabel::hide);
+    connect(this, &QLabel::linkActivated, this, [this] {
+        hide();
+        emit offerTaken();
+    });
     hide();
 }
 
 void MessageBar::showProblem(const QString& text, bool lasting)
 {
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
     setText(text);
     show();
     if (lasting) {
@@ -26,6 +32,15 @@ void MessageBar::showProblem(const QString& text, bool lasting)
     } else {
         hide_.start(kShownMs);
     }
+}
+
+void MessageBar::showOffer(const QString& text, const QString& action)
+{
+    setTextFormat(Qt::RichText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    setText(text.toHtmlEscaped() + QStringLiteral(" <a href=\"offer\">%1</a>").arg(action.toHtmlEscaped()));
+    show();
+    hide_.stop();
 }
 
 } // namespace editor

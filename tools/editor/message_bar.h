@@ -13,6 +13,11 @@ class MessageBar : public QLabel {
 public:
     explicit MessageBar(QWidget* parent = nullptr);
     void showProblem(const QString& text, bool lasting = false);
+    // A lasting message with one action to take, e.g. "Reload".
+    void showOffer(const QString& text, const QString& action);
+
+signals:
+    void offerTaken();
 
 private:
     QTimer hide_;

@@ -1,6 +1,7 @@
 #include "skin_sheet.h"
 
 #include "game_document.h"
+#include "game_names.h"
 #include "picture_import.h"
 #include "scroll_page.h"
 #include "thumbnail_loader.h"
@@ -63,7 +64,7 @@ SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidge
     grid->addWidget(new QLabel(tr("Background")), 1, 0);
     grid->addWidget(cell(kBackground), 1, 1);
     for (int b = 0; b < int(kButtons.size()); ++b) {
-        grid->addWidget(new QLabel(kButtons[b]), b + 2, 0);
+        grid->addWidget(new QLabel(buttonTitle(kButtons[b])), b + 2, 0);
         for (int look = 0; look < 3; ++look) grid->addWidget(cell(kButtons[b] + kLooks[look]), b + 2, look + 1);
     }
     grid->setColumnStretch(4, 1);
@@ -106,7 +107,7 @@ void SkinSheet::showThumbnail(Cell& cell)
 void SkinSheet::choose(const QString& key)
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, tr("Replace %1").arg(key), QString(),
+        this, tr("Replace %1").arg(skinKeyTitle(key)), QString(),
         tr("Pictures (%1)").arg(QStringLiteral("*.") + importableExtensions().join(QStringLiteral(" *."))));
     if (file.isEmpty()) return;
     if (const QString refusal = replace(key, file); !refusal.isEmpty()) emit refused(refusal);
@@ -127,7 +128,9 @@ QString SkinSheet::replace(const QString& key, const QString& file)
     } else if (const QString failure = build_catalogue::convertToTileJpeg(file, target); !failure.isEmpty()) {
         return tr("%1 cannot be read as a picture: %2").arg(file, failure);
     }
-    return document_->setValue(QStringLiteral("Main"), key, QStringLiteral("Pictures\\Skin\\") + name);
+    document_->adoptPicture(target);
+    return document_->setValue(QStringLiteral("Main"), key, QStringLiteral("Pictures\\Skin\\") + name,
+                               tr("Replace %1").arg(skinKeyTitle(key)));
 }
 
 } // namespace editor

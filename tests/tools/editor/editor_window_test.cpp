@@ -7,6 +7,8 @@
 #include "editor/editor_window.h"
 #include "editor/findings_panel.h"
 #include "editor/game_document.h"
+#include "editor/item_grid_model.h"
+#include "editor/thumbnail_loader.h"
 #include "editor/message_bar.h"
 
 #include "platform/cp1251.h"
@@ -16,10 +18,13 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -47,11 +52,14 @@ void savePicture(const QString& path, Qt::GlobalColor colour)
 // Two categories; the second names a picture that is missing.
 struct WindowFixture : ::testing::Test {
     QTemporaryDir folder;
+    QTemporaryDir settings;
     EditorWindow window;
     QByteArray original;
 
     void SetUp() override
     {
+        // Recent folders go to a settings file of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         savePicture(folder.filePath("Pictures/red.jpg"), Qt::red);
         savePicture(folder.filePath("Pictures/green.jpg"), Qt::green);
         original = *platform::encodeCp1251(QStringLiteral(
@@ -172,26 +180,112 @@ TEST_F(WindowFixture, refusedRenameIsExplained)
     EXPECT_EQ(document().text().bytes(), original);
 }
 
-// The findings are the checker's; clicking the missing picture's finding shows
-// that picture.
-TEST_F(WindowFixture, findingsLeadToTheirPicture)
+// Clicking a finding selects what it is about: the missing picture, and the
+// category that is too small.
+TEST_F(WindowFixture, findingsLeadToWhatTheyAreAbout)
 {
     editor::FindingsPanel* panel = window.findingsPanel();
     panel->refreshNow();
-    const auto& findings = panel->findings();
-    const auto missing = std::find_if(findings.begin(), findings.end(), [](const check_ini::Finding& finding) {
-        return finding.message.contains(QLatin1String("gone.jpg"));
-    });
-    ASSERT_NE(missing, findings.end());
+    const auto& plain = panel->plain();
     auto* list = panel->findChild<QListWidget*>(QStringLiteral("findings"));
     ASSERT_NE(list, nullptr);
-    QListWidgetItem* item = list->item(int(missing - findings.begin()));
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    const auto click = [&](const QString& part) {
+        const auto found = std::find_if(plain.begin(), plain.end(),
+                                        [&](const editor::PlainFinding& finding) { return finding.text.contains(part); });
+        ASSERT_NE(found, plain.end()) << part.toStdString();
+        QListWidgetItem* item = list->item(int(found - plain.begin()));
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    };
 
+    click(QStringLiteral("\"Пропал\" in \"Category 2\""));
     EXPECT_EQ(window.categoryView()->currentIndex().row(), 1);
     EXPECT_EQ(window.pictureGrid()->currentIndex().row(), 0);
     EXPECT_EQ(window.tabs()->currentIndex(), 0);
+
+    click(QStringLiteral("Category \"Цвета\" has 2 pictures"));
+    EXPECT_EQ(window.categoryView()->currentIndex().row(), 0);
+}
+
+// Undo pressed while a field is still being typed in undoes that typing, and
+// not the edit before it.
+TEST_F(WindowFixture, undoWhileTypingUndoesTheTyping)
+{
+    ASSERT_EQ(document().renameCategory(1, QStringLiteral("Пропавшие")), QString());
+    window.tabs()->setCurrentIndex(1);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* info = window.findChild<QPlainTextEdit*>(QStringLiteral("Game1/Info"));
+    ASSERT_NE(info, nullptr);
+    info->setFocus();
+    QTest::keyClicks(info, QStringLiteral("New"));
+    ASSERT_EQ(QApplication::focusWidget(), info);
+
+    window.undoAction()->trigger();
+    EXPECT_EQ(document().catalogue()[1].name, QStringLiteral("Пропавшие"));
+    EXPECT_FALSE(document().text().value("Game1", "Info").has_value());
+    EXPECT_EQ(info->toPlainText(), QString());
+    window.redoAction()->trigger();
+    EXPECT_EQ(document().text().value("Game1", "Info"), QStringLiteral("New"));
+}
+
+// Typing alone is something to undo: the Undo button is there for it.
+TEST_F(WindowFixture, typingCanBeUndoneAtOnce)
+{
+    window.tabs()->setCurrentIndex(1);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* result = window.findChild<QLineEdit*>(QStringLiteral("Main/Result1"));
+    ASSERT_NE(result, nullptr);
+    result->setFocus();
+    EXPECT_FALSE(window.undoAction()->isEnabled());
+    QTest::keyClicks(result, QStringLiteral("Bravo"));
+    ASSERT_TRUE(window.undoAction()->isEnabled());
+    window.undoAction()->trigger();
+    EXPECT_EQ(result->text(), QString());
+    EXPECT_EQ(document().text().bytes(), original);
+}
+
+// Deleting a picture removes its row: the grid is not rebuilt, and the
+// picture chosen stays chosen.
+TEST_F(WindowFixture, deletingAPictureKeepsTheGrid)
+{
+    QListView* grid = window.pictureGrid();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QSignalSpy reset(grid->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(grid->model(), &QAbstractItemModel::rowsRemoved);
+    document().deleteItems(0, {0});
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(grid->currentIndex().data().toString(), QStringLiteral("Зелёный"));
+}
+
+// Portrait and landscape photos get thumbnails of one size, so their names
+// line up, also when their category is shown again.
+TEST(ItemGridModelTest, portraitAndLandscapeThumbnailsTakeTheSameRoom)
+{
+    QTemporaryDir folder;
+    QImage tall(60, 120, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    QImage wide(120, 60, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    QDir().mkpath(folder.filePath("Pictures"));
+    ASSERT_TRUE(tall.save(folder.filePath("Pictures/tall.jpg")));
+    ASSERT_TRUE(wide.save(folder.filePath("Pictures/wide.jpg")));
+    writeAll(folder.filePath("Game.ini"), "[Main]\r\nCategoryCount=1\r\n[Category]\r\nCategory1ItemsCount=2\r\n"
+                                          "[Category1]\r\nItem1File=Pictures\\tall.jpg\r\nItem1Name=Tall\r\n"
+                                          "Item2File=Pictures\\wide.jpg\r\nItem2Name=Wide\r\n");
+    GameDocument document;
+    ASSERT_EQ(document.open(folder.path()), QString());
+    editor::ThumbnailLoader thumbnails(QSize(64, 64));
+    editor::ItemGridModel model(&document, &thumbnails);
+    for (int shown = 0; shown < 2; ++shown) {
+        model.setCategory(0);
+        for (int row = 0; row < 2; ++row) model.data(model.index(row), Qt::DecorationRole);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnails.pending() == 0; }, 20000));
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(model.data(model.index(row), Qt::DecorationRole).value<QPixmap>().size(), QSize(64, 64)) << row;
+    }
 }
 
 // A folder that cannot be written opens for looking only: nothing can be
@@ -199,6 +293,8 @@ TEST_F(WindowFixture, findingsLeadToTheirPicture)
 TEST(EditorWindowTest, readOnlyFolderOpensForLookingOnly)
 {
     QTemporaryDir folder;
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     writeAll(folder.filePath("Game.ini"), "[Main]\r\nCategoryCount=1\r\n[Category]\r\nCategory1ItemsCount=0\r\n");
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QFile probe(folder.filePath("probe"));

@@ -9,6 +9,7 @@
 #include "platform/cp1251.h"
 #include "platform/ini_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -202,6 +203,45 @@ TEST(GameDocumentTest, savesByteForByteAndAsksBeforeOverwritingAChange)
     EXPECT_EQ(readAll(folder.path("Game.ini")), QByteArray("[Main]\r\nChanged=elsewhere\r\n"));
     EXPECT_EQ(folder.document.save(true, &error), GameDocument::SaveResult::Saved);
     EXPECT_EQ(readAll(folder.path("Game.ini")), folder.document.text().bytes());
+}
+
+// Pictures go into the category they were dropped on, even when an earlier
+// category is deleted while they are being converted.
+TEST(GameDocumentTest, importLandsInItsCategoryAfterCategoriesMove)
+{
+    Folder folder;
+    ASSERT_EQ(folder.document.addCategory(QStringLiteral("Птицы")), QString());
+    QTemporaryDir source;
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    ASSERT_TRUE(photo.save(source.filePath("owl.png")));
+
+    QSignalSpy finished(&folder.document, &GameDocument::importFinished);
+    const auto second = folder.document.catalogue()[1].items;
+    folder.document.importPictures({source.filePath("owl.png")}, 1, -1); // onto the second category
+    folder.document.deleteCategory(0); // before the import is done, on this thread
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_EQ(folder.document.catalogue().size(), 2u);
+    const auto& landed = folder.document.catalogue()[0].items;
+    ASSERT_EQ(landed.size(), second.size() + 1);
+    EXPECT_EQ(landed.back().name, QStringLiteral("owl"));
+    EXPECT_TRUE(folder.document.catalogue()[1].items.empty()) << "not into the category that moved up";
+}
+
+// A change made by another program is told as it happens, not only at the
+// save; the document's own save is no such change.
+TEST(GameDocumentTest, tellsOfAChangeMadeElsewhere)
+{
+    Folder folder;
+    QSignalSpy changed(&folder.document, &GameDocument::changedOnDisk);
+    folder.document.renameItem(0, 0, QStringLiteral("Кот"));
+    QString error;
+    ASSERT_EQ(folder.document.save(false, &error), GameDocument::SaveResult::Saved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+    writeAll(folder.path("Game.ini"), "[Main]\r\nChanged=elsewhere\r\n");
+    EXPECT_TRUE(changed.wait(10000));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 // A deleted item's picture leaves the folder at the save, only when nothing

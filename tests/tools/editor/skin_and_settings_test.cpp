@@ -105,4 +105,67 @@ TEST(GameSettingsPageTest, writesTheKeysForPlayingWithoutAMouse)
     EXPECT_FALSE(speak->isChecked());
 }
 
+// A skin look replaced and then undone leaves nothing behind in the folder
+// once saved.
+TEST(SkinSheetTest, anUndoneLookLeavesTheFolderAtTheSave)
+{
+    QTemporaryDir folder;
+    {
+        QFile ini(folder.filePath("Game.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Main]\r\nYesButton=Pictures\\old.bmp\r\n");
+    }
+    editor::GameDocument document;
+    ASSERT_EQ(document.open(folder.path()), QString());
+    editor::ThumbnailLoader thumbnails(QSize(64, 64));
+    editor::SkinSheet sheet(&document, &thumbnails);
+    QTemporaryDir source;
+    QImage picture(552, 122, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(source.filePath("yes.bmp")));
+
+    ASSERT_EQ(sheet.replace("YesButton", source.filePath("yes.bmp")), QString());
+    const QString copy = folder.filePath("Pictures/Skin/YesButton.bmp");
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    document.undoStack()->undo();
+    QString error;
+    ASSERT_EQ(document.save(false, &error), editor::GameDocument::SaveResult::Saved) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    document.undoStack()->redo(); // named again: back in the folder
+    EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
+// TextSize below 0 is a size in pixels, which the game honours: the field
+// shows it, other edits keep it, and a step changes it as it stands.
+// Steps of one field in a row are one undo step.
+TEST(GameSettingsPageTest, keepsANegativeTextSizeAndMergesSteps)
+{
+    QTemporaryDir folder;
+    const QByteArray original = "[Main]\r\nTextSize=-20\r\nResult1=A\r\n[Game1]\r\nRepeat=5\r\n";
+    {
+        QFile ini(folder.filePath("Game.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(original);
+    }
+    editor::GameDocument document;
+    ASSERT_EQ(document.open(folder.path()), QString());
+    editor::GameSettingsPage page(&document);
+    auto* size = page.findChild<QSpinBox*>("Main/TextSize");
+    auto* repeat = page.findChild<QSpinBox*>("Game1/Repeat");
+    ASSERT_TRUE(size && repeat);
+    EXPECT_EQ(size->value(), -20);
+
+    ASSERT_EQ(document.setValue("Main", "Result1", "B"), QString());
+    EXPECT_EQ(document.text().value("Main", "TextSize"), QStringLiteral("-20"));
+    size->stepUp();
+    EXPECT_EQ(document.text().value("Main", "TextSize"), QStringLiteral("-19"));
+
+    const int steps = document.undoStack()->count();
+    for (int i = 0; i < 3; ++i) repeat->stepUp();
+    EXPECT_EQ(document.text().value("Game1", "Repeat"), QStringLiteral("8"));
+    EXPECT_EQ(document.undoStack()->count(), steps + 1);
+    document.undoStack()->undo();
+    EXPECT_EQ(document.text().value("Game1", "Repeat"), QStringLiteral("5"));
+}
+
 } // namespace
