@@ -2,7 +2,7 @@
 // a near-miss key named, a UTF-8 line shown as it was meant.
 
 #include "editor/catalogue.h"
-#include "editor/ini_text.h"
+#include "catalogue/ini_text.h"
 #include "editor/plain_findings.h"
 
 #include "check_ini/ini_checker.h"
@@ -19,7 +19,7 @@ using editor::PlainFinding;
 std::vector<PlainFinding> plainFor(const QByteArray& bytes)
 {
     QTemporaryDir folder;
-    const editor::IniText text(bytes);
+    const catalogue::IniText text(bytes);
     return editor::plainFindings(check_ini::checkGameIni(bytes, folder.path()), editor::readCatalogue(text), bytes);
 }
 
