@@ -97,6 +97,13 @@ void checkPictures(const CheckInput& input, Findings& findings)
     for (const PictureKey& key : pictureKeys(input)) {
         const QString& written = key.entry->value;
         if (written.isEmpty()) continue; // reported with the missing keys
+        if (const std::optional<QString> cut = platform::partBeforeNul(written)) {
+            findings.push_back({Severity::Error, key.section, key.entry->key, key.entry->line,
+                                CheckerText::tr("\"%1\" holds a NUL byte: the game refuses the path (the system "
+                                                "would open \"%2\" instead)")
+                                    .arg(platform::withNulShown(written), *cut)});
+            continue;
+        }
         const LookedUp lookedUp = lookUp(written, input.workingFolder);
         const QString& resolved = lookedUp.path;
         if (lookedUp.caseMatch)
