@@ -203,8 +203,9 @@ Document Document::parse(const QByteArray& bytes)
     forEachLine(source.bytes, [&](const Line& line) {
         if (line.kind == Line::Kind::Section) {
             document.sections_.push_back(Section{texts.decode(line.name), line.number, {}});
-            document.firstByFoldedName_.tryEmplace(foldedName(document.sections_.back().name),
-                                                   document.sections_.size() - 1);
+            QString folded = foldedName(document.sections_.back().name);
+            if (!document.firstByFoldedName_.contains(folded))
+                document.firstByFoldedName_.insert(std::move(folded), document.sections_.size() - 1);
             document.sections_.back().entries.reserve(std::size_t(entryCounts[document.sections_.size() - 1]));
         } else if (line.kind == Line::Kind::Entry && !document.sections_.empty()) {
             // Keys before the first section belong to no section and are dropped.
