@@ -1,5 +1,5 @@
-// How reading a large catalogue grows: the checker on 1,000 and 16,000
-// categories, the editor opening 1,000 and 4,000 categories, renaming one
+// How reading a large catalogue grows, in CPU time: the checker on 1,000 and
+// 16,000 categories, the editor opening 1,000 and 4,000 categories, renaming one
 // picture and saving, and the checker's peak memory on a 200 MB Game.ini of
 // short lines. Reading that is linear in the file takes about 16 times as
 // long for 16 times the categories.
@@ -8,11 +8,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,15 +55,22 @@ QString gameFolder(QTemporaryDir& root, int categories)
     return folder;
 }
 
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// CPU time, which the machine's other load disturbs far less than the clock.
 template <typename Step>
 double bestOfMs(int runs, Step step)
 {
     double best = 1e30;
     for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = processCpuMs();
         step();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+        best = std::min(best, processCpuMs() - start);
     }
     return best;
 }

@@ -156,6 +156,11 @@ void checkEncoding(const CheckInput& input, Findings& findings)
     // After a UTF-8 byte-order mark the game reads the file as UTF-8.
     if (bytes.startsWith("\xEF\xBB\xBF")) return;
 
+    // NOTE: a whole file saved as UTF-8 would give a finding on every line;
+    // past this many the rest are counted in one line.
+    constexpr qint64 kMostListed = 100;
+    qint64 listed = 0;
+    qint64 untold = 0;
     PlacesInOrder places(input.ini);
     qint64 number = 1;
     for (qsizetype start = 0; start < bytes.size(); ++number) {
@@ -164,12 +169,21 @@ void checkEncoding(const CheckInput& input, Findings& findings)
         const Place* place = places.at(number);
         // Comments and other lines the game skips may hold any bytes.
         if (place && looksLikeUtf8Cyrillic(bytes.sliced(start, end - start))) {
-            findings.push_back({Severity::Error, place->section, place->key, number,
-                                CheckerText::tr("this text looks like UTF-8; save the file in Windows-1251 (the "
-                                                "game would show wrong letters)")});
+            if (listed++ < kMostListed) {
+                findings.push_back({Severity::Error, place->section, place->key, number,
+                                    CheckerText::tr("this text looks like UTF-8; save the file in Windows-1251 (the "
+                                                    "game would show wrong letters)")});
+            } else {
+                ++untold;
+            }
         }
         if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
         start = end + 1;
+    }
+    if (untold > 0) {
+        findings.push_back({Severity::Error, {}, {}, 0,
+                            CheckerText::tr("%1 more lines look like UTF-8 (not listed one by one); save the file "
+                                            "in Windows-1251").arg(untold)});
     }
 }
 
