@@ -566,6 +566,26 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
         <source>nothing is spoken: neither Speak nor SpeakNames is 1</source>
         <translation>ничего не озвучивается: ни Speak, ни SpeakNames не равны 1</translation>
     </message>
+    <message>
+        <source>the file is saved in %1, which the game cannot read: it finds none of the keys; save the file in Windows-1251</source>
+        <translation>файл сохранён в кодировке %1, которую игра не читает: она не найдёт ни одного ключа; сохраните файл в Windows-1251</translation>
+    </message>
+    <message>
+        <source>the file starts with two byte-order marks: the game reads the second as text at the start of the first line, which then does not mean what it says; save the file in Windows-1251</source>
+        <translation>файл начинается с двух меток порядка байтов: вторую игра читает как текст в начале первой строки, и та значит уже не то, что написано; сохраните файл в Windows-1251</translation>
+    </message>
+    <message>
+        <source>%1 more lines look like UTF-8 (not listed one by one); save the file in Windows-1251</source>
+        <translation>ещё строк, похожих на UTF-8: %1 (по отдельности не перечислены); сохраните файл в Windows-1251</translation>
+    </message>
+    <message>
+        <source>%1 more keys of this section are repeated or never read by the game (not listed one by one)</source>
+        <translation>ещё ключей этого раздела, повторённых или не читаемых игрой: %1 (по отдельности не перечислены)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a NUL byte: the game refuses the path (the system would open &quot;%2&quot; instead)</source>
+        <translation>в «%1» есть нулевой байт: игра не примет такой путь (система открыла бы вместо него «%2»)</translation>
+    </message>
 </context>
 <context>
     <name>GameArguments</name>
@@ -824,6 +844,18 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>the path names a drive of another computer; write it relative to the game folder, e.g. Pictures\Cat.jpg</source>
         <translation>путь указывает на диск другого компьютера; запишите его относительно папки с игрой, например Pictures\Cat.jpg</translation>
     </message>
+    <message>
+        <source>the path holds a NUL byte, which would open &quot;%1&quot; instead</source>
+        <translation>в пути есть нулевой байт, из-за которого открылся бы «%1»</translation>
+    </message>
+    <message>
+        <source>damaged %1 data: the header claims %2×%3 pixels, far more than %4 bytes can hold (the file is cut short or damaged)</source>
+        <translation>повреждённые данные %1: заголовок заявляет %2×%3 точек, намного больше, чем вмещают %4 байт (файл обрезан или испорчен)</translation>
+    </message>
+    <message>
+        <source>picture too large to show: %1×%2 pixels even at the smallest scale for a place of %3×%4</source>
+        <translation>картинка слишком велика для показа: %1×%2 точек даже в самом малом масштабе для места %3×%4</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -872,10 +904,6 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>%1 нельзя изменить</translation>
     </message>
     <message>
-        <source>cannot keep the previous file as %1</source>
-        <translation>не удалось сохранить прежний файл как %1</translation>
-    </message>
-    <message>
         <source>The game program picture-games was not found beside the editor.</source>
         <translation>Рядом с редактором не найдена программа игры picture-games.</translation>
     </message>
@@ -902,6 +930,18 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 не добавлен: %2</translation>
+    </message>
+    <message>
+        <source>Game.ini could not be saved: %1. Nothing was changed: Game.ini and Game.ini.bak are as they were.</source>
+        <translation>Не удалось сохранить Game.ini: %1. Ничего не изменено: Game.ini и Game.ini.bak остались прежними.</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation>тем временем его изменила другая программа</translation>
+    </message>
+    <message>
+        <source>Game.ini could not be saved: %1. Game.ini is as it was; Game.ini.bak now holds the same.</source>
+        <translation>Не удалось сохранить Game.ini: %1. Game.ini остался прежним; в Game.ini.bak теперь то же самое.</translation>
     </message>
 </context>
 <context>
