@@ -202,14 +202,15 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
 
     jpeg_start_decompress(&info);
     // A single-scan file is read as its rows are drawn. Once its bytes have
-    // run out, the rest of the band being drawn is finished and the rows
-    // below are given libjpeg's grey directly: padding a header's made-up
-    // height row by row would cost seconds.
+    // run out, the band being drawn and the one libjpeg may have read ahead
+    // are finished, and the rows below are given libjpeg's grey directly:
+    // padding a header's made-up height row by row would cost seconds.
     const bool readAsDrawn = !jpeg_has_multiple_scans(&info);
-    const JDIMENSION band = JDIMENSION(info.max_v_samp_factor * info.min_DCT_scaled_size);
-    while (info.output_scanline < info.output_height) {
-        if (readAsDrawn && session.dataRanOut && band > 0 && info.output_scanline % band == 0)
-            break;
+    const JDIMENSION band = JDIMENSION(std::max(1, info.max_v_samp_factor * info.min_DCT_scaled_size));
+    JDIMENSION stopAt = info.output_height;
+    while (info.output_scanline < stopAt) {
+        if (readAsDrawn && session.dataRanOut && stopAt == info.output_height)
+            stopAt = std::min(info.output_height, (info.output_scanline / band + 2) * band);
         const int y = int(info.output_scanline);
         auto* target = reinterpret_cast<QRgb*>(session.image.scanLine(y));
         JSAMPROW row = cmyk ? session.cmykRow.data() : reinterpret_cast<JSAMPROW>(target);
