@@ -121,7 +121,7 @@ std::optional<QString> partBeforeNul(const QString& written)
 
 QString withNulShown(const QString& written)
 {
-    return QString(written).replace(QChar(u'\0'), QLatin1String("\\0"));
+    return QString(written).replace(QChar(u'\0'), QLatin1String("<NUL>"));
 }
 
 bool namesWindowsDrive(const QString& written)

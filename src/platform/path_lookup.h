@@ -33,7 +33,8 @@ QString fileInFolder(const QString& folder, const QString& fileName);
 // ("Tile.bmp<NUL>.jpg") would open another file than the one written.
 std::optional<QString> partBeforeNul(const QString& written);
 
-// The path with each NUL character written as "\0", for messages.
+// The path with each NUL character written as "<NUL>", for messages ("\0"
+// would read as a folder in a Windows path).
 QString withNulShown(const QString& written);
 
 // True for a path that starts with a drive letter ("C:\Games\..."), which

@@ -62,7 +62,7 @@ TEST(HostilePictures, PathWithNulIsRefusedByName)
         platform::loadPicture(path, {8, 8});
         ADD_FAILURE() << "a path with a NUL byte was loaded";
     } catch (const platform::PictureLoadError& error) {
-        EXPECT_TRUE(error.message().contains(QLatin1String("Tile.bmp\\0.jpg"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QLatin1String("Tile.bmp<NUL>.jpg"))) << error.message().toStdString();
         EXPECT_TRUE(error.reason().contains(QLatin1String("NUL"))) << error.reason().toStdString();
     }
 }
