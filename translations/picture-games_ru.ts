@@ -932,16 +932,16 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>%1 не добавлен: %2</translation>
     </message>
     <message>
-        <source>Game.ini could not be saved: %1. Nothing was changed: Game.ini and Game.ini.bak are as they were.</source>
-        <translation>Не удалось сохранить Game.ini: %1. Ничего не изменено: Game.ini и Game.ini.bak остались прежними.</translation>
+        <source>%1; nothing was changed: Game.ini and Game.ini.bak are as they were</source>
+        <translation>%1; ничего не изменено: Game.ini и Game.ini.bak остались прежними</translation>
     </message>
     <message>
         <source>another program changed it meanwhile</source>
         <translation>тем временем его изменила другая программа</translation>
     </message>
     <message>
-        <source>Game.ini could not be saved: %1. Game.ini is as it was; Game.ini.bak now holds the same.</source>
-        <translation>Не удалось сохранить Game.ini: %1. Game.ini остался прежним; в Game.ini.bak теперь то же самое.</translation>
+        <source>%1; Game.ini is as it was, and Game.ini.bak now holds the same</source>
+        <translation>%1; Game.ini остался прежним, а в Game.ini.bak теперь то же самое</translation>
     </message>
 </context>
 <context>

@@ -91,8 +91,8 @@ GameIniFile::WriteResult GameIniFile::write(const QByteArray& bytes, Conflict co
         return result;
     }
     auto nothingChanged = [&](const QString& reason) {
-        result.failure = QCoreApplication::translate("editor", "Game.ini could not be saved: %1. Nothing was "
-                                                               "changed: Game.ini and Game.ini.bak are as they were.")
+        result.failure = QCoreApplication::translate("editor", "%1; nothing was changed: Game.ini and Game.ini.bak "
+                                                               "are as they were")
                              .arg(reason);
         return result;
     };
@@ -122,8 +122,8 @@ GameIniFile::WriteResult GameIniFile::write(const QByteArray& bytes, Conflict co
         if (const QString reason = commit(backup); !reason.isEmpty()) return nothingChanged(reason);
     }
     if (const QString reason = commit(ini); !reason.isEmpty()) {
-        result.failure = QCoreApplication::translate("editor", "Game.ini could not be saved: %1. Game.ini is as it "
-                                                               "was; Game.ini.bak now holds the same.")
+        result.failure = QCoreApplication::translate("editor", "%1; Game.ini is as it was, and Game.ini.bak now "
+                                                               "holds the same")
                              .arg(reason);
         return result;
     }
