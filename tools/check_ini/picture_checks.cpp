@@ -92,7 +92,8 @@ QString caseMessage(const QString& written, const platform::CaseMatch& match, co
 
 void checkPictures(const CheckInput& input, Findings& findings)
 {
-    // Many keys may name one file; each file is loaded once.
+    // Many keys may name one file; each path is looked up and each file loaded once.
+    std::map<QString, LookedUp> lookups;  // path as written -> the file it names
     std::map<QString, QString> failures; // resolved path -> reason, empty when it loads
     for (const PictureKey& key : pictureKeys(input)) {
         const QString& written = key.entry->value;
@@ -104,7 +105,9 @@ void checkPictures(const CheckInput& input, Findings& findings)
                                     .arg(platform::withNulShown(written), *cut)});
             continue;
         }
-        const LookedUp lookedUp = lookUp(written, input.workingFolder);
+        auto lookup = lookups.find(written);
+        if (lookup == lookups.end()) lookup = lookups.emplace(written, lookUp(written, input.workingFolder)).first;
+        const LookedUp& lookedUp = lookup->second;
         const QString& resolved = lookedUp.path;
         if (lookedUp.caseMatch)
             findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line,
