@@ -68,18 +68,26 @@ fuzz)
     formats=("$@")
     (( ${#formats[@]} )) || formats=("${formats_all[@]}")
     build
+    status=0
     for format in "${formats[@]}"; do
         work="$build_dir/corpus/$format"
         crashes="$build_dir/crashes/$format"
         mkdir -p "$work" "$crashes"
         mapfile -t seeds < <(seed_dirs "$format")
         echo "fuzz_$format: fuzzing for $seconds s"
-        "$build_dir/fuzz_$format" "$work" "${seeds[@]}" -max_total_time="$seconds" \
-            -rss_limit_mb=2048 -timeout=20 -max_len=262144 -artifact_prefix="$crashes/" \
-            -print_final_stats=1 > "$build_dir/fuzz_$format.log" 2>&1 || true
+        # libFuzzer exits non-zero when the target crashes, leaks, times out or
+        # runs out of memory; every other target is still fuzzed, and the run
+        # as a whole fails.
+        if ! "$build_dir/fuzz_$format" "$work" "${seeds[@]}" -max_total_time="$seconds" \
+                -rss_limit_mb=2048 -timeout=20 -max_len=262144 -artifact_prefix="$crashes/" \
+                -print_final_stats=1 > "$build_dir/fuzz_$format.log" 2>&1; then
+            echo "fuzz_$format: FOUND A FAULT, see $build_dir/fuzz_$format.log and $crashes"
+            status=1
+        fi
         grep -E 'stat::number_of_executed_units|stat::new_units_added' "$build_dir/fuzz_$format.log" || true
         ls "$crashes"
     done
+    exit $status
     ;;
 *)
     echo "usage: bash fuzz/run.sh replay | fuzz SECONDS [format...]" >&2

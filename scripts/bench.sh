@@ -3,8 +3,10 @@
 # (player_bench), idle timers and paints (idle_bench), memory over 200 boards
 # (memory_run) and start-up under Xvfb against a bare Qt window
 # (startup_probe), and the catalogue editor opening 1,000 photos
-# (editor_open_bench). Each figure is printed beside a baseline measured in the
-# same run. The machine is shared, so repeat a run before trusting a change.
+# (editor_open_bench), hostile pictures against a sound photo
+# (hostile_files_bench) and large catalogues in the checker and the editor
+# (catalogue_scaling_bench). Each figure is printed beside a baseline measured
+# in the same run. The machine is shared, so repeat a run before trusting a change.
 # Builds into build-perf/ (Release). Extra arguments go to player_bench, e.g.
 #   scripts/bench.sh --benchmark_filter=BoardChange
 set -euo pipefail
@@ -12,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-perf"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target demo game player_bench idle_bench memory_run bare_window startup_probe \
-  editor_open_bench
+  editor_open_bench hostile_files_bench catalogue_scaling_bench
 
 echo "== hover, repaint, board change"
 "$build/bench/player_bench" "$@" | sed -n '/^Medians/,$p'
@@ -27,3 +29,9 @@ PG_XVFB_SCREEN=1920x1080x24 "$root/tests/window/run_under_xvfb.sh" "$build/bench
 
 echo "== catalogue editor: 1,000 photos"
 "$build/bench/editor_open_bench" | sed -n '/^Medians/,$p'
+
+echo "== hostile pictures: CPU and memory beside a sound photo"
+"$build/bench/hostile_files_bench"
+
+echo "== large catalogues: checker and editor, 1,000 against 16,000 and 4,000 categories"
+"$build/bench/catalogue_scaling_bench"

@@ -157,7 +157,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>Odd one out</source>
-        <translation>Что лишнее?</translation>
+        <translation>Четвёртый лишний</translation>
     </message>
     <message>
         <source>%1 needs at least 3 pictures in every category; category %2 has %3</source>
@@ -165,7 +165,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>What changed</source>
-        <translation>Что изменилось?</translation>
+        <translation>Что изменилось</translation>
     </message>
 </context>
 <context>
@@ -288,11 +288,11 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>odd one out</source>
-        <translation>что лишнее?</translation>
+        <translation>четвёртый лишний</translation>
     </message>
     <message>
         <source>what changed</source>
-        <translation>что изменилось?</translation>
+        <translation>что изменилось</translation>
     </message>
     <message numerus="yes">
         <source>game %1 (%2) needs at least %n categories; the catalogue has %3, so the game shows an error message instead of a board</source>
@@ -332,7 +332,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>game 3 (odd one out) needs at least 3 items in every category; category %1 has %2, so the game shows an error message</source>
-        <translation>для игры 3 («что лишнее?») в каждой категории нужно хотя бы 3 картинки, а в категории %1 их %2, поэтому игра покажет сообщение об ошибке</translation>
+        <translation>для игры 3 («четвёртый лишний») в каждой категории нужно хотя бы 3 картинки, а в категории %1 их %2, поэтому игра покажет сообщение об ошибке</translation>
     </message>
     <message>
         <source>is %1, below 1: a play never ends by its tasks (the first wrong click ends it, a right one first makes it endless)</source>
@@ -579,6 +579,26 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     <message>
         <source>scanning leaves Close out</source>
         <translation>сканирование пропускает кнопку выхода</translation>
+    </message>
+    <message>
+        <source>the file is saved in %1, which the game cannot read: it finds none of the keys; save the file in Windows-1251</source>
+        <translation>файл сохранён в кодировке %1, которую игра не читает: она не найдёт ни одного ключа; сохраните файл в Windows-1251</translation>
+    </message>
+    <message>
+        <source>the file starts with two byte-order marks: the game reads the second as text at the start of the first line, which then does not mean what it says; save the file in Windows-1251</source>
+        <translation>файл начинается с двух меток порядка байтов: вторую игра читает как текст в начале первой строки, и та значит уже не то, что написано; сохраните файл в Windows-1251</translation>
+    </message>
+    <message>
+        <source>%1 more lines look like UTF-8 (not listed one by one); save the file in Windows-1251</source>
+        <translation>ещё строк, похожих на UTF-8: %1 (по отдельности не перечислены); сохраните файл в Windows-1251</translation>
+    </message>
+    <message>
+        <source>%1 more keys of this section are repeated or never read by the game (not listed one by one)</source>
+        <translation>ещё ключей этого раздела, повторённых или не читаемых игрой: %1 (по отдельности не перечислены)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a NUL byte: the game refuses the path (the system would open &quot;%2&quot; instead)</source>
+        <translation>в «%1» есть нулевой байт: игра не примет такой путь (система открыла бы вместо него «%2»)</translation>
     </message>
 </context>
 <context>
@@ -881,6 +901,18 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>the path names a drive of another computer; write it relative to the game folder, e.g. Pictures\Cat.jpg</source>
         <translation>путь указывает на диск другого компьютера; запишите его относительно папки с игрой, например Pictures\Cat.jpg</translation>
     </message>
+    <message>
+        <source>the path holds a NUL byte, which would open &quot;%1&quot; instead</source>
+        <translation>в пути есть нулевой байт, из-за которого открылся бы «%1»</translation>
+    </message>
+    <message>
+        <source>damaged %1 data: the header claims %2×%3 pixels, far more than %4 bytes can hold (the file is cut short or damaged)</source>
+        <translation>повреждённые данные %1: заголовок заявляет %2×%3 точек, намного больше, чем вмещают %4 байт (файл обрезан или испорчен)</translation>
+    </message>
+    <message>
+        <source>picture too large to show: %1×%2 pixels even at the smallest scale for a place of %3×%4</source>
+        <translation>картинка слишком велика для показа: %1×%2 точек даже в самом малом масштабе для места %3×%4</translation>
+    </message>
 </context>
 <context>
     <name>PlainWords</name>
@@ -1070,10 +1102,6 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>%1 нельзя изменить</translation>
     </message>
     <message>
-        <source>cannot keep the previous file as %1</source>
-        <translation>не удалось сохранить прежний файл как %1</translation>
-    </message>
-    <message>
         <source>The game program picture-games was not found beside the editor.</source>
         <translation>Рядом с редактором не найдена программа игры picture-games.</translation>
     </message>
@@ -1100,6 +1128,18 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 не добавлен: %2</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed: Game.ini and Game.ini.bak are as they were</source>
+        <translation>%1; ничего не изменено: Game.ini и Game.ini.bak остались прежними</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation>тем временем его изменила другая программа</translation>
+    </message>
+    <message>
+        <source>%1; Game.ini is as it was, and Game.ini.bak now holds the same</source>
+        <translation>%1; Game.ini остался прежним, а в Game.ini.bak теперь то же самое</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "platform/cp1251.h"
 #include "platform/ini_file.h"
 
+#include <QSet>
+
 namespace catalogue {
 namespace {
 
@@ -204,6 +206,30 @@ std::optional<QString> IniText::commentValue(const QString& section, const QStri
         if (const auto text = commentAfterTag(lines_[i].text, tag.toLatin1())) return decode(*text);
     }
     return std::nullopt;
+}
+
+QHash<QString, QString> IniText::commentValues(const QString& tag) const
+{
+    QHash<QString, QString> values;
+    QSet<QString> seen;
+    QString current;
+    bool looking = false; // in the first section of its name, its comment not yet found
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        QByteArray name;
+        QByteArray text = lines_[i].text;
+        if (i == 0 && utf8_) text = text.sliced(kUtf8Mark.size());
+        if (kindOf(text, &name) == Kind::Section) {
+            current = decode(name).toCaseFolded();
+            looking = !seen.contains(current);
+            seen.insert(current);
+        } else if (looking) {
+            if (const auto value = commentAfterTag(lines_[i].text, tag.toLatin1())) {
+                values.insert(current, decode(*value));
+                looking = false;
+            }
+        }
+    }
+    return values;
 }
 
 bool IniText::setCommentValue(const QString& section, const QString& tag, const QString& value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // what only the editor reads (a category's name), invisible to the game.
     std::optional<QString> commentValue(const QString& section, const QString& tag) const;
     bool setCommentValue(const QString& section, const QString& tag, const QString& value);
+    // commentValue() of every section the game reads, in one pass over the
+    // lines, by the section's name case-folded (QString::toCaseFolded()).
+    QHash<QString, QString> commentValues(const QString& tag) const;
 
 private:
     struct Line {

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QFile>
+#include <QHash>
 
 #include <limits>
 
@@ -65,10 +66,10 @@ struct Line {
     Kind kind = Kind::Other;
     QByteArrayView name;     // section name or key, trimmed
     QByteArrayView rawValue; // everything after the first '=' of an entry
-    int number = 0;          // 1-based
+    qint64 number = 0;       // 1-based; a file of more than 2^31 lines is only a matter of bytes
 };
 
-Line classify(QByteArrayView text, int number)
+Line classify(QByteArrayView text, qint64 number)
 {
     Line line;
     line.number = number;
@@ -94,7 +95,7 @@ void forEachLine(QByteArrayView bytes, Visit&& visit)
 {
     const qsizetype size = bytes.size();
     qsizetype start = 0;
-    int number = 1;
+    qint64 number = 1;
     while (start <= size) {
         qsizetype end = start;
         while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
@@ -107,6 +108,61 @@ void forEachLine(QByteArrayView bytes, Visit&& visit)
 }
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The name with each character folded as sameName() folds it, so that two
+// names are the same exactly when their folded forms are equal.
+QString foldedName(const QString& name)
+{
+    QString folded;
+    folded.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            const char32_t point = QChar::toCaseFolded(QChar::surrogateToUcs4(c, name[i + 1]));
+            folded += QString::fromUcs4(&point, 1);
+            ++i;
+        } else {
+            folded += c.toCaseFolded();
+        }
+    }
+    return folded;
+}
+
+// Short names and values repeat from section to section ("Item1File", "8"):
+// one shared copy of each keeps a large file's memory near its size. The
+// table is bounded, so a file of distinct texts costs it nothing more.
+class ShortTexts {
+public:
+    explicit ShortTexts(const Source& source) : source_(source) {}
+
+    QString decode(QByteArrayView raw)
+    {
+        if (raw.size() > kLongest) return source_.decode(raw);
+        const QByteArray bytes = QByteArray::fromRawData(raw.data(), raw.size());
+        if (const auto known = known_.constFind(bytes); known != known_.cend()) return *known;
+        QString text = source_.decode(raw);
+        if (known_.size() < kMostTexts) known_.insert(QByteArray(raw.data(), raw.size()), text);
+        return text;
+    }
+
+    // The value of an entry as the profile API returns it.
+    QString value(QByteArrayView raw)
+    {
+        if (trimBlanks(raw).size() > kLongest) return source_.value(raw);
+        const QByteArray bytes = QByteArray::fromRawData(raw.data(), raw.size());
+        if (const auto known = values_.constFind(bytes); known != values_.cend()) return *known;
+        QString text = source_.value(raw);
+        if (values_.size() < kMostTexts) values_.insert(QByteArray(raw.data(), raw.size()), text);
+        return text;
+    }
+
+private:
+    static constexpr qsizetype kLongest = 24;
+    static constexpr qsizetype kMostTexts = 8192;
+    const Source& source_;
+    QHash<QByteArray, QString> known_;
+    QHash<QByteArray, QString> values_;
+};
 
 } // namespace
 
@@ -132,29 +188,48 @@ std::optional<Document> Document::readOnTheSide(const QString& path)
 Document Document::parse(const QByteArray& bytes)
 {
     const Source source(bytes);
+    // A first pass counts the entries of each section, so that every list is
+    // allocated once at its size: a large file costs no doubling slack.
+    std::vector<qsizetype> entryCounts;
+    forEachLine(source.bytes, [&](const Line& line) {
+        if (line.kind == Line::Kind::Section) entryCounts.push_back(0);
+        else if (line.kind == Line::Kind::Entry && !entryCounts.empty()) ++entryCounts.back();
+        return true;
+    });
+
     Document document;
+    document.sections_.reserve(entryCounts.size());
+    ShortTexts texts(source);
     forEachLine(source.bytes, [&](const Line& line) {
         if (line.kind == Line::Kind::Section) {
-            document.sections_.push_back(Section{source.decode(line.name), line.number, {}});
+            document.sections_.push_back(Section{texts.decode(line.name), line.number, {}});
+            QString folded = foldedName(document.sections_.back().name);
+            if (!document.firstByFoldedName_.contains(folded))
+                document.firstByFoldedName_.insert(std::move(folded), document.sections_.size() - 1);
+            document.sections_.back().entries.reserve(std::size_t(entryCounts[document.sections_.size() - 1]));
         } else if (line.kind == Line::Kind::Entry && !document.sections_.empty()) {
             // Keys before the first section belong to no section and are dropped.
             document.sections_.back().entries.push_back(
-                Entry{source.decode(line.name), source.value(line.rawValue), line.number});
+                Entry{texts.decode(line.name), texts.value(line.rawValue), line.number});
         }
         return true;
     });
     return document;
 }
 
+const Section* Document::firstSection(const QString& name) const
+{
+    const auto found = firstByFoldedName_.constFind(foldedName(name));
+    return found == firstByFoldedName_.cend() ? nullptr : &sections_[*found];
+}
+
 std::optional<QString> Document::value(const QString& section, const QString& key) const
 {
-    for (const Section& candidate : sections_) {
-        if (!sameName(candidate.name, section)) continue;
-        // Only the first section of a name is searched.
-        for (const Entry& entry : candidate.entries) {
-            if (sameName(entry.key, key)) return entry.value;
-        }
-        return std::nullopt;
+    // Only the first section of a name is searched.
+    const Section* found = firstSection(section);
+    if (!found) return std::nullopt;
+    for (const Entry& entry : found->entries) {
+        if (sameName(entry.key, key)) return entry.value;
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -15,12 +16,12 @@ namespace platform::ini {
 struct Entry {
     QString key;
     QString value;
-    int line = 0; // 1-based line number in the file
+    qint64 line = 0; // 1-based line number in the file
 };
 
 struct Section {
     QString name;
-    int line = 0;
+    qint64 line = 0;
     std::vector<Entry> entries; // in file order, duplicates kept
 };
 
@@ -37,10 +38,15 @@ public:
     static std::optional<Document> readOnTheSide(const QString& path);
 
     const std::vector<Section>& sections() const { return sections_; }
+    // The first section of a name, the only one the profile API searches;
+    // nullptr when there is none. Found through an index, so reading a
+    // catalogue of many sections costs no more than the sections themselves.
+    const Section* firstSection(const QString& name) const;
     std::optional<QString> value(const QString& section, const QString& key) const;
 
 private:
     std::vector<Section> sections_;
+    QHash<QString, std::size_t> firstByFoldedName_; // index into sections_
 };
 
 // The name of the section a line opens, or nullopt when it opens none. A line

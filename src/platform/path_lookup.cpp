@@ -111,6 +111,19 @@ QString fileInFolder(const QString& folder, const QString& fileName)
     return match ? match->path : path;
 }
 
+std::optional<QString> partBeforeNul(const QString& written)
+{
+    const qsizetype nul = written.indexOf(QChar(u'\0'));
+    if (nul < 0)
+        return std::nullopt;
+    return written.left(nul);
+}
+
+QString withNulShown(const QString& written)
+{
+    return QString(written).replace(QChar(u'\0'), QLatin1String("<NUL>"));
+}
+
 bool namesWindowsDrive(const QString& written)
 {
     static const QRegularExpression drive(QStringLiteral("^\\s*[A-Za-z]:"));

@@ -28,6 +28,15 @@ std::optional<CaseMatch> findIgnoringCase(const QString& absolutePath);
 // is not spelt exactly so; the exact spelling when neither exists.
 QString fileInFolder(const QString& folder, const QString& fileName);
 
+// The part of a path before its first NUL character, or nullopt when it holds
+// none. The system takes a NUL as the end of a path, so a path holding one
+// ("Tile.bmp<NUL>.jpg") would open another file than the one written.
+std::optional<QString> partBeforeNul(const QString& written);
+
+// The path with each NUL character written as "<NUL>", for messages ("\0"
+// would read as a folder in a Windows path).
+QString withNulShown(const QString& written);
+
 // True for a path that starts with a drive letter ("C:\Games\..."), which
 // names a place on another computer and can never be found here.
 bool namesWindowsDrive(const QString& written);

@@ -83,6 +83,9 @@ PictureFile locatePictureFile(const QString& path)
 {
     if (path.trimmed().isEmpty())
         throw PictureLoadError(path, PictureText::tr("no picture file named"));
+    if (const std::optional<QString> cut = partBeforeNul(path))
+        throw PictureLoadError(withNulShown(path), PictureText::tr("the path holds a NUL byte, which would open "
+                                                                   "\"%1\" instead").arg(*cut));
 
     PictureFile file;
     file.path = path;

@@ -136,7 +136,7 @@ TEST(GameIniFileTest, savesWithBackupAndNoticesChangesOnDisk)
     EXPECT_EQ(file.writeRefusal(), QString());
     EXPECT_FALSE(file.changedOnDisk());
 
-    ASSERT_EQ(file.write("[Main]\r\nA=2\r\n"), QString());
+    ASSERT_TRUE(file.write("[Main]\r\nA=2\r\n", editor::GameIniFile::Conflict::Refuse).written());
     EXPECT_EQ(readAll(path), QByteArray("[Main]\r\nA=2\r\n"));
     EXPECT_EQ(readAll(path + ".bak"), QByteArray("[Main]\r\nA=1\r\n"));
     EXPECT_FALSE(file.changedOnDisk());

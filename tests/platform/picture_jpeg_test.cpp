@@ -288,7 +288,8 @@ TEST(PictureJpeg, DamagedFilesFailWithLibjpegsMessage)
 }
 
 // A header claiming 12000×12000 is refused at full size, naming the limit,
-// but shown as a tile it decodes at 1/8 (1500×1500), within the limit.
+// but shown as a tile it decodes at 1/8 (1500×1500), within the limit. (The
+// file is padded to a size that could hold such a picture.)
 TEST(PictureJpeg, OneHundredMegapixelLimitAppliesAfterScaling)
 {
     QByteArray jpeg = encodeWithQt(quadrants({64, 64}));
@@ -296,6 +297,7 @@ TEST(PictureJpeg, OneHundredMegapixelLimitAppliesAfterScaling)
     ASSERT_GT(frame, 0);
     const char dimensions[] = {char(12000 >> 8), char(12000 & 0xff), char(12000 >> 8), char(12000 & 0xff)};
     jpeg.replace(frame + 5, 4, QByteArray(dimensions, 4));
+    jpeg += QByteArray(12000 * 12000 / 256, '\0');
     try {
         decodeJpeg(jpeg, {});
         ADD_FAILURE() << "a 144-megapixel picture was decoded";

@@ -9,10 +9,7 @@ bool sameName(const QString& a, const QString& b)
 
 const platform::ini::Section* firstSection(const platform::ini::Document& ini, const QString& name)
 {
-    for (const platform::ini::Section& section : ini.sections()) {
-        if (sameName(section.name, name)) return &section;
-    }
-    return nullptr;
+    return ini.firstSection(name);
 }
 
 const platform::ini::Entry* readEntry(const platform::ini::Document& ini, const QString& section, const QString& key)

@@ -69,20 +69,38 @@ QString unreadSectionReason(const CheckInput& input, const Section& section)
     return {};
 }
 
+// NOTE: a damaged or generated file can repeat a key millions of times; past
+// this many findings in one section the rest are counted in one line.
+constexpr qint64 kMostKeyFindingsPerSection = 100;
+
 void checkKeys(const CheckInput& input, const Section& section, Findings& findings)
 {
     std::map<QString, const Entry*> firstOfKey; // lower-case key -> entry the game reads
+    qint64 reported = 0;
+    qint64 untold = 0;
     for (const Entry& entry : section.entries) {
         const auto [first, isFirst] = firstOfKey.emplace(entry.key.toLower(), &entry);
-        if (!isFirst) {
-            findings.push_back({Severity::Warning, section.name, entry.key, entry.line,
-                                CheckerText::tr("appears again; the game reads only the first one, at line %1, so "
-                                                "this value is never read")
-                                    .arg(first->second->line)});
+        const QString reason = isFirst ? unreadKeyReason(input, section, entry) : QString();
+        if (isFirst && reason.isEmpty()) continue;
+        if (reported == kMostKeyFindingsPerSection) {
+            ++untold;
             continue;
         }
-        const QString reason = unreadKeyReason(input, section, entry);
-        if (!reason.isEmpty()) findings.push_back({Severity::Note, section.name, entry.key, entry.line, reason});
+        ++reported;
+        if (isFirst) {
+            findings.push_back({Severity::Note, section.name, entry.key, entry.line, reason});
+            continue;
+        }
+        findings.push_back({Severity::Warning, section.name, entry.key, entry.line,
+                            CheckerText::tr("appears again; the game reads only the first one, at line %1, so "
+                                            "this value is never read")
+                                .arg(first->second->line)});
+    }
+    if (untold > 0) {
+        findings.push_back({Severity::Warning, section.name, {}, section.line,
+                            CheckerText::tr("%1 more keys of this section are repeated or never read by the game "
+                                            "(not listed one by one)")
+                                .arg(untold)});
     }
 }
 

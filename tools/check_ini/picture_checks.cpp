@@ -92,12 +92,22 @@ QString caseMessage(const QString& written, const platform::CaseMatch& match, co
 
 void checkPictures(const CheckInput& input, Findings& findings)
 {
-    // Many keys may name one file; each file is loaded once.
+    // Many keys may name one file; each path is looked up and each file loaded once.
+    std::map<QString, LookedUp> lookups;  // path as written -> the file it names
     std::map<QString, QString> failures; // resolved path -> reason, empty when it loads
     for (const PictureKey& key : pictureKeys(input)) {
         const QString& written = key.entry->value;
         if (written.isEmpty()) continue; // reported with the missing keys
-        const LookedUp lookedUp = lookUp(written, input.workingFolder);
+        if (const std::optional<QString> cut = platform::partBeforeNul(written)) {
+            findings.push_back({Severity::Error, key.section, key.entry->key, key.entry->line,
+                                CheckerText::tr("\"%1\" holds a NUL byte: the game refuses the path (the system "
+                                                "would open \"%2\" instead)")
+                                    .arg(platform::withNulShown(written), *cut)});
+            continue;
+        }
+        auto lookup = lookups.find(written);
+        if (lookup == lookups.end()) lookup = lookups.emplace(written, lookUp(written, input.workingFolder)).first;
+        const LookedUp& lookedUp = lookup->second;
         const QString& resolved = lookedUp.path;
         if (lookedUp.caseMatch)
             findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line,

@@ -39,13 +39,11 @@ int highestNumber(const QStringList& names, const QString& pattern)
 
 QStringList keysOf(const Document& ini, const QString& section)
 {
-    for (const auto& candidate : ini.sections()) {
-        if (candidate.name.compare(section, Qt::CaseInsensitive) != 0) continue;
-        QStringList keys;
-        for (const auto& entry : candidate.entries) keys << entry.key;
-        return keys;
-    }
-    return {};
+    const platform::ini::Section* found = ini.firstSection(section);
+    if (!found) return {};
+    QStringList keys;
+    for (const auto& entry : found->entries) keys << entry.key;
+    return keys;
 }
 
 } // namespace
@@ -65,10 +63,11 @@ Catalogue readCatalogue(const IniText& text)
     const int count = std::min(integerOr0(ini.value(kMain, rules::keys::kCategoryCount)), present);
 
     Catalogue catalogue(count);
+    const QHash<QString, QString> names = text.commentValues(QLatin1String(kCategoryNameTag));
     for (int c = 1; c <= count; ++c) {
         CatalogueCategory& category = catalogue[c - 1];
         const QString section = categorySection(c);
-        category.name = text.commentValue(section, kCategoryNameTag).value_or(QString());
+        category.name = names.value(section.toCaseFolded());
         const int itemsPresent = highestNumber(keysOf(ini, section), QStringLiteral("^Item([1-9][0-9]{0,5})(?:File|Name)$"));
         const int items = std::min(integerOr0(ini.value(kCategory, countKey(c))), itemsPresent);
         for (int i = 1; i <= items; ++i) {

@@ -399,9 +399,11 @@ GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
         *error = refusal;
         return SaveResult::Failed;
     }
-    if (!overwrite && file_->changedOnDisk()) return SaveResult::ChangedOnDisk;
-    if (QString failure = file_->write(text_.bytes()); !failure.isEmpty()) {
-        *error = failure;
+    const GameIniFile::WriteResult written =
+        file_->write(text_.bytes(), overwrite ? GameIniFile::Conflict::Overwrite : GameIniFile::Conflict::Refuse);
+    if (written.changedOnDisk) return SaveResult::ChangedOnDisk;
+    if (!written.written()) {
+        *error = written.failure;
         return SaveResult::Failed;
     }
     removeUnnamedPictures(saved_);

@@ -27,9 +27,17 @@ public:
     // True when the file no longer holds what was read or saved (a time
     // stamp alone misses a change within its resolution; the file is small).
     bool changedOnDisk() const;
+    enum class Conflict { Refuse, Overwrite };
+    struct WriteResult {
+        bool changedOnDisk = false; // refused: someone else changed the file (Conflict::Refuse)
+        QString failure;            // why nothing was written; empty on success
+        bool written() const { return !changedOnDisk && failure.isEmpty(); }
+    };
     // Keeps the old file as Game.ini.bak and writes `bytes` in its place.
-    // Returns an empty text on success, otherwise why not.
-    QString write(const QByteArray& bytes);
+    // Both are written to temporary files first and renamed into place only
+    // when both are complete, so a full disk changes neither file. The check
+    // for a change by someone else is made again right before the renames.
+    WriteResult write(const QByteArray& bytes, Conflict conflict);
 
 private:
     // nullopt for a missing file.

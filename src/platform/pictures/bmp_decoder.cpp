@@ -16,21 +16,28 @@ constexpr qint64 kFileHeaderBytes = 14;
 constexpr quint32 kCoreHeaderBytes = 12;
 
 // Qt's BMP reader does not tell the size before decoding, so the header is
-// read here to refuse a picture too large before Qt allocates it.
+// read here to refuse a picture too large, or far larger than the file can
+// hold, before Qt allocates it.
 void requireDeclaredSizeWithinBudget(const QByteArray& bytes)
 {
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     if (bytes.size() < kFileHeaderBytes + 4)
         return; // Qt reports the short file.
     const quint32 headerBytes = qFromLittleEndian<quint32>(data + kFileHeaderBytes);
+    qint64 width = 0, height = 0;
     if (headerBytes == kCoreHeaderBytes && bytes.size() >= kFileHeaderBytes + 8) {
-        requirePixelBudget(qFromLittleEndian<quint16>(data + 18), qFromLittleEndian<quint16>(data + 20));
+        width = qFromLittleEndian<quint16>(data + 18);
+        height = qFromLittleEndian<quint16>(data + 20);
     } else if (headerBytes >= 16 && bytes.size() >= kFileHeaderBytes + 12) {
-        const qint64 width = qFromLittleEndian<qint32>(data + 18);
-        const qint64 height = std::llabs(qint64(qFromLittleEndian<qint32>(data + 22)));
-        if (width > 0 && height > 0)
-            requirePixelBudget(width, height);
+        width = qFromLittleEndian<qint32>(data + 18);
+        height = std::llabs(qint64(qFromLittleEndian<qint32>(data + 22)));
+        if (width <= 0 || height <= 0)
+            return; // Qt reports the empty picture.
+    } else {
+        return;
     }
+    requirePixelBudget(width, height);
+    requireDataForClaimedSize(width, height, bytes.size(), "BMP");
 }
 
 constexpr qint64 kInfoHeaderBytes = 40;

@@ -7,6 +7,7 @@
 #include "platform/pictures/jpeg_eighth_scale.h"
 #include "platform/pictures/picture_limits.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csetjmp>
 #include <cstdio>
@@ -43,6 +44,7 @@ struct JpegSession {
     bool created = false;
     bool abandoned = false;
     bool alone = true; // no other JPEG decode under way when this one began
+    bool dataRanOut = false; // libjpeg has met the end of the bytes and pads from here on
     QImage image;
     std::vector<JSAMPLE> cmykRow;
 };
@@ -57,6 +59,16 @@ void jumpBackOnError(j_common_ptr common)
 // Warnings (corrupt data, premature end of file) are not fatal: libjpeg goes
 // on and fills what is missing, which shows the part of the picture it read.
 void ignoreMessage(j_common_ptr) {}
+
+// Notes when the source has run out: from then on libjpeg only pads.
+void noteWarning(j_common_ptr common, int level)
+{
+    if (level < 0 && common->err->msg_code == JWRN_JPEG_EOF)
+        static_cast<JpegSession*>(common->client_data)->dataRanOut = true;
+}
+
+// The grey libjpeg gives the blocks a file cut short lacks.
+constexpr QRgb kMissingDataGrey = 0xff808080;
 
 // Called by libjpeg as it goes: stops files with too many scans, and decodes
 // no longer needed.
@@ -142,6 +154,7 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
     info.err = jpeg_std_error(&session.errors);
     session.errors.error_exit = jumpBackOnError;
     session.errors.output_message = ignoreMessage;
+    session.errors.emit_message = noteWarning;
     info.client_data = &session;
     if (setjmp(session.escape) != 0)
         return false;
@@ -171,6 +184,11 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
 #endif
     jpeg_calc_output_dimensions(&info);
     requirePixelBudget(info.output_width, info.output_height);
+    // Every 8×8 block of every component takes at least one bit (arithmetic
+    // coding aside, which no camera writes).
+    if (!info.arith_code)
+        requireDataForClaimedSize(info.image_width, info.image_height, bytes.size(), "JPEG");
+    requireShownBudget(info.output_width, info.output_height, shownSize);
     if (!cmyk && decodedAtEighthScale(session)) {
         jpeg_abort_decompress(&info);
         return true;
@@ -183,7 +201,16 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
         session.cmykRow.resize(std::size_t(info.output_width) * 4);
 
     jpeg_start_decompress(&info);
-    while (info.output_scanline < info.output_height) {
+    // A single-scan file is read as its rows are drawn. Once its bytes have
+    // run out, the band being drawn and the one libjpeg may have read ahead
+    // are finished, and the rows below are given libjpeg's grey directly:
+    // padding a header's made-up height row by row would cost seconds.
+    const bool readAsDrawn = !jpeg_has_multiple_scans(&info);
+    const JDIMENSION band = JDIMENSION(std::max(1, info.max_v_samp_factor * info.min_DCT_scaled_size));
+    JDIMENSION stopAt = info.output_height;
+    while (info.output_scanline < stopAt) {
+        if (readAsDrawn && session.dataRanOut && stopAt == info.output_height)
+            stopAt = std::min(info.output_height, (info.output_scanline / band + 2) * band);
         const int y = int(info.output_scanline);
         auto* target = reinterpret_cast<QRgb*>(session.image.scanLine(y));
         JSAMPROW row = cmyk ? session.cmykRow.data() : reinterpret_cast<JSAMPROW>(target);
@@ -191,6 +218,10 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
             break;
         if (cmyk)
             cmykRowToRgb32(row, target, info.output_width, info.saw_Adobe_marker);
+    }
+    for (int y = int(info.output_scanline); y < int(info.output_height); ++y) {
+        auto* target = reinterpret_cast<QRgb*>(session.image.scanLine(y));
+        std::fill(target, target + info.output_width, kMissingDataGrey);
     }
     // NOTE: a short file has already been padded by libjpeg with a warning;
     // abort rather than finish so that the missing tail is not an error.

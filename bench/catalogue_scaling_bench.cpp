@@ -1,0 +1,191 @@
+// How reading a large catalogue grows, in CPU time: the checker on 1,000 and
+// 16,000 categories, the editor opening 1,000 and 4,000 categories, renaming one
+// picture and saving, and the checker's peak memory on a 200 MB Game.ini of
+// short lines. Reading that is linear in the file takes about 16 times as
+// long for 16 times the categories.
+#include "check_ini/ini_checker.h"
+#include "editor/game_document.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kItems = 8;
+
+// A Game.ini of `categories` categories of eight pictures, all naming one
+// small bitmap (each file is loaded once, so the text is what is measured).
+QByteArray catalogueIni(int categories)
+{
+    QByteArray ini = "[Main]\r\nCategoryCount=" + QByteArray::number(categories) + "\r\n[Category]\r\n";
+    for (int c = 1; c <= categories; ++c)
+        ini += "Category" + QByteArray::number(c) + "ItemsCount=" + QByteArray::number(kItems) + "\r\n";
+    for (int c = 1; c <= categories; ++c) {
+        ini += "[Category" + QByteArray::number(c) + "]\r\n;Name=Group " + QByteArray::number(c) + "\r\n";
+        for (int i = 1; i <= kItems; ++i) {
+            ini += "Item" + QByteArray::number(i) + "File=Pictures\\Tile.bmp\r\n";
+            ini += "Item" + QByteArray::number(i) + "Name=Item " + QByteArray::number(i) + "\r\n";
+        }
+    }
+    return ini;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QString gameFolder(QTemporaryDir& root, int categories)
+{
+    const QString folder = root.filePath(QString::number(categories));
+    QDir().mkpath(folder + QStringLiteral("/Pictures"));
+    QImage tile(16, 16, QImage::Format_RGB32);
+    tile.fill(Qt::darkCyan);
+    tile.save(folder + QStringLiteral("/Pictures/Tile.bmp"), "BMP");
+    writeFile(folder + QStringLiteral("/Game.ini"), catalogueIni(categories));
+    return folder;
+}
+
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// CPU time, which the machine's other load disturbs far less than the clock.
+template <typename Step>
+double bestOfMs(int runs, Step step)
+{
+    double best = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        const double start = processCpuMs();
+        step();
+        best = std::min(best, processCpuMs() - start);
+    }
+    return best;
+}
+
+double checkerMs(const QString& folder)
+{
+    return bestOfMs(3, [&] {
+        const check_ini::FileCheck check =
+            check_ini::checkGameIniFile(folder + QStringLiteral("/Game.ini"), folder);
+        if (!check.readable)
+            std::printf("the checker could not read %s\n", qPrintable(folder));
+    });
+}
+
+// Opens the folder, renames one picture and saves, as a parent would.
+double editorMs(const QString& folder)
+{
+    return bestOfMs(3, [&] {
+        editor::GameDocument document;
+        if (!document.open(folder).isEmpty())
+            std::printf("the editor could not open %s\n", qPrintable(folder));
+        document.renameItem(1, 1, QStringLiteral("Renamed"));
+        QString error;
+        if (document.save(true, &error) != editor::GameDocument::SaveResult::Saved)
+            std::printf("the editor could not save: %s\n", qPrintable(error));
+    });
+}
+
+double statusMegabytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field)) + 1).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// The checker's peak resident memory on `path`, in a child process of its
+// own, from the start of the check.
+double checkerPeakMegabytes(const QString& path)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        check_ini::checkGameIniFile(path, QFileInfo(path).absolutePath());
+        const double peak = statusMegabytes("VmHWM:");
+        const bool sent = write(ends[1], &peak, sizeof peak) == ssize_t(sizeof peak);
+        _exit(sent ? 0 : 1);
+    }
+    close(ends[1]);
+    double peak = 0;
+    if (read(ends[0], &peak, sizeof peak) != ssize_t(sizeof peak))
+        peak = 0;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return peak;
+}
+
+// A Game.ini of one section and `megabytes` of "a=b" lines, written as it
+// is made so that this process never holds it.
+QString shortLinesIni(QTemporaryDir& root, int megabytes)
+{
+    const QString path = root.filePath(QStringLiteral("short-lines.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return path;
+    file.write("[Main]\r\n");
+    QByteArray block;
+    for (int i = 0; i < (1 << 20) / 5; ++i)
+        block += "a=b\r\n";
+    for (int i = 0; i < megabytes; ++i)
+        file.write(block);
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir root;
+
+    const QString small = gameFolder(root, 1000);
+    const QString editorLarge = gameFolder(root, 4000);
+    const QString checkerLarge = gameFolder(root, 16000);
+
+    const double checkSmall = checkerMs(small);
+    const double checkLarge = checkerMs(checkerLarge);
+    std::printf("checker, 1,000 categories:      %8.1f ms\n", checkSmall);
+    std::printf("checker, 16,000 categories:     %8.1f ms  x%.1f of 1,000 (16 is linear)  target < 1000 ms: %s\n",
+                checkLarge, checkLarge / checkSmall, checkLarge < 1000 ? "met" : "NOT met");
+
+    const double editSmall = editorMs(small);
+    const double editLarge = editorMs(editorLarge);
+    std::printf("editor open+edit+save, 1,000:   %8.1f ms\n", editSmall);
+    std::printf("editor open+edit+save, 4,000:   %8.1f ms  x%.1f of 1,000 (4 is linear)  target < 1000 ms: %s\n",
+                editLarge, editLarge / editSmall, editLarge < 1000 ? "met" : "NOT met");
+
+    const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
+    const QString big = shortLinesIni(root, megabytes);
+    const double fileMegabytes = double(QFileInfo(big).size()) / (1 << 20);
+    const double peak = checkerPeakMegabytes(big);
+    std::printf("checker peak memory on a %.0f MB Game.ini of short lines: %.0f MB = x%.1f of the file  "
+                "target < x4: %s\n",
+                fileMegabytes, peak, peak / fileMegabytes, peak < 4 * fileMegabytes ? "met" : "NOT met");
+    return 0;
+}
