@@ -47,7 +47,8 @@ install)
     ;;
 esac
 
-for path in lib/picture-games/picture-games lib/picture-games/picture-games-open games/picture-games \
+for path in lib/picture-games/picture-games lib/picture-games/picture-games-open lib/picture-games/picture-games-metafile \
+            games/picture-games \
             games/picture-games-check games/picture-games-catalogue games/picture-games-editor; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done

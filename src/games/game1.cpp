@@ -5,7 +5,7 @@
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "platform/load_error.h"
 #include "ui/player_access.h"
 #include "ui/task_count.h"
@@ -49,7 +49,7 @@ void T_Main::Game1LoadTiles()
     QStringList files;
     for (int position = 1; position <= kOuterTiles; ++position)
         files << itemPictureFile(*this, Categories[position], items[position]);
-    platform::decodeAhead(files, image(QStringLiteral("imGame11")).size());
+    pictures().decodeAhead(files, image(QStringLiteral("imGame11")).size());
     for (int position = 1; position <= kOuterTiles; ++position) {
         const int category = Categories[position];
         const int item = items[position];

@@ -6,7 +6,7 @@
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "ui/task_count.h"
 
 using platform::setHeight;
@@ -101,7 +101,7 @@ double T_Main::Game2LoadPix()
         shown.push_back({categories[picture], items[picture]});
         files << itemPictureFile(*this, categories[picture], items[picture]);
     }
-    platform::decodeAhead(files, image(QStringLiteral("imGame21")).size());
+    pictures().decodeAhead(files, image(QStringLiteral("imGame21")).size());
     for (int tile = 1; tile <= kTiles; ++tile)
         loadItemPicture(image(QStringLiteral("imGame2%1").arg(tile)), files[tile - 1], shown[tile - 1]);
     return pairCode(firstPairTile, secondPairTile);

@@ -5,7 +5,7 @@
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "ui/task_count.h"
 
 int T_Main::Game3LoadPix()
@@ -43,7 +43,7 @@ int T_Main::Game3LoadPix()
         shown.push_back(tile == oddTile ? CatalogueItem{odd, oddItem} : CatalogueItem{majority, items[next++]});
         files << itemPictureFile(*this, shown.back().category, shown.back().item);
     }
-    platform::decodeAhead(files, image(QStringLiteral("imGame31")).size());
+    pictures().decodeAhead(files, image(QStringLiteral("imGame31")).size());
     for (int tile = 1; tile <= 4; ++tile)
         loadItemPicture(image(QStringLiteral("imGame3%1").arg(tile)), files[tile - 1], shown[tile - 1]);
     return oddTile;

@@ -5,7 +5,7 @@
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "ui/task_count.h"
 
 namespace {
@@ -43,7 +43,7 @@ int T_Main::Game4LoadPix()
     QStringList files;
     for (int tile = 1; tile <= kTiles; ++tile)
         files << itemPictureFile(*this, categories[tile], items[tile]);
-    platform::decodeAhead(files, image(QStringLiteral("imGame41")).size());
+    pictures().decodeAhead(files, image(QStringLiteral("imGame41")).size());
     for (int tile = 1; tile <= kTiles; ++tile)
         loadItemPicture(image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1], {categories[tile], items[tile]});
 

@@ -43,7 +43,7 @@ const QSize kSkinThumbnailSize(200, 150);
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , document_(new GameDocument(this))
-    , thumbnails_(new ThumbnailLoader(kThumbnailSize, this))
+    , thumbnails_(new ThumbnailLoader(pictures_, kThumbnailSize, this))
     , categoryModel_(new CategoryListModel(document_, this))
     , gridModel_(new ItemGridModel(document_, thumbnails_, this))
 {
@@ -51,7 +51,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     tabs_->addTab(createPicturesTab(), tr("Pictures"));
     auto* settings = new GameSettingsPage(document_);
     tabs_->addTab(settings, tr("Game settings"));
-    auto* skin = new SkinSheet(document_, new ThumbnailLoader(kSkinThumbnailSize, this));
+    auto* skin = new SkinSheet(document_, new ThumbnailLoader(pictures_, kSkinThumbnailSize, this));
     tabs_->addTab(skin, tr("Skin"));
     messages_ = new MessageBar;
     auto* central = new QWidget;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pictures/picture_service.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -61,6 +63,8 @@ private:
     void showFinding(const FindingTarget& target);
     void showProblem(const QString& text);
 
+    // The editor's pictures: thumbnails and their cache, decoded on its workers.
+    platform::PictureService pictures_;
     GameDocument* document_;
     ThumbnailLoader* thumbnails_;
     CategoryListModel* categoryModel_;
