@@ -65,6 +65,20 @@ void Executor::post(std::shared_ptr<Task> task, Order order)
     changed_.notify_all();
 }
 
+void Executor::post(const std::vector<std::shared_ptr<Task>>& tasks, Order order)
+{
+    {
+        std::lock_guard lock(mutex_);
+        for (const std::shared_ptr<Task>& task : tasks) {
+            if (order == Order::First)
+                queue_.push_front(task);
+            else
+                queue_.push_back(task);
+        }
+    }
+    changed_.notify_all();
+}
+
 void Executor::waitUntilIdle()
 {
     std::unique_lock lock(mutex_);

@@ -98,6 +98,9 @@ public:
         return task;
     }
     void post(std::shared_ptr<Task> task, Order order = Order::Last);
+    // Queues the tasks at once, as if posted one by one: with Order::First
+    // the last of them is taken first.
+    void post(const std::vector<std::shared_ptr<Task>>& tasks, Order order);
 
     // Waits until no task is queued or running; for tests, benchmarks and
     // the end of a window.

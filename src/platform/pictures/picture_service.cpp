@@ -145,9 +145,8 @@ void PictureService::decodeAhead(const QStringList& paths, QSize shownSize)
         if (!underWay)
             board_.push_back(newWorkLocked(file, shownSize, false));
     }
-    // Queued first one by one, so that the workers begin with the last.
-    for (const std::shared_ptr<DecodeTask>& task : board_)
-        executor_.post(task, Executor::Order::First);
+    // Queued before anything else, the last first.
+    executor_.post(std::vector<std::shared_ptr<Task>>(board_.begin(), board_.end()), Executor::Order::First);
 }
 
 void PictureService::predecodeCatalogue(std::function<QStringList()> listPictures, QSize shownSize)
