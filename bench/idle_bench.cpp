@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     window.panel(QStringLiteral("paInfo")).tag = 3;
     QTest::mouseClick(&window.image(QStringLiteral("imYes")), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QTest::qWait(800); // the press delay, the board and its paint
-    platform::pictures::predecoder().waitUntilIdle();
+    pictures.waitUntilIdle();
     IdleCounter onBoard;
     idleFor(kIdleSeconds, onBoard);
     met = report("odd one out board, no click", onBoard, kIdleSeconds) && met;
