@@ -1,7 +1,11 @@
-// The start-up baseline: a bare frameless Qt window of the game window's size,
-// shown the same way, painted once and closed. Start-up of the game is
-// measured against this program started the same way in the same run.
+// The start-up baselines: a bare frameless Qt window of the game window's size,
+// shown the same way, painted once and closed; with `--photo FILE` it first
+// decodes that photo with Qt's reader and paints it smoothly scaled to the
+// window, as any Qt program with a photo background does at the least.
+// Start-up of the game is measured against these programs started the same
+// way in the same run.
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -11,15 +15,22 @@ namespace {
 
 class BareWindow : public QWidget {
 public:
-    BareWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+    explicit BareWindow(QImage photo) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), photo_(std::move(photo)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter(this).fillRect(rect(), QColor(90, 140, 200));
+        QPainter painter(this);
+        if (photo_.isNull())
+            painter.fillRect(rect(), QColor(90, 140, 200));
+        else
+            painter.drawImage(0, 0, photo_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         // Stay a moment so an observer outside can see the first frame.
         QTimer::singleShot(2000, qApp, &QApplication::quit);
     }
+
+private:
+    QImage photo_;
 };
 
 } // namespace
@@ -27,7 +38,9 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    BareWindow window;
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype photo = arguments.indexOf(QStringLiteral("--photo"));
+    BareWindow window(photo > 0 && photo + 1 < arguments.size() ? QImage(arguments[photo + 1]) : QImage());
     const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
     window.resize(desktop.width() - 50, desktop.height() - 70);
     window.move(25, 35);

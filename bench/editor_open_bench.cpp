@@ -61,7 +61,6 @@ struct OpenTimes {
 
 OpenTimes openOnce(const QString& folder)
 {
-    platform::clearPictureCache();
     OpenTimes times;
     QElapsedTimer timer;
     timer.start();

@@ -6,7 +6,7 @@
 // leave nothing running behind it.
 #include "app/t_main.h"
 #include "platform/clock.h"
-#include "platform/pictures/predecoder.h"
+#include "platform/pictures/picture_service.h"
 #include "support/photo_catalogue.h"
 #include "support/shown_window.h"
 
@@ -94,14 +94,14 @@ int main(int argc, char** argv)
     QDir::setCurrent(demo); // the demo's picture paths are relative to it
 
     platform::QtClock clock;
-    T_Main window({clock, demo + QStringLiteral("/Game.ini"), [] { return bench::kDesktop; }, true});
+    platform::PictureService pictures;
+    T_Main window({clock, pictures, demo + QStringLiteral("/Game.ini"), [] { return bench::kDesktop; }, true});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     QTest::qWait(300);
-    platform::pictures::predecoder().waitUntilIdle();
-    std::printf("Catalogue decoded in the background first: %ld pictures\n",
-                platform::pictures::predecoder().stats().decoded);
+    pictures.waitUntilIdle();
+    std::printf("Catalogue decoded in the background first: %ld pictures\n", pictures.stats().decodedAhead);
     std::printf("Idle for %d s each, real clock and event loop\n", kIdleSeconds);
     IdleCounter onMenu;
     idleFor(kIdleSeconds, onMenu);
@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     window.panel(QStringLiteral("paInfo")).tag = 3;
     QTest::mouseClick(&window.image(QStringLiteral("imYes")), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QTest::qWait(800); // the press delay, the board and its paint
-    platform::pictures::predecoder().waitUntilIdle();
+    pictures.waitUntilIdle();
     IdleCounter onBoard;
     idleFor(kIdleSeconds, onBoard);
     met = report("odd one out board, no click", onBoard, kIdleSeconds) && met;

@@ -2,7 +2,7 @@
 // 257×257 tiles, ours against what a plain Qt program would do, and the
 // cache against decoding. Prints the ratios at the end; each is measured in
 // this same run, so the machine's load cancels out.
-#include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,6 +26,13 @@ QStringList& photoPaths()
 {
     static QStringList paths;
     return paths;
+}
+
+// This benchmark's own picture service, as the game's main() makes one.
+platform::PictureService& pictures()
+{
+    static platform::PictureService service;
+    return service;
 }
 
 // A photo-like picture: smooth colour fields with sensor-like noise, so the
@@ -62,20 +69,20 @@ void writePhotos(const QString& folder)
 void ourColdLoad(benchmark::State& state)
 {
     for (auto _ : state) {
-        platform::clearPictureCache();
+        pictures().clearCache();
         for (const QString& path : photoPaths())
-            benchmark::DoNotOptimize(platform::loadPicture(path, kTileSize));
+            benchmark::DoNotOptimize(pictures().load(path, kTileSize));
     }
 }
 
 void ourWarmLoad(benchmark::State& state)
 {
-    platform::clearPictureCache();
+    pictures().clearCache();
     for (const QString& path : photoPaths())
-        platform::loadPicture(path, kTileSize);
+        pictures().load(path, kTileSize);
     for (auto _ : state) {
         for (const QString& path : photoPaths())
-            benchmark::DoNotOptimize(platform::loadPicture(path, kTileSize));
+            benchmark::DoNotOptimize(pictures().load(path, kTileSize));
     }
 }
 
@@ -127,10 +134,10 @@ void printSummary(const RecordingReporter& reporter)
         return;
     const double cold = t.at("ourColdLoad"), warm = t.at("ourWarmLoad");
     const double naive = t.at("qtFullDecodeAndSmoothScale"), scaledReader = t.at("qtReaderScaledSize");
-    platform::clearPictureCache();
+    pictures().clearCache();
     for (const QString& path : photoPaths())
-        platform::loadPicture(path, kTileSize);
-    const double cachedBytesPerPicture = double(platform::pictureCacheStats().bytes) / kPhotoCount;
+        pictures().load(path, kTileSize);
+    const double cachedBytesPerPicture = double(pictures().cacheStats().bytes) / kPhotoCount;
     const double fullBytes = double(kPhotoSize.width()) * kPhotoSize.height() * 4;
     std::printf("\nNine %dx%d JPEGs for %dx%d tiles\n", kPhotoSize.width(), kPhotoSize.height(),
                 kTileSize.width(), kTileSize.height());

@@ -5,7 +5,7 @@
 #include "app/t_main.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "platform/skin_fonts.h"
 #include "platform/translations.h"
 #include "support/photo_catalogue.h"
@@ -46,10 +46,10 @@ int main(int argc, char** argv)
             QPixmap::fromImage(look.pixels.scaled(QSize(623, 137), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         step("five button looks loaded and scaled");
-        platform::clearPictureCache();
     }
     platform::QtClock timers;
-    T_Main window({timers, demo + QStringLiteral("/Game.ini"), &platform::desktopSize});
+    platform::PictureService pictures;
+    T_Main window({timers, pictures, demo + QStringLiteral("/Game.ini"), &platform::desktopSize});
     step("T_Main and its components");
     for (int read = 0; read < 100; ++read)
         window.GetINIString(QStringLiteral("Main"), QStringLiteral("Game1Button"));

@@ -3,7 +3,7 @@
 # build-fuzz and either replays the corpus through them or fuzzes.
 #
 #   bash fuzz/run.sh replay               every corpus file once through its decoder
-#   bash fuzz/run.sh fuzz SECONDS [fmt..] fuzz each target (jpeg jpeg_eighth bmp ico wmf emf) for SECONDS
+#   bash fuzz/run.sh fuzz SECONDS [fmt..] fuzz each target (jpeg bmp ico wmf emf) for SECONDS
 #
 # The shared corpus is taken from $PG_CORPUS_DIR, else ../shared/corpus beside
 # the project. Inputs found while fuzzing are kept in build-fuzz/corpus/<format>,
@@ -13,7 +13,7 @@ set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$project_dir/build-fuzz"
 corpus_dir="${PG_CORPUS_DIR:-$project_dir/../shared/corpus}"
-formats_all=(jpeg jpeg_eighth bmp ico wmf emf)
+formats_all=(jpeg bmp ico wmf emf)
 
 build() {
     CC=clang-14 CXX=clang++-14 cmake -S "$project_dir/fuzz" -B "$build_dir" -G Ninja \
@@ -21,10 +21,9 @@ build() {
     cmake --build "$build_dir" -j2
 }
 
-# The folders that seed one format (jpeg_eighth, our 1/8 scale JPEG decoder
-# checked against libjpeg, reads the JPEG ones).
+# The folders that seed one format.
 seed_dirs() {
-    local format=${1%_eighth}
+    local format=$1
     if [[ -d "$corpus_dir/$format" ]]; then
         find "$corpus_dir/$format" -type d
     fi

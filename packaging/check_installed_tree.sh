@@ -47,7 +47,8 @@ install)
     ;;
 esac
 
-for path in lib/picture-games/picture-games lib/picture-games/picture-games-open games/picture-games \
+for path in lib/picture-games/picture-games lib/picture-games/picture-games-open lib/picture-games/picture-games-metafile \
+            games/picture-games \
             games/picture-games-check games/picture-games-catalogue games/picture-games-editor; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done
@@ -60,6 +61,11 @@ for path in lib/picture-games/Game.ini share/applications/picture-games.desktop 
             share/man/ru/man6/picture-games-catalogue.6.gz share/man/ru/man6/picture-games-editor.6.gz; do
     [ -s "$root/$path" ] || fail "$path is missing or empty"
 done
+# The metafile helper starts from the installed tree (it answers a call
+# without arguments with its usage and status 2).
+status=0
+"$root/lib/picture-games/picture-games-metafile" </dev/null >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "the installed metafile helper does not start (status $status)"
 pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
 [ "$pictures" -gt 30 ] || fail "only $pictures pictures installed"
 

@@ -2,7 +2,8 @@
 # Every player-facing figure in one command: hover, repaint and board changes
 # (player_bench), idle timers and paints (idle_bench), memory over 200 boards
 # (memory_run) and start-up under Xvfb against a bare Qt window
-# (startup_probe), and the catalogue editor opening 1,000 photos
+# (startup_probe, also against a bare window painting the same background
+# photo), and the catalogue editor opening 1,000 photos
 # (editor_open_bench), hostile pictures against a sound photo
 # (hostile_files_bench) and large catalogues in the checker and the editor
 # (catalogue_scaling_bench). Each figure is printed beside a baseline measured
@@ -13,7 +14,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-perf"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target demo game player_bench idle_bench memory_run bare_window startup_probe \
+cmake --build "$build" -j2 --target demo game metafile-helper player_bench idle_bench memory_run bare_window startup_probe \
   editor_open_bench hostile_files_bench catalogue_scaling_bench
 
 echo "== hover, repaint, board change"
@@ -25,7 +26,7 @@ echo "== memory"
 
 echo "== start-up under Xvfb 1920x1080"
 PG_XVFB_SCREEN=1920x1080x24 "$root/tests/window/run_under_xvfb.sh" "$build/bench/startup_probe" \
-  "$build/bench/bare_window" "$build/demo/picture-games" 7
+  "$build/bench/bare_window" "$build/demo/picture-games" 15
 
 echo "== catalogue editor: 1,000 photos"
 "$build/bench/editor_open_bench" | sed -n '/^Medians/,$p'

@@ -842,10 +842,6 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>libwmf не смогла их нарисовать</translation>
     </message>
     <message>
-        <source>damaged WMF data: no answer from libwmf</source>
-        <translation>повреждённые данные WMF: libwmf не ответила</translation>
-    </message>
-    <message>
         <source>damaged WMF data: incomplete answer from libwmf</source>
         <translation>повреждённые данные WMF: libwmf ответила не полностью</translation>
     </message>

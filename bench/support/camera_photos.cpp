@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <cstdio>
 
@@ -43,6 +44,27 @@ QStringList cameraPhotos(const QString& folder, int count)
             QImageWriter writer(path + QStringLiteral(".part"), "jpeg");
             writer.setQuality(90); // Qt's writer subsamples chroma 4:2:0, as cameras do
             if (!writer.write(cameraLikePicture(i)))
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            QFile::rename(path + QStringLiteral(".part"), path);
+        }
+        paths << path;
+    }
+    return paths;
+}
+
+QStringList builderPhotos(const QString& cameraFolder, const QString& folder, int count)
+{
+    const QStringList cameras = cameraPhotos(cameraFolder, count);
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i));
+        if (!QFileInfo::exists(path)) {
+            QImageReader reader(cameras[i]);
+            reader.setScaledSize(kCameraPhotoSize.scaled(kBuilderLongSide, kBuilderLongSide, Qt::KeepAspectRatio));
+            QImageWriter writer(path + QStringLiteral(".part"), "jpeg");
+            writer.setQuality(90);
+            if (!writer.write(reader.read()))
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             QFile::rename(path + QStringLiteral(".part"), path);
         }

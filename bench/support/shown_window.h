@@ -2,6 +2,7 @@
 
 #include "app/t_main.h"
 #include "platform/clock.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QObject>
 #include <memory>
@@ -27,6 +28,7 @@ protected:
 struct ShownWindow {
     explicit ShownWindow(const QString& iniPath, bool predecodeCatalogue = false);
     platform::ManualClock clock{1000};
+    platform::PictureService pictures;
     std::unique_ptr<T_Main> window;
 };
 

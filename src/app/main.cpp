@@ -2,12 +2,12 @@
 // Game.ini: the one of the game folder named on the command line, or the one
 // beside the executable. It writes nothing.
 
-#include "app/first_frame_pictures.h"
 #include "app/game_arguments.h"
 #include "app/t_main.h"
 #include "platform/console_text.h"
 #include "platform/desktop.h"
 #include "platform/path_lookup.h"
+#include "platform/pictures/picture_service.h"
 #include "platform/skin_fonts.h"
 #include "platform/translations.h"
 
@@ -28,9 +28,7 @@ int refuse(const QString& message)
     return 2;
 }
 
-// What the folder named on the command line holds, looked at before the
-// window toolkit starts, so that the first frame's pictures can be decoded
-// meanwhile.
+// What the folder named on the command line holds.
 struct GameFolder {
     enum class Problem { None, Missing, HoldsNoGameIni };
     Problem problem = Problem::None;
@@ -70,15 +68,6 @@ QString refusalOf(const GameFolder& game)
         .arg(folder);
 }
 
-// The Game.ini beside the executable, found before the toolkit can say where
-// the executable is: from the link Linux keeps in /proc, which the toolkit
-// reads too. Only a guess for decoding ahead; empty if the link is missing.
-QString gameIniBesideExecutable()
-{
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Game.ini");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,8 +87,6 @@ int main(int argc, char** argv)
         return 0;
     }
     const GameFolder game = asked.refusal.isEmpty() ? enterGameFolder(asked.folder) : GameFolder{};
-    if (asked.refusal.isEmpty() && game.problem == GameFolder::Problem::None)
-        decodeFirstFrameBeforeWindow(game.iniPath.isEmpty() ? gameIniBesideExecutable() : game.iniPath);
 
     QApplication application(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games"));
@@ -119,7 +106,8 @@ int main(int argc, char** argv)
     platform::substituteSkinFonts();
 
     platform::QtClock clock;
-    T_Main window({clock, iniPath, &platform::desktopSize, true});
+    platform::PictureService pictures;
+    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true});
     window.show();
     return application.exec();
 }

@@ -1,13 +1,13 @@
-// Decoding pictures on background threads before the window loads them: the
+// Decoding pictures on the workers before the window loads them: the
 // menu's looks while the first frame's background is decoded, and the
 // catalogue while the player looks at a screen, so that boards find it ready.
 // Nothing of it shows: the window still loads every picture itself.
 
-#include "app/first_frame_pictures.h"
+#include "app/menu_looks.h"
 #include "app/t_main.h"
 #include "games/catalogue_pictures.h"
-#include "platform/picture.h"
-#include "platform/pictures/predecoder.h"
+#include "platform/ini_file.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -17,7 +17,7 @@ void T_Main::predecodeCatalogue()
     if (!services_.predecodeCatalogue || !firstFramePainted_)
         return;
     // Listed afresh each time, so a catalogue edited meanwhile is followed.
-    platform::pictures::predecoder().predecode(
+    services_.pictures.predecodeCatalogue(
         [iniPath = services_.iniPath] { return cataloguePicturesByLikelihood(iniPath); }, largestTileSize());
 }
 
@@ -49,7 +49,26 @@ std::vector<QObject*> T_Main::firstPaintWatched() const
     return watched;
 }
 
+namespace {
+
+// The pictures of the first frame, the menu's background then its looks, as
+// the Game.ini at `iniPath` names them. The file is read on the side, only to
+// choose pictures to decode ahead; it is not one of the game's reads.
+QStringList firstFramePictures(const QString& iniPath)
+{
+    const std::optional<platform::ini::Document> document = platform::ini::Document::readOnTheSide(iniPath);
+    if (!document)
+        return {};
+    const QString main = QStringLiteral("Main");
+    QStringList files{document->value(main, QStringLiteral("BackGroundPicture")).value_or(QString())};
+    for (const MenuLook& look : kMenuLooks)
+        files << document->value(main, QString::fromLatin1(look.key)).value_or(QString());
+    return files;
+}
+
+} // namespace
+
 void T_Main::decodeFirstFrameAhead()
 {
-    platform::decodeAhead(firstFramePictures(services_.iniPath), size());
+    services_.pictures.decodeAhead(firstFramePictures(services_.iniPath), size());
 }

@@ -12,7 +12,7 @@ void T_Main::FormShow()
     decodeFirstFrameAhead();
     for (const char* name : rules::kScreenBackgrounds)
         image(QString::fromLatin1(name)).loadFromFile(GetINIString(rules::keys::kMain, rules::keys::kBackground));
-    // The first frame's pictures are stretched on another core while the
+    // The first frame's pictures are stretched on a worker while the
     // window is being mapped, the background first.
     image(QStringLiteral("imMenu")).prepareStretch();
     ShowPanel(0);

@@ -1,8 +1,7 @@
 #include "app/t_main.h"
 
 #include "platform/dispatch.h"
-#include "platform/pictures/predecoder.h"
-#include "platform/stretched_pictures.h"
+#include "platform/pictures/picture_service.h"
 #include "ui/player_access.h"
 
 #include <QGuiApplication>
@@ -53,8 +52,7 @@ T_Main::T_Main(MainWindowServices services, QWidget* parent)
 T_Main::~T_Main()
 {
     // Nothing decoded for this window is wanted once it is gone.
-    platform::pictures::predecoder().cancel();
-    platform::StretchedPictures::waitUntilDone();
+    services_.pictures.cancel();
 }
 
 Panel* T_Main::addPanel(const QString& name)
@@ -67,7 +65,7 @@ Panel* T_Main::addPanel(const QString& name)
 
 Image* T_Main::addImage(Panel* panel, const QString& name, int tag, QRect design)
 {
-    auto* image = new Image(name, panel, tag);
+    auto* image = new Image(name, panel, services_.pictures, tag);
     image->setGeometry(design);
     components_.add(image);
     return image;

@@ -16,9 +16,14 @@
 
 class PlayerAccess;
 
+namespace platform {
+class PictureService;
+}
+
 // What the main window needs from the world around it.
 struct MainWindowServices {
     platform::Clock& clock;
+    platform::PictureService& pictures; // loads, keeps and decodes ahead every picture
     QString iniPath;                   // the Game.ini of the game folder
     std::function<QSize()> desktopSize; // the rectangle bounding all monitors
     // Decode the catalogue's pictures in the background while the player
@@ -108,6 +113,7 @@ public:
 
     platform::Random& random() { return random_; }
     platform::Clock& clock() const { return services_.clock; }
+    platform::PictureService& pictures() const { return services_.pictures; }
 
     // Sets the window's client size; the screens follow at once.
     void setClientSize(int width, int height);
@@ -116,10 +122,10 @@ public:
 
     // The size of the largest game tile at the present window size.
     QSize largestTileSize() const;
-    // Lets background threads decode the catalogue for the tiles, once the
-    // first frame is on the screen.
+    // Lets the workers decode the catalogue for the tiles, once the first
+    // frame is on the screen.
     void predecodeCatalogue();
-    // Has the other cores decode the menu's looks while the background is
+    // Has the workers decode the menu's looks while the background is
     // decoded here, so that the first frame comes sooner.
     void decodeFirstFrameAhead();
 

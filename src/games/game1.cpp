@@ -5,7 +5,7 @@
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "platform/load_error.h"
 #include "rules/verdict.h"
 #include "ui/player_access.h"
@@ -33,7 +33,7 @@ void T_Main::Game1LoadTiles()
     QStringList files;
     for (int position = 1; position <= kGame1OuterTiles; ++position)
         files << itemPictureFile(*this, Categories[position], items[position]);
-    platform::decodeAhead(files, image(QStringLiteral("imGame11")).size());
+    pictures().decodeAhead(files, image(QStringLiteral("imGame11")).size());
     for (int position = 1; position <= kGame1OuterTiles; ++position) {
         const int category = Categories[position];
         const int item = items[position];

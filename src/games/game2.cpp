@@ -7,6 +7,7 @@
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
 #include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "rules/screens.h"
 #include "rules/verdict.h"
 
@@ -44,7 +45,7 @@ double T_Main::Game2LoadPix()
     QStringList files;
     for (const CatalogueItem& item : board.tiles)
         files << itemPictureFile(*this, item.category, item.item);
-    platform::decodeAhead(files, image(QStringLiteral("imGame21")).size());
+    pictures().decodeAhead(files, image(QStringLiteral("imGame21")).size());
     for (int tile = 1; tile <= rules::kGame2Tiles; ++tile)
         loadItemPicture(image(QStringLiteral("imGame2%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
     return board.answer;

@@ -6,6 +6,7 @@
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
 #include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "rules/verdict.h"
 
 int T_Main::Game3LoadPix()
@@ -15,7 +16,7 @@ int T_Main::Game3LoadPix()
     QStringList files;
     for (const CatalogueItem& item : board.tiles)
         files << itemPictureFile(*this, item.category, item.item);
-    platform::decodeAhead(files, image(QStringLiteral("imGame31")).size());
+    pictures().decodeAhead(files, image(QStringLiteral("imGame31")).size());
     for (int tile = 1; tile <= rules::kGame3Tiles; ++tile)
         loadItemPicture(image(QStringLiteral("imGame3%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
     return board.oddTile;

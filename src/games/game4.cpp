@@ -6,6 +6,7 @@
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
 #include "platform/picture.h"
+#include "platform/pictures/picture_service.h"
 #include "rules/game_ini_keys.h"
 #include "rules/verdict.h"
 
@@ -20,7 +21,7 @@ int T_Main::Game4LoadPix()
     QStringList files;
     for (const CatalogueItem& item : board.tiles)
         files << itemPictureFile(*this, item.category, item.item);
-    platform::decodeAhead(files, image(QStringLiteral("imGame41")).size());
+    pictures().decodeAhead(files, image(QStringLiteral("imGame41")).size());
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
         loadItemPicture(image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
 

@@ -2,7 +2,7 @@
 
 #include "platform/dispatch.h"
 #include "platform/load_error.h"
-#include "platform/stretched_pictures.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,7 +28,8 @@ Panel::Panel(const QString& name, QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Button);
 }
 
-Image::Image(const QString& name, QWidget* parent, int tag) : QWidget(parent), tag(tag)
+Image::Image(const QString& name, QWidget* parent, PictureService& pictures, int tag)
+    : QWidget(parent), tag(tag), pictures_(pictures)
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -37,7 +38,7 @@ Image::Image(const QString& name, QWidget* parent, int tag) : QWidget(parent), t
 
 void Image::loadFromFile(const QString& path)
 {
-    setPicture(loadPicture(path, size()));
+    setPicture(pictures_.load(path, size()));
 }
 
 void Image::setPicture(const Picture& picture)
@@ -103,7 +104,7 @@ void Image::prepareStretch()
     if (picture_.isNull() || size().isEmpty() || needsSharperDecode() || stretchAhead_
         || (scaled_ && scaled_->size() == size()))
         return;
-    stretchAhead_ = stretchedPictures().stretchAhead(picture_.pixels, size());
+    stretchAhead_ = pictures_.stretched().stretchAhead(picture_.pixels, size());
 }
 
 void Image::refreshScaledPixmap()
@@ -111,13 +112,13 @@ void Image::refreshScaledPixmap()
     // If the file has gone meanwhile, keep showing what we have.
     if (needsSharperDecode()) {
         try {
-            picture_ = loadPicture(picture_.sourcePath, size());
+            picture_ = pictures_.load(picture_.sourcePath, size());
             coverWhatLiesUnder();
         } catch (const LoadError&) {
             picture_.reduced = false;
         }
     }
-    scaled_ = stretchedPictures().get(picture_.pixels, size(), stretchAhead_);
+    scaled_ = pictures_.stretched().get(picture_.pixels, size());
     stretchAhead_.reset();
 }
 

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class PictureService;
+
 // Bounds set one property at a time, as the layout code computes them.
 void setLeft(QWidget& widget, int left);
 void setTop(QWidget& widget, int top);
@@ -37,7 +39,7 @@ class Image : public QWidget {
 public:
     using Handler = std::function<void(Image*)>;
 
-    Image(const QString& name, QWidget* parent, int tag = 0);
+    Image(const QString& name, QWidget* parent, PictureService& pictures, int tag = 0);
 
     int tag = 0;
     Handler onClick;
@@ -58,9 +60,9 @@ public:
     // of its own size.
     void drawTextOnPicture(const QString& text, int pointSize);
 
-    // Starts stretching the picture to the image's size on a background
-    // thread, for its next paint; a screen about to be shown for the first
-    // time is then painted sooner.
+    // Starts stretching the picture to the image's size on a worker, for its
+    // next paint; a screen about to be shown for the first time is then
+    // painted sooner.
     void prepareStretch();
 
 protected:
@@ -78,6 +80,7 @@ private:
 
     bool needsSharperDecode() const;
 
+    PictureService& pictures_;
     Picture picture_;
     std::shared_ptr<const QPixmap> scaled_;
     StretchedPictures::Ahead stretchAhead_;

@@ -1,12 +1,12 @@
 #include "platform/ini_file.h"
 
 #include "platform/cp1251.h"
-#include "platform/read_counters.h"
 
 #include <QByteArrayView>
 #include <QFile>
 #include <QHash>
 
+#include <atomic>
 #include <limits>
 
 namespace platform::ini {
@@ -234,9 +234,20 @@ std::optional<QString> Document::value(const QString& section, const QString& ke
     return std::nullopt;
 }
 
+namespace {
+
+std::atomic<long> valueReadCount{0};
+
+} // namespace
+
+long valueReads()
+{
+    return valueReadCount;
+}
+
 std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key)
 {
-    ++readCounters().iniReads;
+    ++valueReadCount;
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();

@@ -58,6 +58,9 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line);
 // Reads the file afresh and returns one value; nullopt when the file, the
 // section or the key is missing. Counts one INI read.
 std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key);
+// How often readValue went to the disk, on any thread: tests read it to prove
+// that hot paths such as mouse moves over a background read no file.
+long valueReads();
 
 // Converts a value to a signed 32-bit integer: optional blanks and sign, then
 // decimal digits or hexadecimal digits after "$", "x" or "0x". Hexadecimal

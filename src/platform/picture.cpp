@@ -3,24 +3,16 @@
 #include "platform/load_error.h"
 #include "platform/path_lookup.h"
 #include "platform/picture_text.h"
-#include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/file_stamp.h"
-#include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/picture_limits.h"
-#include "platform/pictures/predecoder.h"
 #include "platform/pictures/shrink_to_shown.h"
-#include "platform/read_counters.h"
-#include "platform/stretched_pictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-#include <atomic>
-#include <functional>
 #include <cerrno>
 #include <new>
 
@@ -59,22 +51,6 @@ QByteArray readWholeFile(const QString& resolved, const QString& path, const Fil
     return bytes;
 }
 
-// Pictures decoded on any thread, for the figures of tests and benchmarks.
-std::atomic<long> decodeCount{0};
-
-// The files of `paths` that can be found; the loads of the others report them.
-std::vector<PictureFile> locatedFiles(const QStringList& paths)
-{
-    std::vector<PictureFile> files;
-    for (const QString& path : paths) {
-        try {
-            files.push_back(locatePictureFile(path));
-        } catch (const PictureLoadError&) {
-        }
-    }
-    return files;
-}
-
 } // namespace
 
 namespace pictures {
@@ -97,7 +73,6 @@ PictureFile locatePictureFile(const QString& path)
     file.decode = decoderForExtension(extension);
     if (file.decode == nullptr)
         throw PictureLoadError(path, PictureText::tr("unsupported picture type \"%1\"").arg(extension.toLower()));
-    file.decodedInHelper = decodesInHelperProcess(extension);
 
     StampResult found = stampFile(file.resolved, file.stamp);
     // A path spelt in another case than the file, as Windows allows, costs a
@@ -121,7 +96,6 @@ Picture decodePictureFile(const PictureFile& file, QSize shownSize)
     const QByteArray bytes = readWholeFile(file.resolved, file.path, file.stamp);
     if (bytes.isEmpty())
         throw PictureLoadError(file.path, PictureText::tr("file is empty"));
-    ++decodeCount;
     Picture picture;
     try {
         picture = shrinkToShown(file.decode(bytes, shownSize), shownSize);
@@ -140,66 +114,7 @@ Picture decodePictureFile(const PictureFile& file, QSize shownSize)
 
 Picture loadPicture(const QString& path, QSize shownSize)
 {
-    ++readCounters().pictureLoads;
-    const PictureFile file = locatePictureFile(path);
-    if (std::optional<Picture> cached = pictureCache().find(file.resolved, file.stamp, shownSize))
-        return *cached;
-    // Being decoded in the background: take that picture if it comes within
-    // a frame, else decode it here, stopping if the background wins the race.
-    const Predecoder::InFlight inFlight = predecoder().takeInFlight(file, shownSize);
-    if (inFlight.picture)
-        return *inFlight.picture;
-    try {
-        const AbandonDecodeWhen abandon(inFlight.succeededMeanwhile);
-        Picture picture = decodePictureFile(file, shownSize);
-        pictureCache().insert(file.resolved, file.stamp, shownSize, picture);
-        return picture;
-    } catch (const DecodeAbandoned&) {
-        return inFlight.finished();
-    }
-}
-
-void decodeAhead(const QStringList& paths, QSize shownSize)
-{
-    predecoder().decodeBoard(locatedFiles(paths), shownSize);
-}
-
-void decodeBeforeWindow(const QStringList& paths, QSize likelyShownSize)
-{
-    // NOTE: the toolkit takes the first thread that uses it for the program's
-    // main thread. This is the main thread, and it must be first, before a
-    // decode elsewhere opens a file.
-    QThread::currentThread();
-    std::vector<PictureFile> files;
-    for (PictureFile& file : locatedFiles(paths)) {
-        file.decode = decoderBeforeToolkit(QFileInfo(file.resolved).suffix());
-        if (file.decode != nullptr && !file.decodedInHelper)
-            files.push_back(std::move(file));
-    }
-    std::function<void(const Picture&)> stretchBackground;
-    if (!files.empty() && files.front().path == paths.front()) {
-        stretchBackground = [likelyShownSize](const Picture& background) {
-            stretchedPictures().stretchBeforeWindow(background.pixels, likelyShownSize);
-        };
-    }
-    predecoder().decodeBeforeLoads(files, likelyShownSize, std::move(stretchBackground));
-}
-
-void clearPictureCache()
-{
-    pictureCache().clear();
-}
-
-void setPictureCacheLimit(qint64 bytes)
-{
-    pictureCache().setLimitBytes(bytes);
-}
-
-PictureCacheStats pictureCacheStats()
-{
-    PictureCacheStats stats = pictureCache().stats();
-    stats.decodes = decodeCount;
-    return stats;
+    return decodePictureFile(locatePictureFile(path), shownSize);
 }
 
 } // namespace platform

@@ -16,10 +16,6 @@ constexpr auto kStuckAfter = std::chrono::seconds(20);
 
 } // namespace
 
-// NOTE: the metafile helper is forked from the user interface thread while
-// this thread may be inside the engine. The helper only decodes and writes
-// to a pipe, touching nothing the engine locks except the allocator, which
-// the C library keeps usable across fork.
 SystemSpeaker::SystemSpeaker() : mailbox_(std::make_shared<SpeechMailbox>())
 {
     thread_ = new QThread;

@@ -3,24 +3,15 @@
 // and a catalogue edited while the program runs is followed.
 
 #include "games/game_play_test.h"
-#include "platform/picture.h"
-#include "platform/pictures/predecoder.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace {
 
-using platform::pictures::predecoder;
-
 class PredecodingPlayTest : public GamePlayTest {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        platform::clearPictureCache();
-    }
-
     // Shows the window and lets its first frame be painted, which is when
     // pre-decoding begins, and waits for it to end.
     void showAndPredecode()
@@ -29,7 +20,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         for (int pass = 0; pass < 5; ++pass)
             QCoreApplication::processEvents();
-        predecoder().waitUntilIdle();
+        pictures.waitUntilIdle();
     }
 
     // Three new boards of every game from a fixed seed: the tiles' pictures,
@@ -74,18 +65,18 @@ TEST_F(PredecodingPlayTest, SeededPlayIsTheSameWithPredecodingOnAndOff)
 
     window.reset();
     errors.messages.clear();
-    platform::clearPictureCache();
+    pictures.clearCache();
     predecodeCatalogue = true;
     showAndPredecode();
     EXPECT_TRUE(errors.messages.empty());
-    const long hits = platform::pictureCacheStats().hits;
+    const long hits = pictures.cacheStats().hits;
     for (int category = 1; category <= 8; ++category) {
         for (int item = 1; item <= 4; ++item) {
             if (category != 2 || item != 3)
-                platform::loadPicture(dir.filePath(itemFile(category, item)), w().largestTileSize());
+                pictures.load(dir.filePath(itemFile(category, item)), w().largestTileSize());
         }
     }
-    EXPECT_EQ(platform::pictureCacheStats().hits - hits, 31) << "every catalogue picture but the broken one";
+    EXPECT_EQ(pictures.cacheStats().hits - hits, 31) << "every catalogue picture but the broken one";
     const QStringList with = playSeeded();
 
     EXPECT_EQ(with, without);
@@ -105,11 +96,11 @@ TEST_F(PredecodingPlayTest, FollowsACatalogueEditedWhileRunning)
     writeIni();
     click(QStringLiteral("imGame1Sel"));
     advance(500); // the information screen
-    predecoder().waitUntilIdle();
+    pictures.waitUntilIdle();
 
-    const long hits = platform::pictureCacheStats().hits;
-    platform::loadPicture(added, w().largestTileSize());
-    EXPECT_EQ(platform::pictureCacheStats().hits, hits + 1);
+    const long hits = pictures.cacheStats().hits;
+    pictures.load(added, w().largestTileSize());
+    EXPECT_EQ(pictures.cacheStats().hits, hits + 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // picture's pixels; what it covers is not painted under it.
 
 #include "platform/components.h"
-#include "platform/read_counters.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,23 +20,24 @@ TEST(ImageComponent, DecodesAgainOnlyWhenShownMuchLarger)
     photo.fill(QColor(30, 120, 200));
     ASSERT_TRUE(photo.save(path, "JPEG"));
 
+    platform::PictureService pictures;
     QWidget parent;
-    platform::Image image("imTest", &parent);
+    platform::Image image("imTest", &parent, pictures);
     image.resize(200, 200);
     image.loadFromFile(path);
     EXPECT_EQ(image.picture().pixels.size(), QSize(200, 200)); // 1/8 of the file
 
     // A few pixels larger, as a picked tile grows: stretched, not decoded.
-    const long loads = platform::readCounters().pictureLoads;
+    const long loads = pictures.stats().loads;
     image.resize(216, 216);
     image.grab();
-    EXPECT_EQ(platform::readCounters().pictureLoads, loads);
+    EXPECT_EQ(pictures.stats().loads, loads);
     EXPECT_EQ(image.picture().pixels.size(), QSize(200, 200));
 
     // Twice as large: decoded again at a scale that covers it.
     image.resize(400, 400);
     image.grab();
-    EXPECT_EQ(platform::readCounters().pictureLoads, loads + 1);
+    EXPECT_EQ(pictures.stats().loads, loads + 1);
     EXPECT_EQ(image.picture().pixels.size(), QSize(400, 400));
 }
 
@@ -71,6 +72,7 @@ TEST(ImageComponent, TextSizeDoesNotFollowTheResolutionThePictureStates)
     ASSERT_FALSE(inkBounds(expected).isEmpty());
 
     QTemporaryDir dir;
+    platform::PictureService pictures;
     QWidget parent;
     for (const int dpi : {72, 96, 300}) {
         SCOPED_TRACE(dpi);
@@ -81,7 +83,7 @@ TEST(ImageComponent, TextSizeDoesNotFollowTheResolutionThePictureStates)
         const QString path = dir.filePath(QStringLiteral("blank%1.bmp").arg(dpi));
         ASSERT_TRUE(blank.save(path, "BMP"));
 
-        platform::Image image(QStringLiteral("imGame11"), &parent);
+        platform::Image image(QStringLiteral("imGame11"), &parent, pictures);
         image.resize(size);
         image.loadFromFile(path);
         image.drawTextOnPicture(QStringLiteral("Кошка"), 30);
@@ -94,14 +96,15 @@ TEST(ImageComponent, TextSizeDoesNotFollowTheResolutionThePictureStates)
 // screen still shows.
 TEST(ImageComponent, ScreenShowsOnlyWhereNoPictureCoversIt)
 {
+    platform::PictureService pictures;
     platform::Panel screen("paTest", nullptr);
     QPalette colours = screen.palette();
     colours.setColor(QPalette::Button, QColor(200, 30, 30));
     screen.setPalette(colours);
     screen.resize(300, 100);
-    platform::Image opaque("imOpaque", &screen);
-    platform::Image seeThrough("imSeeThrough", &screen);
-    platform::Image empty("imEmpty", &screen);
+    platform::Image opaque("imOpaque", &screen, pictures);
+    platform::Image seeThrough("imSeeThrough", &screen, pictures);
+    platform::Image empty("imEmpty", &screen, pictures);
     for (platform::Image* image : {&opaque, &seeThrough, &empty})
         image->resize(100, 100);
     seeThrough.move(100, 0);

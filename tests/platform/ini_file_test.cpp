@@ -1,5 +1,4 @@
 #include "platform/ini_file.h"
-#include "platform/read_counters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -156,13 +155,13 @@ TEST(IniReadValue, ReadsTheFileAfreshOnEveryCall)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("game.ini");
-    const long before = platform::readCounters().iniReads;
+    const long before = platform::ini::valueReads();
 
     writeFile(path, "[Main]\nLevel=1\n");
     EXPECT_EQ(readValue(path, "Main", "Level"), "1");
     writeFile(path, "[Main]\nLevel=2\n");
     EXPECT_EQ(readValue(path, "Main", "Level"), "2");
-    EXPECT_EQ(platform::readCounters().iniReads - before, 2);
+    EXPECT_EQ(platform::ini::valueReads() - before, 2);
 }
 
 } // namespace

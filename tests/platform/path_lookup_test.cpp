@@ -36,7 +36,6 @@ protected:
         writePicture(game + QStringLiteral("/twins/DOG.BMP"), Qt::cyan);
         writePicture(dir.filePath(QStringLiteral("shared/Sun.bmp")), Qt::magenta);
         QDir::setCurrent(game);
-        platform::clearPictureCache();
     }
     void TearDown() override { QDir::setCurrent(previous); }
 

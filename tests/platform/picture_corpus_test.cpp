@@ -75,7 +75,6 @@ TEST(PictureCorpus, EveryFileLoadsOrFailsCleanly)
         for (const QString& file : filesIn(corpusDir() + QLatin1Char('/') + QLatin1String(row.folder))) {
             SCOPED_TRACE(file.toStdString());
             for (const QSize shown : {QSize(), QSize(120, 90)}) {
-                platform::clearPictureCache();
                 QElapsedTimer timer;
                 timer.start();
                 try {
@@ -104,7 +103,6 @@ TEST(PictureCorpus, GoodBmpPixelsMatchQtsOwnDecode)
         SCOPED_TRACE(file.toStdString());
         const QImage reference(file);
         ASSERT_FALSE(reference.isNull());
-        platform::clearPictureCache();
         const QImage ours = platform::loadPicture(file).pixels;
         EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32), reference.convertToFormat(QImage::Format_ARGB32));
     }

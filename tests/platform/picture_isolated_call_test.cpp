@@ -1,80 +1,91 @@
-// The child process that EMF conversion runs in: whatever happens there, the
+// The helper process that metafiles are drawn in: whatever happens there, the
 // program gets bytes or a reason, never a crash or a hang.
 //
 // Why it exists, kept here as the fixture's description: a fuzzed copy of the
 // libUEMF reference EMF (111 KB) made libemf2svg call FcFini() for a text
 // record while Qt still held fontconfig's caches, and fontconfig aborted the
 // whole process. Fuzzed EMFs also kept libemf2svg busy for many seconds.
+#include "platform/load_error.h"
 #include "platform/pictures/isolated_call.h"
+#include "platform/pictures/metafile_helper.h"
 
-#include <csignal>
-#include <cstdlib>
+#include <QFileInfo>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using platform::pictures::IsolationLimits;
 using platform::pictures::runIsolated;
 
-// The child's output comes back whole.
-TEST(PictureIsolatedCall, ReturnsTheChildsOutput)
+namespace {
+
+std::optional<QByteArray> runShell(const QString& script, const QByteArray& input, const IsolationLimits& limits,
+                                   QString& why)
+{
+    return runIsolated(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, input, limits, why);
+}
+
+} // namespace
+
+// The helper's output comes back whole, its input given whole.
+TEST(PictureIsolatedCall, ReturnsTheHelpersOutput)
 {
     QString why;
     const QByteArray big(300 * 1024, 'x'); // larger than a pipe holds at once
-    const auto output = runIsolated([&big] { return std::optional<QByteArray>(big); }, IsolationLimits{}, why);
+    const auto output = runShell(QStringLiteral("cat"), big, IsolationLimits{}, why);
     ASSERT_TRUE(output.has_value()) << why.toStdString();
     EXPECT_EQ(*output, big);
 }
 
-struct ChildFault {
-    const char* name;
-    std::optional<QByteArray> (*work)();
-    const char* expectedReason;
-};
-
-const ChildFault kChildFaults[] = {
-    {"abort", [] () -> std::optional<QByteArray> { std::abort(); }, "crashed the reader (signal 6)"},
-    {"segfault", [] () -> std::optional<QByteArray> { ::raise(SIGSEGV); return std::nullopt; },
-     "crashed the reader (signal 11)"},
-    {"refusal", [] () -> std::optional<QByteArray> { return std::nullopt; }, "could not be read"},
-    {"hang", [] () -> std::optional<QByteArray> { for (;;) ::pause(); }, "took too long"},
-    {"flood", [] () -> std::optional<QByteArray> { return QByteArray(2 * 1024 * 1024, 'x'); },
-     "produced too much data"},
-};
-
-// A child that crashes, refuses, hangs or floods gives nullopt and a reason.
-TEST(PictureIsolatedCall, ChildFaultsBecomeReasons)
+// A helper that crashes, refuses, hangs, floods or is missing gives nullopt
+// and a reason.
+TEST(PictureIsolatedCall, HelperFaultsBecomeReasons)
 {
+    struct Fault {
+        const char* name;
+        const char* script;
+        const char* expectedReason;
+    };
+    const Fault faults[] = {
+        {"abort", "kill -ABRT $$", "crashed the reader (signal 6)"},
+        {"segfault", "kill -SEGV $$", "crashed the reader (signal 11)"},
+        {"refusal", "exit 1", "could not be read"},
+        {"hang", "exec sleep 60", "took too long"},
+        {"flood", "exec head -c 2097152 /dev/zero", "produced too much data"},
+    };
     IsolationLimits limits;
     limits.timeoutMilliseconds = 500;
     limits.maxOutputBytes = 1024 * 1024;
-    for (const ChildFault& fault : kChildFaults) {
+    for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
         QString why;
-        EXPECT_FALSE(runIsolated(fault.work, limits, why).has_value());
+        EXPECT_FALSE(runShell(QString::fromLatin1(fault.script), {}, limits, why).has_value());
         EXPECT_EQ(why, QLatin1String(fault.expectedReason));
     }
+    QString why;
+    EXPECT_FALSE(runIsolated(QStringLiteral("/nonexistent/helper"), {}, {}, limits, why).has_value());
+    EXPECT_EQ(why, QStringLiteral("could not start a helper process"));
 }
 
-// A child that asks for more memory than it is allowed gets none and fails,
+// A helper that asks for more memory than it is allowed gets none and fails,
 // instead of taking the machine's memory.
-TEST(PictureIsolatedCall, ChildMemoryIsLimited)
+TEST(PictureIsolatedCall, HelperMemoryIsLimited)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "sanitizer builds do not limit the child's address space";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "sanitizer builds do not limit the helper's address space";
 #endif
     IsolationLimits limits;
     limits.memoryBytes = 64ll * 1024 * 1024;
     QString why;
-    const auto output = runIsolated(
-        [] () -> std::optional<QByteArray> {
-            void* block = std::malloc(512ll * 1024 * 1024);
-            if (block == nullptr)
-                return std::nullopt;
-            static_cast<volatile char*>(block)[0] = 1; // keeps the allocation from being optimised away
-            std::free(block);
-            return QByteArray("allocated");
-        },
-        limits, why);
+    // The shell keeps the 128 MB it reads in memory; it fails or crashes.
+    const auto output = runShell(QStringLiteral("x=$(head -c 134217728 /dev/zero | tr '\\0' x) && echo allocated"),
+                                 {}, limits, why);
     EXPECT_FALSE(output.has_value());
-    EXPECT_EQ(why, QStringLiteral("could not be read"));
+    EXPECT_TRUE(why == QStringLiteral("could not be read") || why.startsWith(QStringLiteral("crashed the reader")))
+        << why.toStdString();
+}
+
+// The metafile helper is found where the build put it.
+TEST(PictureIsolatedCall, MetafileHelperIsFound)
+{
+    EXPECT_TRUE(QFileInfo(platform::pictures::metafileHelperPath()).isExecutable())
+        << platform::pictures::metafileHelperPath().toStdString();
 }

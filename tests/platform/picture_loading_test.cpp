@@ -1,8 +1,8 @@
-// loadPicture as the rest of the program sees it: which files it takes, how
-// it names failures, where relative paths lead, and what the cache keeps.
+// Loading pictures as the rest of the program sees it: which files it takes,
+// how it names failures, where relative paths lead, and what the cache keeps.
 #include "platform/load_error.h"
 #include "platform/picture.h"
-#include "platform/read_counters.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -41,11 +41,11 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// The reason loadPicture gives for a path, or "" when it loads.
-QString failureReason(const QString& path, QSize shown = {})
+// The reason a load gives for a path, or "" when it loads.
+QString failureReason(platform::PictureService& pictures, const QString& path, QSize shown = {})
 {
     try {
-        platform::loadPicture(path, shown);
+        pictures.load(path, shown);
         return {};
     } catch (const platform::PictureLoadError& error) {
         EXPECT_EQ(error.path(), path);
@@ -56,16 +56,12 @@ QString failureReason(const QString& path, QSize shown = {})
 
 class PictureLoading : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        platform::clearPictureCache();
-        platform::setPictureCacheLimit(96ll * 1024 * 1024);
-    }
-    void TearDown() override { platform::clearPictureCache(); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString pathOf(const QString& name) const { return dir.filePath(name); }
+    QString failureReason(const QString& path, QSize shown = {}) { return ::failureReason(pictures, path, shown); }
 
     QTemporaryDir dir;
+    platform::PictureService pictures;
 };
 
 struct ExtensionCase {
@@ -132,7 +128,7 @@ TEST_F(PictureLoading, BackslashRelativePathResolvesAgainstCurrentDirectory)
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     platform::Picture picture;
     try {
-        picture = platform::loadPicture(QStringLiteral("pictures\\cats\\cat.bmp"));
+        picture = pictures.load(QStringLiteral("pictures\\cats\\cat.bmp"));
     } catch (...) {
         QDir::setCurrent(previous);
         throw;
@@ -148,14 +144,14 @@ TEST_F(PictureLoading, SecondLoadIsACacheHit)
 {
     const QString path = pathOf(QStringLiteral("hit.jpg"));
     writeFile(path, encode(filled({64, 48}, Qt::green), "JPG"));
-    const long loadsBefore = platform::readCounters().pictureLoads;
-    const platform::Picture first = platform::loadPicture(path, {32, 24});
-    const platform::Picture second = platform::loadPicture(path, {32, 24});
-    EXPECT_EQ(platform::readCounters().pictureLoads - loadsBefore, 2);
-    EXPECT_EQ(platform::pictureCacheStats().misses, 1);
-    EXPECT_EQ(platform::pictureCacheStats().hits, 1);
+    const long loadsBefore = pictures.stats().loads;
+    const platform::Picture first = pictures.load(path, {32, 24});
+    const platform::Picture second = pictures.load(path, {32, 24});
+    EXPECT_EQ(pictures.stats().loads - loadsBefore, 2);
+    EXPECT_EQ(pictures.cacheStats().misses, 1);
+    EXPECT_EQ(pictures.cacheStats().hits, 1);
     EXPECT_EQ(first.pixels.cacheKey(), second.pixels.cacheKey());
-    EXPECT_EQ(platform::pictureCacheStats().bytes, first.pixels.sizeInBytes());
+    EXPECT_EQ(pictures.cacheStats().bytes, first.pixels.sizeInBytes());
 }
 
 // Editing the file (new content and size, or only a new modification time)
@@ -164,21 +160,21 @@ TEST_F(PictureLoading, EditedFileIsReadAgain)
 {
     const QString path = pathOf(QStringLiteral("edited.bmp"));
     writeFile(path, encode(filled({8, 8}, Qt::red), "BMP"));
-    EXPECT_EQ(platform::loadPicture(path).pixels.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(pictures.load(path).pixels.pixel(0, 0), qRgb(255, 0, 0));
 
     writeFile(path, encode(filled({10, 8}, Qt::blue), "BMP"));
-    EXPECT_EQ(platform::loadPicture(path).pixels.pixel(0, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(platform::pictureCacheStats().misses, 2);
+    EXPECT_EQ(pictures.load(path).pixels.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(pictures.cacheStats().misses, 2);
 
     writeFile(path, encode(filled({10, 8}, Qt::yellow), "BMP"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
     file.close();
-    EXPECT_EQ(platform::loadPicture(path).pixels.pixel(0, 0), qRgb(255, 255, 0));
-    EXPECT_EQ(platform::pictureCacheStats().misses, 3);
+    EXPECT_EQ(pictures.load(path).pixels.pixel(0, 0), qRgb(255, 255, 0));
+    EXPECT_EQ(pictures.cacheStats().misses, 3);
     // The old versions are gone from the cache.
-    EXPECT_EQ(platform::pictureCacheStats().entries, 1);
+    EXPECT_EQ(pictures.cacheStats().entries, 1);
 }
 
 // Root may read any file; for as long as this lives, a test run as root acts
@@ -214,7 +210,7 @@ TEST_F(PictureLoading, FileThatCanNoLongerBeReadFailsThoughCached)
     const QByteArray file = QFile::encodeName(path);
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString denied = QStringLiteral("file cannot be read: Permission denied");
-    platform::loadPicture(path);
+    pictures.load(path);
 
     ASSERT_EQ(::chmod(file.constData(), 0200), 0);
     {
@@ -228,11 +224,11 @@ TEST_F(PictureLoading, FileThatCanNoLongerBeReadFailsThoughCached)
         UnprivilegedUser user;
         EXPECT_EQ(failureReason(path), QString());
     }
-    EXPECT_EQ(platform::pictureCacheStats().misses, 1);
-    EXPECT_EQ(platform::pictureCacheStats().hits, 1);
+    EXPECT_EQ(pictures.cacheStats().misses, 1);
+    EXPECT_EQ(pictures.cacheStats().hits, 1);
 
     ASSERT_EQ(::chmod(file.constData(), 0200), 0);
-    platform::clearPictureCache();
+    pictures.clearCache();
     {
         UnprivilegedUser user;
         EXPECT_EQ(failureReason(path), denied);
@@ -245,20 +241,20 @@ TEST_F(PictureLoading, ReducedPictureServesOnlySmallerShowings)
 {
     const QString path = pathOf(QStringLiteral("sizes.jpg"));
     writeFile(path, encode(filled({800, 600}, Qt::gray), "JPG"));
-    const platform::Picture small = platform::loadPicture(path, {100, 75});
+    const platform::Picture small = pictures.load(path, {100, 75});
     EXPECT_TRUE(small.reduced);
     EXPECT_EQ(small.pixels.size(), QSize(100, 75));
-    platform::loadPicture(path, {90, 60});
-    EXPECT_EQ(platform::pictureCacheStats().hits, 1);
-    const platform::Picture large = platform::loadPicture(path, {300, 200});
+    pictures.load(path, {90, 60});
+    EXPECT_EQ(pictures.cacheStats().hits, 1);
+    const platform::Picture large = pictures.load(path, {300, 200});
     EXPECT_EQ(large.pixels.size(), QSize(300, 225));
-    EXPECT_EQ(platform::pictureCacheStats().misses, 2);
-    const platform::Picture full = platform::loadPicture(path);
+    EXPECT_EQ(pictures.cacheStats().misses, 2);
+    const platform::Picture full = pictures.load(path);
     EXPECT_FALSE(full.reduced);
     EXPECT_EQ(full.pixels.size(), QSize(800, 600));
     // The full-size picture now serves any showing.
-    platform::loadPicture(path, {700, 500});
-    EXPECT_EQ(platform::pictureCacheStats().hits, 2);
+    pictures.load(path, {700, 500});
+    EXPECT_EQ(pictures.cacheStats().hits, 2);
 }
 
 // The cache keeps within its byte limit by dropping the least recently used.
@@ -267,18 +263,18 @@ TEST_F(PictureLoading, CacheDropsLeastRecentlyUsedPastItsLimit)
     const QSize size(64, 64); // 16 KB of pixels each
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
         writeFile(pathOf(QLatin1String(name)), encode(filled(size, Qt::red), "BMP"));
-    platform::setPictureCacheLimit(2 * 64 * 64 * 4);
-    platform::loadPicture(pathOf(QStringLiteral("a.bmp")));
-    platform::loadPicture(pathOf(QStringLiteral("b.bmp")));
-    platform::loadPicture(pathOf(QStringLiteral("a.bmp"))); // a is now the most recent
-    platform::loadPicture(pathOf(QStringLiteral("c.bmp"))); // drops b
-    EXPECT_EQ(platform::pictureCacheStats().entries, 2);
-    EXPECT_LE(platform::pictureCacheStats().bytes, 2 * 64 * 64 * 4);
-    const long hits = platform::pictureCacheStats().hits;
-    platform::loadPicture(pathOf(QStringLiteral("a.bmp")));
-    EXPECT_EQ(platform::pictureCacheStats().hits, hits + 1);
-    platform::loadPicture(pathOf(QStringLiteral("b.bmp")));
-    EXPECT_EQ(platform::pictureCacheStats().hits, hits + 1);
+    pictures.setCacheLimit(2 * 64 * 64 * 4);
+    pictures.load(pathOf(QStringLiteral("a.bmp")));
+    pictures.load(pathOf(QStringLiteral("b.bmp")));
+    pictures.load(pathOf(QStringLiteral("a.bmp"))); // a is now the most recent
+    pictures.load(pathOf(QStringLiteral("c.bmp"))); // drops b
+    EXPECT_EQ(pictures.cacheStats().entries, 2);
+    EXPECT_LE(pictures.cacheStats().bytes, 2 * 64 * 64 * 4);
+    const long hits = pictures.cacheStats().hits;
+    pictures.load(pathOf(QStringLiteral("a.bmp")));
+    EXPECT_EQ(pictures.cacheStats().hits, hits + 1);
+    pictures.load(pathOf(QStringLiteral("b.bmp")));
+    EXPECT_EQ(pictures.cacheStats().hits, hits + 1);
 }
 
 // A large bitmap shown small is kept small: cache memory follows the shown size.
@@ -286,7 +282,7 @@ TEST_F(PictureLoading, LargeBitmapShownSmallIsShrunk)
 {
     const QString path = pathOf(QStringLiteral("large.bmp"));
     writeFile(path, encode(filled({1200, 900}, Qt::cyan), "BMP"));
-    const platform::Picture picture = platform::loadPicture(path, {100, 100});
+    const platform::Picture picture = pictures.load(path, {100, 100});
     EXPECT_TRUE(picture.reduced);
     EXPECT_EQ(picture.pixels.size(), QSize(134, 100));
     EXPECT_EQ(picture.pixels.pixel(60, 50), qRgb(0, 255, 255));

@@ -1,12 +1,13 @@
 // Images showing one picture at one size share one stretched copy, made ahead
-// on a background thread or at the paint; a picture drawn on is never shown
+// on a worker or at the paint; a picture drawn on is never shown
 // from a copy of its pixels before the drawing.
 #include "platform/components.h"
+#include "platform/pictures/executor.h"
+#include "platform/pictures/picture_service.h"
 #include "platform/stretched_pictures.h"
 
 #include <QImage>
 #include <QPainter>
-#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,13 +27,15 @@ platform::Picture gradient(QSize size)
 
 TEST(StretchedPictures, OneCopyPerPictureAndSizeMadeAheadOrAtThePaint)
 {
-    platform::StretchedPictures pictures;
+    platform::pictures::Executor executor(1);
+    platform::StretchedPictures pictures(executor);
     const QImage pixels = gradient({120, 80}).pixels;
     const QSize shown(97, 61);
 
     const auto ahead = pictures.stretchAhead(pixels, shown);
     ASSERT_TRUE(ahead);
-    const std::shared_ptr<const QPixmap> first = pictures.get(pixels, shown, ahead);
+    EXPECT_EQ(pictures.stretchAhead(pixels, shown), ahead) << "one stretch ahead for the same pixels and size";
+    const std::shared_ptr<const QPixmap> first = pictures.get(pixels, shown);
     EXPECT_EQ(first->toImage(), platform::stretchPicture(pixels, shown));
     EXPECT_EQ(pictures.get(pixels, shown), first);
     EXPECT_FALSE(pictures.stretchAhead(pixels, shown)) << "a held copy is not stretched again";
@@ -42,25 +45,12 @@ TEST(StretchedPictures, OneCopyPerPictureAndSizeMadeAheadOrAtThePaint)
     EXPECT_EQ(other->size(), QSize(50, 50));
 }
 
-// The first frame's background is stretched on a decoding thread while the
-// window toolkit starts; the window's first stretch of it takes that work.
-TEST(StretchedPictures, AStretchBegunBeforeTheWindowServesItsFirstPaint)
-{
-    platform::StretchedPictures pictures;
-    const QImage pixels = gradient({120, 80}).pixels;
-    const QSize shown(97, 61);
-    std::thread([&] { pictures.stretchBeforeWindow(pixels, shown); }).join();
-
-    const auto ahead = pictures.stretchAhead(pixels, shown);
-    ASSERT_TRUE(ahead);
-    EXPECT_EQ(pictures.get(pixels, shown, ahead)->toImage(), platform::stretchPicture(pixels, shown));
-}
-
 TEST(StretchedPictures, TextDrawnOnOneOfTwoImagesShowsOnThatOneOnly)
 {
+    platform::PictureService service;
     QWidget parent;
-    platform::Image drawnOn("imDrawnOn", &parent);
-    platform::Image untouched("imUntouched", &parent);
+    platform::Image drawnOn("imDrawnOn", &parent, service);
+    platform::Image untouched("imUntouched", &parent, service);
     const platform::Picture picture = gradient({300, 100});
     for (platform::Image* image : {&drawnOn, &untouched}) {
         image->resize(330, 110);

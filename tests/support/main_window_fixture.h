@@ -3,7 +3,8 @@
 #include "app/t_main.h"
 #include "platform/clock.h"
 #include "platform/dispatch.h"
-#include "platform/read_counters.h"
+#include "platform/ini_file.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QColor>
 #include <QMap>
@@ -67,6 +68,7 @@ protected:
     IniBuilder ini;
     platform::ManualClock clock{20261215};
     platform::RecordingReporter errors;
+    platform::PictureService pictures; // this test's own: nothing is shared between tests
     QSize desktop{1526, 1133};
     bool predecodeCatalogue = false; // as the program does; set before showWindow
     std::unique_ptr<T_Main> window;

@@ -49,13 +49,13 @@ TEST_F(MainWindowTest, HoverWalkGivesEachButtonItsLookAndFlag)
     int index = 0;
     for (const HoverStep& step : kWalk) {
         SCOPED_TRACE(testing::Message() << "step " << index++ << " onto " << step.target);
-        const long loadsBefore = platform::readCounters().pictureLoads;
+        const long loadsBefore = pictures.stats().loads;
         hover(step.target);
         EXPECT_EQ(shown(step.image), step.look);
         EXPECT_EQ(img(step.image).tag, step.flag);
         for (int look = 1; look <= 3; ++look)
             EXPECT_EQ(!img(QStringLiteral("imClose%1").arg(look)).isHidden(), look == step.closeLook);
-        EXPECT_EQ(platform::readCounters().pictureLoads - loadsBefore, step.pictureLoads);
+        EXPECT_EQ(pictures.stats().loads - loadsBefore, step.pictureLoads);
     }
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -66,12 +66,13 @@ TEST_F(MainWindowTest, MovesOverBackgroundsReadNoFileWhileEveryButtonIsNormal)
     showWindow();
     hover("imGame1Sel");
     hover("imMenu"); // the last reset: from here on every button is normal
-    platform::readCounters() = {};
+    const long readsBefore = platform::ini::valueReads();
+    const long loadsBefore = pictures.stats().loads;
     for (int move = 0; move < 50; ++move)
         for (const char* background : {"imMenu", "imGame1", "imGame2", "imGame3", "imGame4", "imInfo"})
             hover(background);
-    EXPECT_EQ(platform::readCounters().iniReads, 0);
-    EXPECT_EQ(platform::readCounters().pictureLoads, 0);
+    EXPECT_EQ(platform::ini::valueReads() - readsBefore, 0);
+    EXPECT_EQ(pictures.stats().loads - loadsBefore, 0);
 }
 
 TEST_F(MainWindowTest, ResetReachesButtonsOfHiddenScreens)

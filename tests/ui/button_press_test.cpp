@@ -106,9 +106,9 @@ TEST_F(MainWindowTest, SecondPressWithinTheDelayReplacesTheCodeWithoutRestarting
     click("imNo");
     advance(400);
     EXPECT_EQ(visibleScreen(), "paMenu");
-    platform::readCounters() = {};
+    const long readsBefore = platform::ini::valueReads();
     advance(2000);
-    EXPECT_EQ(platform::readCounters().iniReads, 0);
+    EXPECT_EQ(platform::ini::valueReads() - readsBefore, 0);
 }
 
 TEST_F(MainWindowTest, OnlyALeftClickPressesAndAFastSecondClickCounts)
@@ -121,13 +121,13 @@ TEST_F(MainWindowTest, OnlyALeftClickPressesAndAFastSecondClickCounts)
 
     // A quick second click arrives as a double click and its release; each of
     // the two clicks loads the pressed look.
-    const long loadsBefore = platform::readCounters().pictureLoads;
+    const long loadsBefore = pictures.stats().loads;
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), button.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&button, &doubleClick);
     QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_EQ(platform::readCounters().pictureLoads - loadsBefore, 2);
+    EXPECT_EQ(pictures.stats().loads - loadsBefore, 2);
     EXPECT_TRUE(w().timer("tmBPress").enabled());
 }
 

@@ -65,7 +65,7 @@ bool hasCategoryFolders(const QString& photos)
 EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , document_(new GameDocument(this))
-    , thumbnails_(new ThumbnailLoader(kThumbnailSize, this))
+    , thumbnails_(new ThumbnailLoader(pictures_, kThumbnailSize, this))
     , categoryModel_(new CategoryListModel(document_, this))
     , gridModel_(new ItemGridModel(document_, thumbnails_, this))
     , skinIni_(build_catalogue::defaultSkinIni())
@@ -74,7 +74,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     tabs_->addTab(createPicturesTab(), tr("Pictures"));
     settings_ = new GameSettingsPage(document_);
     tabs_->addTab(settings_, tr("Game settings"));
-    auto* skin = new SkinSheet(document_, new ThumbnailLoader(kSkinThumbnailSize, this));
+    auto* skin = new SkinSheet(document_, new ThumbnailLoader(pictures_, kSkinThumbnailSize, this));
     tabs_->addTab(skin, tr("Skin"));
     start_ = new StartPage;
     pages_ = new QStackedWidget;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/pictures/picture_service.h"
 #include "recent_folders.h"
 
 #include <QMainWindow>
@@ -100,6 +101,8 @@ private:
     void restoreLayout();
     void keepLayout();
 
+    // The editor's pictures: thumbnails and their cache, decoded on its workers.
+    platform::PictureService pictures_;
     GameDocument* document_;
     RecentFolders recent_;
     ThumbnailLoader* thumbnails_;

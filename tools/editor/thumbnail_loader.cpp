@@ -1,26 +1,14 @@
 #include "thumbnail_loader.h"
 
 #include "platform/load_error.h"
-#include "platform/picture.h"
-
-#include <QFileInfo>
-#include <QTimer>
+#include "platform/pictures/picture_service.h"
 
 namespace editor {
-namespace {
 
-bool isMetafile(const QString& path)
-{
-    const QString extension = QFileInfo(path).suffix().toLower();
-    return extension == QLatin1String("wmf") || extension == QLatin1String("emf");
-}
-
-} // namespace
-
-QImage loadThumbnail(const QString& path, QSize size, QString* failure)
+QImage loadThumbnail(platform::PictureService& pictures, const QString& path, QSize size, QString* failure)
 {
     try {
-        const platform::Picture picture = platform::loadPicture(path, size);
+        const platform::Picture picture = pictures.load(path, size);
         return picture.pixels.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } catch (const platform::PictureLoadError& error) {
         *failure = error.reason();
@@ -30,49 +18,41 @@ QImage loadThumbnail(const QString& path, QSize size, QString* failure)
     return {};
 }
 
-ThumbnailLoader::ThumbnailLoader(QSize size, QObject* parent)
+ThumbnailLoader::ThumbnailLoader(platform::PictureService& pictures, QSize size, QObject* parent)
     : QObject(parent)
+    , pictures_(pictures)
     , size_(size)
 {
 }
 
 ThumbnailLoader::~ThumbnailLoader()
 {
-    pool_.clear();
-    pool_.waitForDone();
+    // A thumbnail being made hands itself to this object when done.
+    for (const std::shared_ptr<Job>& job : std::as_const(pending_)) {
+        if (!job->drop())
+            job->wait();
+    }
+    for (const std::shared_ptr<Job>& job : forgotten_)
+        job->wait();
 }
 
 QPixmap ThumbnailLoader::thumbnail(const QString& path)
 {
     if (const auto found = done_.constFind(path); found != done_.constEnd()) return *found;
     if (failures_.contains(path) || pending_.contains(path) || path.isEmpty()) return {};
-    pending_.insert(path);
-    if (isMetafile(path)) {
-        metafiles_ << path;
-        if (metafiles_.size() == 1) QTimer::singleShot(0, this, &ThumbnailLoader::loadNextMetafile);
-        return {};
-    }
+    platform::PictureService& pictures = pictures_;
     const QSize size = size_;
-    pool_.start(
-        [this, path, size] {
-            QString failure;
-            const QImage picture = loadThumbnail(path, size, &failure);
-            // The pool is cleared and waited for before this object goes.
-            QMetaObject::invokeMethod(this, [this, path, picture, failure] { store(path, picture, failure); },
+    pending_.insert(path, pictures_.executor().submit<int>(
+                              [this, &pictures, path, size] {
+                                  QString failure;
+                                  const QImage picture = loadThumbnail(pictures, path, size, &failure);
+                                  QMetaObject::invokeMethod(
+                                      this, [this, path, picture, failure] { store(path, picture, failure); },
                                       Qt::QueuedConnection);
-        },
-        ++priority_);
+                                  return 0;
+                              },
+                              platform::pictures::Executor::Order::First));
     return {};
-}
-
-void ThumbnailLoader::loadNextMetafile()
-{
-    if (metafiles_.isEmpty()) return;
-    const QString path = metafiles_.takeFirst();
-    QString failure;
-    const QImage picture = loadThumbnail(path, size_, &failure);
-    store(path, picture, failure);
-    if (!metafiles_.isEmpty()) QTimer::singleShot(0, this, &ThumbnailLoader::loadNextMetafile);
 }
 
 void ThumbnailLoader::store(const QString& path, const QImage& picture, const QString& failure)
@@ -90,8 +70,9 @@ void ThumbnailLoader::forget(const QString& path)
 {
     done_.remove(path);
     failures_.remove(path);
-    pending_.remove(path);
-    metafiles_.removeAll(path);
+    std::erase_if(forgotten_, [](const std::shared_ptr<Job>& job) { return job->ready(); });
+    if (const std::shared_ptr<Job> job = pending_.take(path); job && !job->drop())
+        forgotten_.push_back(job);
 }
 
 } // namespace editor

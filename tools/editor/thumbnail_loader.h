@@ -3,23 +3,30 @@
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
-#include <QSet>
 #include <QSize>
-#include <QStringList>
-#include <QThreadPool>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class PictureService;
+namespace pictures {
+template <typename T>
+class TaskOf;
+}
+} // namespace platform
 
 namespace editor {
 
-// Thumbnails of picture files, made by the game's own loader (its scaled
-// JPEG decoding and its cache) on a thread pool, so the window never waits
-// for a photo. Metafiles are drawn by a helper process the loader forks, which
-// is only safe from the user interface thread: they are loaded there, one per
-// turn of the event loop. The newest request is served first, so the rows on
+// Thumbnails of picture files, made by the game's own picture service (its
+// scaled JPEG decoding and its cache) on its workers, so the window never
+// waits for a photo. The newest request is served first, so the rows on
 // screen come before those scrolled past.
 class ThumbnailLoader : public QObject {
     Q_OBJECT
 public:
-    explicit ThumbnailLoader(QSize size, QObject* parent = nullptr);
+    ThumbnailLoader(platform::PictureService& pictures, QSize size, QObject* parent = nullptr);
+    // Drops the thumbnails not begun and waits for those being made.
     ~ThumbnailLoader() override;
 
     QSize size() const { return size_; }
@@ -35,20 +42,21 @@ signals:
     void ready(const QString& path);
 
 private:
-    void store(const QString& path, const QImage& picture, const QString& failure);
-    void loadNextMetafile();
+    using Job = platform::pictures::TaskOf<int>;
 
+    void store(const QString& path, const QImage& picture, const QString& failure);
+
+    platform::PictureService& pictures_;
     QSize size_;
-    QThreadPool pool_;
-    int priority_ = 0;
     QHash<QString, QPixmap> done_;
     QHash<QString, QString> failures_;
-    QSet<QString> pending_;
-    QStringList metafiles_;
+    QHash<QString, std::shared_ptr<Job>> pending_;
+    // Forgotten while being made: waited for before this object goes.
+    std::vector<std::shared_ptr<Job>> forgotten_;
 };
 
 // Loads and shrinks one picture to fit `size`; a null image and `failure`
 // set when it cannot be loaded.
-QImage loadThumbnail(const QString& path, QSize size, QString* failure);
+QImage loadThumbnail(platform::PictureService& pictures, const QString& path, QSize size, QString* failure);
 
 } // namespace editor

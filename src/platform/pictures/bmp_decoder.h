@@ -12,8 +12,4 @@ namespace platform::pictures {
 // afterwards. Throws DecodeFailure.
 Picture decodeBmp(const QByteArray& bytes, QSize shownSize);
 
-// The same for the plain bitmaps read without Qt's reader (24 bits a pixel,
-// uncompressed, complete); any other bitmap throws DecodeFailure.
-Picture decodePlainBmp(const QByteArray& bytes, QSize shownSize);
-
 } // namespace platform::pictures

@@ -15,17 +15,15 @@ namespace {
 struct DecoderRow {
     const char* extension;
     DecodeFunction decode;
-    bool inHelperProcess;
-    DecodeFunction beforeToolkit;
 };
 
 constexpr std::array kDecoders{
-    DecoderRow{"bmp", decodeBmp, false, decodePlainBmp},
-    DecoderRow{"ico", decodeIco, false, nullptr},
-    DecoderRow{"jpg", decodeJpeg, false, decodeJpeg},
-    DecoderRow{"jpeg", decodeJpeg, false, decodeJpeg},
-    DecoderRow{"wmf", decodeWmf, true, nullptr},
-    DecoderRow{"emf", decodeEmf, true, nullptr},
+    DecoderRow{"bmp", decodeBmp},
+    DecoderRow{"ico", decodeIco},
+    DecoderRow{"jpg", decodeJpeg},
+    DecoderRow{"jpeg", decodeJpeg},
+    DecoderRow{"wmf", decodeWmf},
+    DecoderRow{"emf", decodeEmf},
 };
 
 const DecoderRow* rowFor(const QString& extension)
@@ -43,18 +41,6 @@ DecodeFunction decoderForExtension(const QString& extension)
 {
     const DecoderRow* row = rowFor(extension);
     return row ? row->decode : nullptr;
-}
-
-bool decodesInHelperProcess(const QString& extension)
-{
-    const DecoderRow* row = rowFor(extension);
-    return row && row->inHelperProcess;
-}
-
-DecodeFunction decoderBeforeToolkit(const QString& extension)
-{
-    const DecoderRow* row = rowFor(extension);
-    return row ? row->beforeToolkit : nullptr;
 }
 
 } // namespace platform::pictures

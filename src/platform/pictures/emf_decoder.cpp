@@ -3,6 +3,7 @@
 #include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/isolated_call.h"
+#include "platform/pictures/metafile_helper.h"
 #include "platform/pictures/metafile_size.h"
 #include "platform/pictures/svg_rasterizer.h"
 
@@ -61,34 +62,32 @@ std::optional<QByteArray> convertInThisProcess(const QByteArray& bytes)
     return result;
 }
 
-// NOTE: libemf2svg runs in a child process. For every text record it calls
-// FcFini(), tearing down fontconfig under Qt's feet (fontconfig then aborts
-// the program), and damaged files can make it run for minutes. The child
-// takes those blows; the program gets a clean error.
-QByteArray convertToSvg(const QByteArray& bytes)
-{
-    QString why;
-    const std::optional<QByteArray> svg =
-        runIsolated([&bytes] { return convertInThisProcess(bytes); }, IsolationLimits{}, why);
-    if (!svg)
-        throw DecodeFailure(PictureText::tr("damaged EMF data: libemf2svg %1").arg(why));
-    return *svg;
-}
-
 } // namespace
+
+QImage drawEmfHere(const QByteArray& bytes, QSize shownSize)
+{
+    const std::optional<QByteArray> svg = convertInThisProcess(bytes);
+    if (!svg)
+        throw ConversionRefused{};
+    if (svg->isEmpty())
+        throw DecodeFailure(PictureText::tr("damaged EMF data: libemf2svg could not read it"));
+    const QSize size = metafilePixelSize(shownSize, svgNaturalSize(*svg));
+    QImage image = rasterizeSvg(*svg, size);
+    if (image.isNull())
+        throw DecodeFailure(PictureText::tr("damaged EMF data: the drawing could not be read"));
+    return image;
+}
 
 Picture decodeEmf(const QByteArray& bytes, QSize shownSize)
 {
     checkEmfHeader(bytes);
-    const QByteArray svg = convertToSvg(bytes);
-    if (svg.isEmpty())
-        throw DecodeFailure(PictureText::tr("damaged EMF data: libemf2svg could not read it"));
-    const QSize size = metafilePixelSize(shownSize, svgNaturalSize(svg));
-    QImage image = rasterizeSvg(svg, size);
-    if (image.isNull())
-        throw DecodeFailure(PictureText::tr("damaged EMF data: the drawing could not be read"));
+    // NOTE: libemf2svg runs in the metafile helper. For every text record it
+    // calls FcFini(), tearing down fontconfig under Qt's feet (fontconfig then
+    // aborts the program), and damaged files can make it run for minutes. The
+    // helper takes those blows; the program gets a clean error.
     Picture picture;
-    picture.pixels = image;
+    picture.pixels = drawInMetafileHelper(MetafileKind::Emf, bytes, shownSize, IsolationLimits{},
+                                          PictureText::tr("damaged EMF data: libemf2svg %1"));
     // Metafiles are drawn for one size; a larger showing draws them again.
     picture.reduced = true;
     return picture;

@@ -1,19 +1,15 @@
 #include "platform/pictures/jpeg_decoder.h"
 
 #include "platform/picture_text.h"
-#include "platform/pictures/decode_abandon.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/exif_orientation.h"
-#include "platform/pictures/jpeg_eighth_scale.h"
 #include "platform/pictures/picture_limits.h"
 
 #include <algorithm>
-#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <vector>
 
 #include <jpeglib.h>
@@ -42,8 +38,6 @@ struct JpegSession {
     std::jmp_buf escape{};
     char message[JMSG_LENGTH_MAX] = {};
     bool created = false;
-    bool abandoned = false;
-    bool alone = true; // no other JPEG decode under way when this one began
     bool dataRanOut = false; // libjpeg has met the end of the bytes and pads from here on
     QImage image;
     std::vector<JSAMPLE> cmykRow;
@@ -70,15 +64,9 @@ void noteWarning(j_common_ptr common, int level)
 // The grey libjpeg gives the blocks a file cut short lacks.
 constexpr QRgb kMissingDataGrey = 0xff808080;
 
-// Called by libjpeg as it goes: stops files with too many scans, and decodes
-// no longer needed.
+// Called by libjpeg as it goes: stops files with too many scans.
 void watchProgress(j_common_ptr common)
 {
-    if (decodeNoLongerNeeded()) {
-        auto* session = static_cast<JpegSession*>(common->client_data);
-        session->abandoned = true;
-        std::longjmp(session->escape, 1);
-    }
     auto* info = reinterpret_cast<j_decompress_ptr>(common);
     if (info->is_decompressor && info->input_scan_number > kMaxProgressiveScans) {
         auto* session = static_cast<JpegSession*>(common->client_data);
@@ -106,42 +94,6 @@ void cmykRowToRgb32(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inver
             c = 255 - c; m = 255 - m; y = 255 - y; k = 255 - k;
         }
         out[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
-    }
-}
-
-// JPEG decodes under way in this process. One decode takes a second core only
-// while it runs alone: beside another decode both cores are busy already.
-std::atomic<int> decodesUnderWay{0};
-
-class CountedDecode {
-public:
-    CountedDecode() : alone_(decodesUnderWay.fetch_add(1) == 0) {}
-    ~CountedDecode() { decodesUnderWay.fetch_sub(1); }
-    CountedDecode(const CountedDecode&) = delete;
-    CountedDecode& operator=(const CountedDecode&) = delete;
-    bool alone() const { return alone_; }
-
-private:
-    const bool alone_;
-};
-
-// At 1/8 scale our own decoder reads the usual camera files, with libjpeg's
-// pixels, on two cores when it runs alone. False leaves the file to libjpeg.
-bool decodedAtEighthScale(JpegSession& session)
-{
-    const jpeg_decompress_struct& info = session.info;
-    try {
-        std::optional<QImage> image =
-            decodeAtEighthScale(info, info.src->next_input_byte, info.src->bytes_in_buffer,
-                                session.alone ? jpeg::SplitScan::whenWorthIt : jpeg::SplitScan::never);
-        if (!image)
-            return false;
-        session.image = std::move(*image);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::system_error&) { // no second thread to be had
-        return false;
     }
 }
 
@@ -189,10 +141,6 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
     if (!info.arith_code)
         requireDataForClaimedSize(info.image_width, info.image_height, bytes.size(), "JPEG");
     requireShownBudget(info.output_width, info.output_height, shownSize);
-    if (!cmyk && decodedAtEighthScale(session)) {
-        jpeg_abort_decompress(&info);
-        return true;
-    }
 
     session.image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (session.image.isNull())
@@ -247,9 +195,7 @@ int chooseDctScaleEighths(QSize uprightSize, QSize shownSize)
 
 Picture decodeJpeg(const QByteArray& bytes, QSize shownSize)
 {
-    const CountedDecode counted;
     auto session = std::make_unique<JpegSession>();
-    session->alone = counted.alone();
     int orientation = 1;
     bool decoded = false;
     try {
@@ -263,8 +209,6 @@ Picture decodeJpeg(const QByteArray& bytes, QSize shownSize)
     const bool reduced = decoded && session->info.scale_num < session->info.scale_denom;
     if (session->created)
         jpeg_destroy_decompress(&session->info);
-    if (session->abandoned)
-        throw DecodeAbandoned{};
     if (!decoded) {
         const QString message = QString::fromLocal8Bit(session->message);
         if (session->errors.msg_code == JERR_BAD_PRECISION)

@@ -16,8 +16,6 @@ struct PictureFile {
     QString path; // as written, for messages
     QString resolved;
     DecodeFunction decode = nullptr;
-    // Metafiles: their libraries run in a forked helper process.
-    bool decodedInHelper = false;
     FileStamp stamp;
 };
 
@@ -26,8 +24,8 @@ struct PictureFile {
 // missing file or one that is not a regular file.
 PictureFile locatePictureFile(const QString& path);
 
-// Reads and decodes the file for `shownSize`, leaving the cache alone. Safe on
-// any thread for pictures not decoded in a helper. Throws PictureLoadError.
+// Reads and decodes the file for `shownSize`, leaving any cache alone. Safe on
+// any thread. Throws PictureLoadError.
 Picture decodePictureFile(const PictureFile& file, QSize shownSize);
 
 } // namespace platform::pictures

@@ -3,6 +3,7 @@
 #include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/isolated_call.h"
+#include "platform/pictures/metafile_helper.h"
 #include "platform/pictures/metafile_size.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/pictures/wmf_qt_device.h"
@@ -146,40 +147,18 @@ RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
     return {canvas.size, QByteArray(canvas.recording.data(), qsizetype(canvas.recording.size()))};
 }
 
-// The helper's answer: width and height, then the recorded drawing; or a
-// reason for the failure, marked by a zero width.
-QByteArray packRecording(const RecordedPicture& recorded)
+// Rasterizes the recording at its size.
+QImage rasterize(const RecordedPicture& recorded)
 {
-    QByteArray packed(8, '\0');
-    qToLittleEndian<quint32>(quint32(recorded.size.width()), packed.data());
-    qToLittleEndian<quint32>(quint32(recorded.size.height()), packed.data() + 4);
-    return packed + recorded.drawing;
-}
-
-QByteArray packFailure(const QString& reason)
-{
-    return QByteArray(8, '\0') + reason.toUtf8();
-}
-
-// Rasterizes the helper's recording in this process.
-QImage unpackImage(const QByteArray& packed)
-{
-    if (packed.size() < 8)
-        throw DecodeFailure(PictureText::tr("damaged WMF data: no answer from libwmf"));
-    const qint64 width = qFromLittleEndian<quint32>(packed.constData());
-    const qint64 height = qFromLittleEndian<quint32>(packed.constData() + 4);
-    if (width == 0)
-        throw DecodeFailure(QString::fromUtf8(packed.mid(8)));
-    requirePixelBudget(width, height);
-    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    requirePixelBudget(recorded.size.width(), recorded.size.height());
+    QImage image(recorded.size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         throw DecodeFailure(PictureText::tr("not enough memory for the picture"));
     // NOTE: the picture starts transparent, so a metafile without a
     // background shows what is behind the component, as on Windows.
     image.fill(Qt::transparent);
     QPicture drawing;
-    const QByteArray recorded = packed.mid(8);
-    drawing.setData(recorded.constData(), uint(recorded.size()));
+    drawing.setData(recorded.drawing.constData(), uint(recorded.drawing.size()));
     QPainter painter(&image);
     // play() keeps the recorded coordinates; drawPicture() would rescale them
     // by the screen's resolution.
@@ -190,34 +169,25 @@ QImage unpackImage(const QByteArray& packed)
 
 } // namespace
 
+QImage drawWmfHere(const QByteArray& bytes, QSize shownSize)
+{
+    return rasterize(playWithLibwmf(bytes, shownSize));
+}
+
 Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
 {
     checkWmfRecords(bytes);
 
-    // NOTE: libwmf plays the records in a helper process. Checking the
+    // NOTE: libwmf plays the records in the metafile helper. Checking the
     // records first stops the faults fuzzing found, but libwmf keeps dangling
     // pointers to deleted objects and trusts much of what it reads; whatever
     // is left ends the helper, not the program.
     IsolationLimits limits;
     limits.timeoutMilliseconds = 10000;
-    limits.maxOutputBytes = 8 + kMaxPicturePixels * 4;
-    QString why;
-    const std::optional<QByteArray> packed = runIsolated(
-        [&bytes, shownSize]() -> std::optional<QByteArray> {
-            try {
-                return packRecording(playWithLibwmf(bytes, shownSize));
-            } catch (const DecodeFailure& failure) {
-                return packFailure(failure.reason());
-            } catch (...) {
-                return std::nullopt;
-            }
-        },
-        limits, why);
-    if (!packed)
-        throw DecodeFailure(PictureText::tr("damaged WMF data: libwmf %1").arg(why));
-
+    limits.maxOutputBytes = 12 + kMaxPicturePixels * 4;
     Picture picture;
-    picture.pixels = unpackImage(*packed);
+    picture.pixels = drawInMetafileHelper(MetafileKind::Wmf, bytes, shownSize, limits,
+                                          PictureText::tr("damaged WMF data: libwmf %1"));
     // Metafiles are drawn for one size; a larger showing draws them again.
     picture.reduced = true;
     return picture;

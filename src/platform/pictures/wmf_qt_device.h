@@ -13,9 +13,8 @@ namespace platform::pictures {
 
 // What libwmf's player draws into: a QPainter recording into a QPicture for
 // a picture of `size` pixels, mapping the metafile's bounding box onto it.
-// NOTE: the player runs in a forked helper process, where Qt's worker threads
-// of the parent do not exist; rasterizing there can wait for them for ever.
-// The helper only records the drawing; the program rasterizes it.
+// NOTE: the player runs in the metafile helper, which then rasterizes the
+// recording itself and hands the program plain pixels.
 struct WmfCanvas {
     QSize size;
     QPicture recording;

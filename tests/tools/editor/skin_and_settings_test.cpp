@@ -6,6 +6,7 @@
 #include "editor/skin_sheet.h"
 #include "editor/text_color.h"
 #include "editor/thumbnail_loader.h"
+#include "platform/pictures/picture_service.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -52,7 +53,8 @@ TEST(SkinSheetTest, replacesALookWithAFile)
     }
     editor::GameDocument document;
     ASSERT_EQ(document.open(folder.path()), QString());
-    editor::ThumbnailLoader thumbnails(QSize(64, 64));
+    platform::PictureService pictures;
+    editor::ThumbnailLoader thumbnails(pictures, QSize(64, 64));
     editor::SkinSheet sheet(&document, &thumbnails);
     EXPECT_EQ(editor::SkinSheet::keys().size(), 31);
 

@@ -1,0 +1,57 @@
+// picture-games-metafile: draws one WMF or EMF metafile for the picture
+// games, in a process of its own, so that whatever the metafile libraries
+// run into ends here and not in the game.
+//
+//   picture-games-metafile wmf|emf WIDTH HEIGHT < metafile > answer
+//
+// WIDTH and HEIGHT are the size it is shown at (0 0: its own size). The
+// answer is the drawing as raw pixels or the reason it cannot be drawn (see
+// platform/pictures/metafile_helper.h). Exit status 1 when the library
+// refused the file without a reason.
+
+#include "platform/pictures/decode_failure.h"
+#include "platform/pictures/emf_decoder.h"
+#include "platform/pictures/metafile_helper.h"
+#include "platform/pictures/picture_limits.h"
+#include "platform/pictures/wmf_decoder.h"
+#include "platform/translations.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+
+using namespace platform::pictures;
+
+int main(int argc, char** argv)
+{
+    // It draws into pixels only; no display is needed or touched.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const platform::Translations translations;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() != 3 || (arguments[0] != QLatin1String("wmf") && arguments[0] != QLatin1String("emf"))) {
+        std::fputs("usage: picture-games-metafile wmf|emf WIDTH HEIGHT < metafile\n", stderr);
+        return 2;
+    }
+    const QSize shownSize(arguments[1].toInt(), arguments[2].toInt());
+
+    QFile input;
+    QFile output;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))
+        return 1;
+    const QByteArray bytes = input.read(kMaxPictureFileBytes);
+
+    QByteArray answer;
+    try {
+        const QImage drawing =
+            arguments[0] == QLatin1String("wmf") ? drawWmfHere(bytes, shownSize) : drawEmfHere(bytes, shownSize);
+        answer = packDrawing(drawing);
+    } catch (const DecodeFailure& failure) {
+        answer = packFailure(failure.reason());
+    } catch (...) {
+        return 1;
+    }
+    if (output.write(answer) != answer.size() || !output.flush())
+        return 1;
+    return 0;
+}
