@@ -13,6 +13,8 @@
 
 #include "platform/cp1251.h"
 
+#include "platform/pictures/picture_service.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -277,7 +279,8 @@ TEST(ItemGridModelTest, portraitAndLandscapeThumbnailsTakeTheSameRoom)
                                           "Item2File=Pictures\\wide.jpg\r\nItem2Name=Wide\r\n");
     GameDocument document;
     ASSERT_EQ(document.open(folder.path()), QString());
-    editor::ThumbnailLoader thumbnails(QSize(64, 64));
+    platform::PictureService pictures;
+    editor::ThumbnailLoader thumbnails(pictures, QSize(64, 64));
     editor::ItemGridModel model(&document, &thumbnails);
     for (int shown = 0; shown < 2; ++shown) {
         model.setCategory(0);

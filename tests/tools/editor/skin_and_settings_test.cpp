@@ -119,7 +119,8 @@ TEST(SkinSheetTest, anUndoneLookLeavesTheFolderAtTheSave)
     }
     editor::GameDocument document;
     ASSERT_EQ(document.open(folder.path()), QString());
-    editor::ThumbnailLoader thumbnails(QSize(64, 64));
+    platform::PictureService pictures;
+    editor::ThumbnailLoader thumbnails(pictures, QSize(64, 64));
     editor::SkinSheet sheet(&document, &thumbnails);
     QTemporaryDir source;
     QImage picture(552, 122, QImage::Format_RGB32);
