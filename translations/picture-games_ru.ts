@@ -157,7 +157,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>Odd one out</source>
-        <translation>Четвёртый лишний</translation>
+        <translation>Что лишнее?</translation>
     </message>
     <message>
         <source>%1 needs at least 3 pictures in every category; category %2 has %3</source>
@@ -165,7 +165,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>What changed</source>
-        <translation>Что изменилось</translation>
+        <translation>Что изменилось?</translation>
     </message>
 </context>
 <context>
@@ -288,11 +288,11 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>odd one out</source>
-        <translation>четвёртый лишний</translation>
+        <translation>что лишнее?</translation>
     </message>
     <message>
         <source>what changed</source>
-        <translation>что изменилось</translation>
+        <translation>что изменилось?</translation>
     </message>
     <message numerus="yes">
         <source>game %1 (%2) needs at least %n categories; the catalogue has %3, so the game shows an error message instead of a board</source>
@@ -332,7 +332,7 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     </message>
     <message>
         <source>game 3 (odd one out) needs at least 3 items in every category; category %1 has %2, so the game shows an error message</source>
-        <translation>для игры 3 («четвёртый лишний») в каждой категории нужно хотя бы 3 картинки, а в категории %1 их %2, поэтому игра покажет сообщение об ошибке</translation>
+        <translation>для игры 3 («что лишнее?») в каждой категории нужно хотя бы 3 картинки, а в категории %1 их %2, поэтому игра покажет сообщение об ошибке</translation>
     </message>
     <message>
         <source>is %1, below 1: a play never ends by its tasks (the first wrong click ends it, a right one first makes it endless)</source>
