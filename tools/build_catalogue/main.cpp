@@ -4,9 +4,9 @@
 // category. Exit status: 0 written, 1 written with some pictures skipped,
 // 2 nothing written.
 
-#include "builder_text.h"
-#include "catalogue_builder.h"
-#include "skin_copy.h"
+#include "build_catalogue/builder_text.h"
+#include "build_catalogue/catalogue_builder.h"
+#include "build_catalogue/skin_copy.h"
 
 #include "platform/console_text.h"
 #include "platform/path_lookup.h"

@@ -5,10 +5,10 @@
 // Exit status: 0 no errors (warnings allowed), 1 errors, 2 the file cannot be
 // read or the command line is wrong.
 
-#include "checker_text.h"
-#include "ini_checker.h"
-#include "report_format.h"
-#include "value_query.h"
+#include "check_ini/checker_text.h"
+#include "check_ini/ini_checker.h"
+#include "check_ini/report_format.h"
+#include "check_ini/value_query.h"
 
 #include "platform/console_text.h"
 #include "platform/path_lookup.h"
