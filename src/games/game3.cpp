@@ -7,6 +7,7 @@
 #include "games/shown_item.h"
 #include "platform/picture.h"
 #include "rules/verdict.h"
+#include "ui/player_access.h"
 
 int T_Main::Game3LoadPix()
 {
@@ -24,6 +25,7 @@ int T_Main::Game3LoadPix()
 void T_Main::Game3TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame3"));
+    access().answerClicked(tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);
         if (tasks.tag != 0)
