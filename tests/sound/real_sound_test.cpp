@@ -3,6 +3,7 @@
 
 #include "platform/system_sound_player.h"
 #include "sound/sink_watch.h"
+#include "support/tone_wav.h"
 #include "ui/access_test.h"
 
 #include <QFile>

@@ -1,10 +1,8 @@
 #include "sound/sink_watch.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QThread>
-#include <cmath>
 
 namespace {
 
@@ -53,25 +51,4 @@ void SinkWatch::settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(20);
     }
-}
-
-QByteArray toneWav(double seconds, int hertz)
-{
-    constexpr int kRate = 22050;
-    const int samples = int(seconds * kRate);
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const auto tag = [&](const char* text) { out.writeRawData(text, 4); };
-    tag("RIFF");
-    out << quint32(36 + samples * 2);
-    tag("WAVE");
-    tag("fmt ");
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(kRate) << quint32(kRate * 2) << quint16(2)
-        << quint16(16);
-    tag("data");
-    out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        out << qint16(12000 * std::sin(2 * M_PI * hertz * i / kRate));
-    return wav;
 }

@@ -26,6 +26,3 @@ private:
     QProcess process_;
     QByteArray output_;
 };
-
-// A short tone as a 16-bit mono WAV file.
-QByteArray toneWav(double seconds, int hertz = 440);

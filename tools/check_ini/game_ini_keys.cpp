@@ -97,7 +97,7 @@ std::vector<ReadKey> buildAccessKeys()
         optional("ScanInterval", ValueKind::Integer), optional("Speak", ValueKind::Integer),
         optional("SpeakNames", ValueKind::Integer),   optional("Voice", ValueKind::Text),
         optional("Rate", ValueKind::Integer),         optional("FocusColor", ValueKind::Integer),
-        optional("FocusWidth", ValueKind::Integer),
+        optional("FocusWidth", ValueKind::Integer),   optional("SoundsAlways", ValueKind::Integer),
     };
 }
 
@@ -113,6 +113,8 @@ const std::vector<ReadKey>& optionalGameKeys()
 {
     static const std::vector<ReadKey> keys = {
         {rules::keys::gameSection(1), rules::keys::kSampleIsNewPicture, ValueKind::Integer, Severity::Note, ""},
+        {rules::keys::kMain, rules::keys::kRightSound, ValueKind::Text, Severity::Note, ""},
+        {rules::keys::kMain, rules::keys::kWrongSound, ValueKind::Text, Severity::Note, ""},
     };
     return keys;
 }
