@@ -122,6 +122,14 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
         <source>  cannot copy the skin picture %1 into %2</source>
         <translation>  не удаётся скопировать картинку оформления %1 в %2</translation>
     </message>
+    <message>
+        <source>  the sound %1 could not be copied; the picture has none</source>
+        <translation>  звук %1 не удалось скопировать; у картинки его нет</translation>
+    </message>
+    <message>
+        <source>  skipped %1/%2: no picture of the same name to give the sound to</source>
+        <translation>  пропущен %1/%2: нет картинки с тем же именем, которой принадлежал бы этот звук</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueText</name>
@@ -569,6 +577,26 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     <message>
         <source>&quot;%1&quot; is neither 1 nor 0: only 1 keeps a sample from showing the very picture of its answer tile, so game 1 plays as without the key</source>
         <translation>«%1» — не 1 и не 0: только 1 не даёт образцу показывать ту же самую картинку, что и его подходящая плитка, поэтому игра 1 идёт как без этого ключа</translation>
+    </message>
+    <message>
+        <source>sound &quot;%1&quot; not found</source>
+        <translation>звук «%1» не найден</translation>
+    </message>
+    <message>
+        <source>sound &quot;%1&quot; cannot be played: %2</source>
+        <translation>звук «%1» не воспроизводится: %2</translation>
+    </message>
+    <message>
+        <source>sound &quot;%1&quot; is %2 KB, above 1024 KB</source>
+        <translation>звук «%1» занимает %2 КБ, больше 1024 КБ</translation>
+    </message>
+    <message>
+        <source>sound &quot;%1&quot; lasts over 10 s</source>
+        <translation>звук «%1» длится дольше 10 с</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;: only 1 switches it on, so recordings play only where names are spoken</source>
+        <translation>равно «%1»: включает только 1, поэтому записи звучат только там, где произносятся названия</translation>
     </message>
 </context>
 <context>
