@@ -7,6 +7,8 @@
 #include "platform/cp1251.h"
 #include "platform/ini_file.h"
 
+#include "support/tone_wav.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,35 @@ TEST(ItemSoundsTest, aRecordingStaysWithItsPictureWhenItemsMoveOrGo)
     EXPECT_FALSE(ini.value("Category2", "Item2Sound").has_value()) << "deleted with its picture";
 
     document.undoStack()->undo();
+    document.undoStack()->undo();
+    EXPECT_EQ(document.text().bytes(), before);
+}
+
+TEST(ItemSoundsTest, aChosenSoundIsCopiedUnderALatinNameAndUndoneLikeAnyEdit)
+{
+    QTemporaryDir dir;
+    editor_tests::writeAll(dir.filePath("Game.ini"),
+                           *platform::encodeCp1251(QStringLiteral("[Main]\r\nCategoryCount=1\r\n[Category]\r\n"
+                                                                  "Category1ItemsCount=1\r\n[Category1]\r\n"
+                                                                  "Item1File=Pictures\\cat.jpg\r\nItem1Name=Кошка\r\n")));
+    editor_tests::writeAll(dir.filePath("Мяу.WAV"), toneWav(0.5));
+    editor_tests::writeAll(dir.filePath("long.wav"), toneWav(11));
+    editor::GameDocument document;
+    ASSERT_EQ(document.open(dir.path()), QString());
+    const QByteArray before = document.text().bytes();
+
+    EXPECT_TRUE(document.setItemSound(0, 0, dir.filePath("long.wav")).contains("longer than 10 seconds"));
+    EXPECT_EQ(document.text().bytes(), before) << "a refused sound changes nothing";
+
+    ASSERT_EQ(document.setItemSound(0, 0, dir.filePath("Мяу.WAV")), QString());
+    const QString sound = document.catalogue()[0].items[0].sound;
+    EXPECT_EQ(sound, QStringLiteral("Sounds\\c01_01.wav"));
+    EXPECT_EQ(editor_tests::readAll(dir.filePath("Sounds/c01_01.wav")), toneWav(0.5));
+
+    ASSERT_EQ(document.removeItemSound(0, 0), QString());
+    EXPECT_TRUE(document.catalogue()[0].items[0].sound.isEmpty());
+    document.undoStack()->undo();
+    EXPECT_EQ(document.catalogue()[0].items[0].sound, sound);
     document.undoStack()->undo();
     EXPECT_EQ(document.text().bytes(), before);
 }
