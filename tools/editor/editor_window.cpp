@@ -11,6 +11,7 @@
 #include "picture_import.h"
 #include "skin_sheet.h"
 #include "thumbnail_loader.h"
+#include "sound_actions.h"
 
 #include "build_catalogue/skin_copy.h"
 
@@ -176,6 +177,7 @@ void EditorWindow::createActions()
     tools->setObjectName(QStringLiteral("mainToolBar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QAction* action : {save_, undo, redo, addPictures_, newCategory_, delete_, play_}) tools->addAction(action);
+    new SoundActions(*this);
 }
 
 bool EditorWindow::openFolder(const QString& folder)

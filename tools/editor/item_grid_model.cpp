@@ -4,6 +4,7 @@
 #include "item_drag.h"
 #include "picture_marks.h"
 #include "thumbnail_loader.h"
+#include "sound_mark.h"
 
 #include <QMimeData>
 #include <algorithm>
@@ -69,7 +70,7 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const
         // Asked only for the rows the view paints, so only they are loaded.
         const QString path = pathOf(index.row());
         const QPixmap thumbnail = thumbnails_->thumbnail(path);
-        if (!thumbnail.isNull()) return thumbnail;
+        if (!thumbnail.isNull()) return item.sound.isEmpty() ? thumbnail : withSpeakerMark(thumbnail);
         return path.isEmpty() || !thumbnails_->failure(path).isEmpty() ? broken_ : placeholder_;
     }
     case Qt::ToolTipRole: {
