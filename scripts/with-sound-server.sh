@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with a PulseAudio server of its own, an ordinary process whose
-# one sink is a null sink, so that tests play real sound without a sound card
+# one sink is a null sink and whose microphone is a tone generator, so that
+# tests play and record real sound without a sound card
 # and without touching the user's session. What reaches the sink is recorded
 # from its monitor; the run fails if the command passed but nothing was heard.
 # Usage: with-sound-server.sh COMMAND [ARGS...]
@@ -12,6 +13,7 @@ socket="$dir/native"
 HOME="$dir" XDG_RUNTIME_DIR="$dir" PULSE_RUNTIME_PATH="$dir" PULSE_STATE_PATH="$dir" \
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
   -L "module-null-sink sink_name=null" \
+  -L "module-sine-source source_name=microphone rate=22050 frequency=440" \
   -L "module-native-protocol-unix auth-anonymous=1 socket=$socket" >"$dir/server.log" 2>&1 &
 server=$!
 recorder=
@@ -32,6 +34,8 @@ if ! pactl info >/dev/null 2>&1; then
   cat "$dir/server.log" >&2
   exit 1
 fi
+# The editor records from the default input, here a sine tone generator.
+pactl set-default-source microphone
 parec -d null.monitor --file-format=wav "$dir/heard.wav" &
 recorder=$!
 "$@"

@@ -78,6 +78,7 @@ SoundRecorder::SoundRecorder(const QString& pictureName, platform::SoundPlayer& 
     connect(stop_, &QPushButton::clicked, this, &SoundRecorder::stopRecording);
     connect(listen_, &QPushButton::clicked, this, [this] { player_.play(file_); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(&poll_, &QTimer::timeout, this, &SoundRecorder::meter);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     updateButtons();
 }
@@ -92,31 +93,39 @@ SoundRecorder::~SoundRecorder()
 
 void SoundRecorder::startRecording()
 {
+    stopRecording();
     samples_.clear();
-    delete source_;
+    metered_ = 0;
     source_ = new QAudioSource(QMediaDevices::defaultAudioInput(), format_, this);
+    // What the microphone hears is collected as it comes and on a timer, which
+    // also moves the level meter and keeps the time limit.
     input_ = source_->start();
-    if (!input_) {
+    if (!input_ || source_->error() != QAudio::NoError) {
         status_->setText(tr("The microphone cannot be opened."));
+        delete source_;
+        source_ = nullptr;
+        input_ = nullptr;
         return;
     }
-    connect(input_, &QIODevice::readyRead, this, &SoundRecorder::readAudio);
+    connect(input_, &QIODevice::readyRead, this, &SoundRecorder::meter);
+    poll_.start(50);
     status_->setText(tr("Recording…"));
     record_->setText(tr("Record again"));
     updateButtons();
 }
 
-void SoundRecorder::readAudio()
+void SoundRecorder::meter()
 {
-    const QByteArray chunk = input_->readAll();
-    const qint64 limit = format_.bytesForDuration(rules::kLongestSoundMs * 1000);
-    samples_ += chunk.left(limit - samples_.size());
+    if (!input_)
+        return;
+    samples_ += input_->readAll();
     int peak = 0;
-    const auto* values = reinterpret_cast<const qint16*>(chunk.constData());
-    for (qsizetype i = 0; i < chunk.size() / 2; ++i)
+    const auto* values = reinterpret_cast<const qint16*>(samples_.constData());
+    for (qsizetype i = metered_ / 2; i < samples_.size() / 2; ++i)
         peak = std::max(peak, std::abs(int(values[i])));
+    metered_ = samples_.size();
     level_->setValue(peak * 100 / 32768);
-    if (samples_.size() >= limit)
+    if (samples_.size() >= format_.bytesForDuration(rules::kLongestSoundMs * 1000))
         stopRecording();
 }
 
@@ -124,11 +133,14 @@ void SoundRecorder::stopRecording()
 {
     if (!source_)
         return;
+    samples_ += input_->readAll();
+    poll_.stop();
+    input_ = nullptr;
     source_->stop();
     source_->deleteLater();
     source_ = nullptr;
-    input_ = nullptr;
     level_->setValue(0);
+    samples_.truncate(format_.bytesForDuration(rules::kLongestSoundMs * 1000));
     // A new file each time, so that a player still holding the last one is not disturbed.
     static int take = 0;
     QFile file(QDir(folder_).filePath(QStringLiteral("take%1.wav").arg(++take)));

@@ -3,6 +3,7 @@
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QDialog>
+#include <QTimer>
 
 class QAudioSource;
 class QIODevice;
@@ -34,14 +35,16 @@ public:
     QString recordingFile() const { return file_; }
 
 private:
-    void readAudio();
+    void meter();
     void updateButtons();
 
     platform::SoundPlayer& player_;
     QAudioFormat format_;
     QAudioSource* source_ = nullptr;
-    QIODevice* input_ = nullptr;
+    QTimer poll_;
     QByteArray samples_;
+    QIODevice* input_ = nullptr;
+    qsizetype metered_ = 0;
     QString file_;
     QString folder_;
     QProgressBar* level_;
