@@ -19,7 +19,7 @@ namespace editor {
 SoundActions::SoundActions(EditorWindow& window) : QObject(&window), window_(window)
 {
     QMenu* menu = window.menuBar()->addMenu(tr("S&ound"));
-    record_ = menu->addAction(QIcon::fromTheme(QStringLiteral("audio-input-microphone")), tr("Record the name…"), this,
+    record_ = menu->addAction(QIcon::fromTheme(QStringLiteral("audio-input-microphone")), tr("Record the name"), this,
                               &SoundActions::record);
     choose_ = menu->addAction(QIcon::fromTheme(QStringLiteral("document-open")), tr("Choose a sound…"), this,
                               &SoundActions::choose);
