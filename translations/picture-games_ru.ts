@@ -1502,5 +1502,9 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>Nothing was recorded.</source>
         <translation>Ничего не записано.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

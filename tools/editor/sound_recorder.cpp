@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace editor {
@@ -72,7 +73,7 @@ SoundRecorder::SoundRecorder(const QString& pictureName, platform::SoundPlayer& 
     stop_ = buttons->addButton(tr("Stop"), QDialogButtonBox::ActionRole);
     listen_ = buttons->addButton(tr("Listen"), QDialogButtonBox::ActionRole);
     keep_ = buttons->addButton(tr("Keep"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QDialogButtonBox::Cancel);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(record_, &QPushButton::clicked, this, &SoundRecorder::startRecording);
     connect(stop_, &QPushButton::clicked, this, &SoundRecorder::stopRecording);
@@ -119,12 +120,19 @@ void SoundRecorder::meter()
     if (!input_)
         return;
     samples_ += input_->readAll();
-    int peak = 0;
-    const auto* values = reinterpret_cast<const qint16*>(samples_.constData());
-    for (qsizetype i = metered_ / 2; i < samples_.size() / 2; ++i)
-        peak = std::max(peak, std::abs(int(values[i])));
-    metered_ = samples_.size();
-    level_->setValue(peak * 100 / 32768);
+    if (samples_.size() == metered_) {
+        // Sound comes in pieces; between them the meter falls back slowly.
+        level_->setValue(std::max(0, level_->value() - 5));
+    } else {
+        int peak = 0;
+        const auto* values = reinterpret_cast<const qint16*>(samples_.constData());
+        for (qsizetype i = metered_ / 2; i < samples_.size() / 2; ++i)
+            peak = std::max(peak, std::abs(int(values[i])));
+        metered_ = samples_.size();
+        // In decibels, as ears hear: a quiet voice moves the meter too.
+        const double decibels = 20 * std::log10(std::max(peak, 1) / 32768.0);
+        level_->setValue(int(std::clamp((decibels + 60) / 60 * 100, 0.0, 100.0)));
+    }
     if (samples_.size() >= format_.bytesForDuration(rules::kLongestSoundMs * 1000))
         stopRecording();
 }
