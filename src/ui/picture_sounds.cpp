@@ -28,7 +28,7 @@ void PictureSounds::pointerOver(const platform::Image& image)
 
 void PictureSounds::answerClicked(bool right)
 {
-    const QString file = platform::soundFile(
+    const QString file = existingSound(
         window_.GetINIString(rules::keys::kMain, right ? rules::keys::kRightSound : rules::keys::kWrongSound));
     if (!file.isEmpty())
         play(file);
@@ -41,12 +41,22 @@ bool PictureSounds::soundsAlways() const
 
 bool PictureSounds::playItemSound(CatalogueItem item)
 {
-    const QString file = platform::soundFile(
+    const QString file = existingSound(
         window_.GetINIString(rules::keys::categorySection(item.category), rules::keys::itemSoundKey(item.item)));
     if (file.isEmpty())
         return false;
     play(file);
     return true;
+}
+
+QString PictureSounds::existingSound(const QString& written)
+{
+    const QString file = platform::soundFile(written);
+    if (file.isEmpty() && !written.trimmed().isEmpty() && !missingReported_.contains(written)) {
+        missingReported_.insert(written);
+        qCWarning(platform::soundLog).noquote() << "sound file not found:" << written;
+    }
+    return file;
 }
 
 void PictureSounds::play(const QString& file)

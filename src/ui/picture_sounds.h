@@ -3,6 +3,7 @@
 #include "games/shown_item.h"
 #include "platform/sound_player.h"
 
+#include <QSet>
 #include <memory>
 
 class T_Main;
@@ -37,9 +38,12 @@ private:
     bool soundsAlways() const;
     bool playItemSound(CatalogueItem item);
     void play(const QString& file);
+    // The file a key names; a missing one is named once in the log.
+    QString existingSound(const QString& written);
 
     const T_Main& window_;
     std::unique_ptr<platform::SoundPlayer> systemPlayer_;
     platform::SoundPlayer* player_ = nullptr;
     const platform::Image* pointedAt_ = nullptr; // compared, never used
+    QSet<QString> missingReported_;
 };
