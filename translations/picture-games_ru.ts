@@ -124,6 +124,14 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
 Код выхода: 0 — записано, 1 — записано, но часть картинок пропущена, 2 — ничего не записано.
 </translation>
     </message>
+    <message>
+        <source>  the sound %1 could not be copied; the picture has none</source>
+        <translation>  звук %1 не удалось скопировать; у картинки его нет</translation>
+    </message>
+    <message>
+        <source>  skipped %1/%2: no picture of the same name to give the sound to</source>
+        <translation>  пропущен %1/%2: нет картинки с тем же именем, которой принадлежал бы этот звук</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueText</name>
@@ -599,6 +607,26 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     <message>
         <source>&quot;%1&quot; holds a NUL byte: the game refuses the path (the system would open &quot;%2&quot; instead)</source>
         <translation>в «%1» есть нулевой байт: игра не примет такой путь (система открыла бы вместо него «%2»)</translation>
+    </message>
+    <message>
+        <source>sound &quot;%1&quot; not found</source>
+        <translation>звук «%1» не найден</translation>
+    </message>
+    <message>
+        <source>sound &quot;%1&quot; cannot be played: %2</source>
+        <translation>звук «%1» не воспроизводится: %2</translation>
+    </message>
+    <message>
+        <source>sound &quot;%1&quot; is %2 KB, above 1024 KB</source>
+        <translation>звук «%1» занимает %2 КБ, больше 1024 КБ</translation>
+    </message>
+    <message>
+        <source>sound &quot;%1&quot; lasts over 10 s</source>
+        <translation>звук «%1» длится дольше 10 с</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;: only 1 switches it on, so recordings play only where names are spoken</source>
+        <translation>равно «%1»: включает только 1, поэтому записи звучат только там, где произносятся названия</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1601,34 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>%1 is the same photo as %2: it is in the game twice now.</source>
         <translation>%1 — та же фотография, что %2: теперь она в игре дважды.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 1 MB; a recorded name must be shorter.</source>
+        <translation>«%1» больше 1 МБ; записанное название должно быть короче.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: %2</source>
+        <translation>«%1» не воспроизводится: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than 10 seconds; a recorded name must be shorter.</source>
+        <translation>«%1» длится дольше 10 секунд; записанное название должно быть короче.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder Sounds in %1.</source>
+        <translation>Не удаётся создать папку Sounds в %1.</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into %2.</source>
+        <translation>Не удаётся скопировать «%1» в %2.</translation>
+    </message>
+    <message>
+        <source>Sound for &quot;%1&quot;</source>
+        <translation>Звук для «%1»</translation>
+    </message>
+    <message>
+        <source>Remove the sound of &quot;%1&quot;</source>
+        <translation>Удаление звука «%1»</translation>
+    </message>
 </context>
 <context>
     <name>editor::GameSettingsPage</name>
@@ -1932,6 +1988,100 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>%1 cannot be read as a picture: %2</source>
         <translation>%1 не читается как картинка: %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::SoundActions</name>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Звук</translation>
+    </message>
+    <message>
+        <source>Choose a sound…</source>
+        <translation>Выбрать звук…</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Прослушать</translation>
+    </message>
+    <message>
+        <source>Remove the sound</source>
+        <translation>Удалить звук</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Record the picture&apos;s name from the microphone</source>
+        <translation>Записать название картинки с микрофона</translation>
+    </message>
+    <message>
+        <source>Choose a sound</source>
+        <translation>Выберите звук</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.ogg *.oga *.opus *.mp3 *.flac)</source>
+        <translation>Звуки (*.wav *.ogg *.oga *.opus *.mp3 *.flac)</translation>
+    </message>
+    <message>
+        <source>Record the name</source>
+        <translation>Записать название</translation>
+    </message>
+</context>
+<context>
+    <name>editor::SoundRecorder</name>
+    <message>
+        <source>No microphone was found on this computer; connect one to record names.</source>
+        <translation>Микрофон не найден; подключите микрофон, чтобы записывать названия.</translation>
+    </message>
+    <message>
+        <source>Record the name of &quot;%1&quot;</source>
+        <translation>Запись названия «%1»</translation>
+    </message>
+    <message>
+        <source>Say the name clearly, close to the microphone (at most 10 seconds).</source>
+        <translation>Произнесите название чётко, близко к микрофону (не дольше 10 секунд).</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Прослушать</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be opened.</source>
+        <translation>Микрофон не открывается.</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Идёт запись…</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Записать заново</translation>
+    </message>
+    <message>
+        <source>Recorded %1 s.</source>
+        <translation>Записано %1 с.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded.</source>
+        <translation>Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

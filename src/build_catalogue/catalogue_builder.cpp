@@ -8,6 +8,7 @@
 #include "output_folder.h"
 #include "picture_conversion.h"
 #include "skin_copy.h"
+#include "sound_pairing.h"
 
 #include "platform/cp1251.h"
 
@@ -96,6 +97,20 @@ std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QSt
             continue;
         }
         items.push_back({windowsFolder + QLatin1Char('\\') + number + QStringLiteral(".jpg"), name});
+        if (const QString sound = soundBeside(file, source.soundFiles); !sound.isEmpty()) {
+            const QString category = QFileInfo(categoryFolder).fileName();
+            items.back().sound = copySound(sound, options.outputFolder, category + QLatin1Char('_') + number, options.force);
+            if (items.back().sound.isEmpty())
+                tell(BuilderText::tr("  the sound %1 could not be copied; the picture has none").arg(QFileInfo(sound).fileName()));
+        }
+    }
+    for (const QString& sound : source.soundFiles) {
+        const auto sameName = [&](const QString& picture) { return soundBeside(picture, {sound}) == sound; };
+        if (std::none_of(source.pictureFiles.begin(), source.pictureFiles.end(), sameName)) {
+            tell(BuilderText::tr("  skipped %1/%2: no picture of the same name to give the sound to")
+                     .arg(source.folderName, QFileInfo(sound).fileName()));
+            ++summary.skipped;
+        }
     }
     return items;
 }

@@ -22,6 +22,8 @@ QString catalogueSections(const CatalogueCategories& categories, const QString& 
         for (std::size_t i = 0; i < categories[c].size(); ++i) {
             text += rules::keys::itemFileKey(int(i) + 1) + QLatin1Char('=') + categories[c][i].file + end;
             text += rules::keys::itemNameKey(int(i) + 1) + QLatin1Char('=') + categories[c][i].name + end;
+            if (!categories[c][i].sound.isEmpty())
+                text += rules::keys::itemSoundKey(int(i) + 1) + QLatin1Char('=') + categories[c][i].sound + end;
         }
     }
     return text;

@@ -1,5 +1,7 @@
 #include "catalogue_source.h"
 
+#include "sound_pairing.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +14,7 @@ std::vector<SourceCategory> readSourceFolder(const QString& sourceFolder)
     for (const QFileInfo& folder : source.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         SourceCategory category{folder.fileName(), {}};
         for (const QFileInfo& file : QDir(folder.filePath()).entryInfoList(QDir::Files, QDir::Name))
-            category.pictureFiles.push_back(file.absoluteFilePath());
+            (isSoundFile(file.fileName()) ? category.soundFiles : category.pictureFiles).push_back(file.absoluteFilePath());
         categories.push_back(std::move(category));
     }
     return categories;

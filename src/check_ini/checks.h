@@ -24,6 +24,7 @@ void checkAccessSettings(const CheckInput& input, Findings& findings);
 void checkCatalogueKeys(const CheckInput& input, Findings& findings);
 void checkGameNeeds(const CheckInput& input, Findings& findings);
 void checkPictures(const CheckInput& input, Findings& findings);
+void checkSounds(const CheckInput& input, Findings& findings);
 void checkLayout(const CheckInput& input, Findings& findings);
 void checkEncoding(const CheckInput& input, Findings& findings);
 

@@ -100,7 +100,7 @@ std::vector<ReadKey> buildAccessKeys()
         optional("FocusWidth", ValueKind::Integer),   optional("ScanClose", ValueKind::Integer),
         optional("Game1Name", ValueKind::Text),       optional("Game2Name", ValueKind::Text),
         optional("Game3Name", ValueKind::Text),       optional("Game4Name", ValueKind::Text),
-        optional("CloseName", ValueKind::Text),
+        optional("CloseName", ValueKind::Text),       optional("SoundsAlways", ValueKind::Integer),
         // The kiosk is a key of [Main], optional like these.
         ReadKey{QStringLiteral("Main"), QStringLiteral("FullScreen"), ValueKind::Integer, Severity::Note, ""},
     };
@@ -118,6 +118,8 @@ const std::vector<ReadKey>& optionalGameKeys()
 {
     static const std::vector<ReadKey> keys = {
         {rules::keys::gameSection(1), rules::keys::kSampleIsNewPicture, ValueKind::Integer, Severity::Note, ""},
+        {rules::keys::kMain, rules::keys::kRightSound, ValueKind::Text, Severity::Note, ""},
+        {rules::keys::kMain, rules::keys::kWrongSound, ValueKind::Text, Severity::Note, ""},
     };
     return keys;
 }

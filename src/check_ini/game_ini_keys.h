@@ -30,7 +30,7 @@ const std::vector<ReadKey>& fixedKeys();
 // Each is optional: a missing one leaves the game as it plays without it.
 const std::vector<ReadKey>& accessKeys();
 
-// Optional keys of the games' sections; a missing one leaves the game as it
+// Optional keys of the games' sections and the click sounds; a missing one leaves the game as it
 // plays without it.
 const std::vector<ReadKey>& optionalGameKeys();
 

@@ -21,6 +21,7 @@ Findings checkGameIni(const QByteArray& bytes, const QString& workingFolder)
     checkCatalogueKeys(input, findings);
     checkGameNeeds(input, findings);
     checkPictures(input, findings);
+    checkSounds(input, findings);
     return findings;
 }
 

@@ -49,6 +49,7 @@ QString unreadKeyReason(const CheckInput& input, const Section& section, const E
     const int category = numberAfter(section.name, QStringLiteral("Category"));
     int item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("File"));
     if (item < 1) item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("Name"));
+    if (item < 1) item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("Sound"));
     if (item < 1) return CheckerText::tr("not read by the game");
     if (item > catalogue.itemCount(category)) {
         return CheckerText::tr("not read by the game: %1 is %2")

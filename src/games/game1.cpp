@@ -67,6 +67,7 @@ int T_Main::Game1LoadPix()
 void T_Main::imGame1Click(platform::Image* sender)
 {
     auto& tasks = panel(QStringLiteral("paGame1"));
+    access().answerClicked(sender->tag == Answer);
     if (sender->tag == Answer) {
         // The tile now shows the sample, which belongs to its category.
         const auto& sample = image(QStringLiteral("imGame15"));

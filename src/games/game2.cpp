@@ -10,6 +10,7 @@
 #include "platform/pictures/picture_service.h"
 #include "rules/screens.h"
 #include "rules/verdict.h"
+#include "ui/player_access.h"
 
 using platform::setHeight;
 using platform::setLeft;
@@ -68,6 +69,11 @@ void T_Main::Game2TileClick(int tile)
     const bool pairPicked = Answer == rules::pairCode(Pick1, Pick2) || Answer == rules::pairCode(Pick2, Pick1);
     // NOTE: a board counts once. Until the new board comes half a second later,
     // a click can pick the same pair again; it must not count another task.
+    // The second pick of a turn answers: a pair, or two that do not match.
+    if (pairPicked && !pairBoardCounted_)
+        access().answerClicked(true);
+    else if (!pairPicked && PickTurn == 1 && Pick1 != Pick2)
+        access().answerClicked(false);
     if (pairPicked && !pairBoardCounted_) {
         pairBoardCounted_ = true;
         tasks.tag = rules::oneTaskLess(tasks.tag);

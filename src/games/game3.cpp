@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "platform/pictures/picture_service.h"
 #include "rules/verdict.h"
+#include "ui/player_access.h"
 
 int T_Main::Game3LoadPix()
 {
@@ -25,6 +26,7 @@ int T_Main::Game3LoadPix()
 void T_Main::Game3TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame3"));
+    access().answerClicked(tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);
         if (tasks.tag != 0)

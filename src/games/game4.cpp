@@ -9,6 +9,7 @@
 #include "platform/pictures/picture_service.h"
 #include "rules/game_ini_keys.h"
 #include "rules/verdict.h"
+#include "ui/player_access.h"
 
 using rules::kGame4Tiles;
 
@@ -56,6 +57,7 @@ void T_Main::Game4ChangeStep()
 void T_Main::Game4TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame4"));
+    access().answerClicked(tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);
         image(QStringLiteral("imGame4Change")).setVisible(true);

@@ -7,6 +7,7 @@ QString categorySection(int category) { return QStringLiteral("Category%1").arg(
 QString itemsCountKey(int category) { return QStringLiteral("Category%1ItemsCount").arg(category); }
 QString itemFileKey(int item) { return QStringLiteral("Item%1File").arg(item); }
 QString itemNameKey(int item) { return QStringLiteral("Item%1Name").arg(item); }
+QString itemSoundKey(int item) { return QStringLiteral("Item%1Sound").arg(item); }
 QString resultKey(int verdict) { return QStringLiteral("Result%1").arg(verdict); }
 
 QString buttonKey(const QString& button, Look look)

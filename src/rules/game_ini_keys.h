@@ -25,6 +25,16 @@ QString categorySection(int category);
 QString itemsCountKey(int category);
 QString itemFileKey(int item);
 QString itemNameKey(int item);
+// Optional: a recording of the item's name (WAV, Ogg, MP3, FLAC), its path
+// written as a picture's is.
+QString itemSoundKey(int item);
+
+// Optional sounds, none when missing: [Main] RightSound and WrongSound play on
+// a right or a wrong click; [Access] SoundsAlways=1 plays a picture's
+// recording whenever its tile is pointed at or its sample appears.
+inline const QString kRightSound = QStringLiteral("RightSound");
+inline const QString kWrongSound = QStringLiteral("WrongSound");
+inline const QString kSoundsAlways = QStringLiteral("SoundsAlways");
 
 // [Main] Result{N}: the verdict texts, 1 the best.
 QString resultKey(int verdict);

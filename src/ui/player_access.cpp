@@ -77,9 +77,11 @@ bool PlayerAccess::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return keyPressed(static_cast<const QKeyEvent&>(*event));
     case QEvent::MouseMove:
-        if (engaged_) {
-            if (auto* image = qobject_cast<platform::Image*>(watched))
+        if (auto* image = qobject_cast<platform::Image*>(watched)) {
+            if (engaged_)
                 pointerMovedOnto(*image);
+            else
+                speech_.sounds().pointerOver(*image);
         }
         return false;
     case QEvent::MouseButtonPress:

@@ -30,6 +30,8 @@ public:
 
     // Game 1 calls this when a new sample shows.
     void sampleShown(const platform::Image& sample) { speech_.pictureShown(sample); }
+    // The games call this on a click that answers a task rightly or wrongly.
+    void answerClicked(bool right) { speech_.sounds().answerClicked(right); }
 
     // The focused item (see focus_order.h); empty when nothing is focused.
     const QString& focusedItem() const { return focused_; }

@@ -24,7 +24,7 @@ QString asDrawn(const QString& labelText)
 
 } // namespace
 
-SpokenTexts::SpokenTexts(const T_Main& window) : window_(window) {}
+SpokenTexts::SpokenTexts(const T_Main& window) : window_(window), sounds_(window) {}
 
 SpokenTexts::~SpokenTexts() = default;
 
@@ -42,7 +42,10 @@ bool SpokenTexts::keyOn(const char* key) const
 void SpokenTexts::pictureShown(const platform::Image& tile)
 {
     const CatalogueItem item = shownItem(tile);
-    if (item.known() && keyOn("SpeakNames"))
+    const bool speakNames = keyOn("SpeakNames");
+    if (sounds_.pictureShown(item, speakNames))
+        return;
+    if (item.known() && speakNames)
         say(itemName(window_, item));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/speaker.h"
+#include "ui/picture_sounds.h"
 
 #include <memory>
 
@@ -31,6 +32,8 @@ public:
     // Tests listen through a speaker of their own; the program uses the
     // system's engine, started the first time something is to be said.
     void useSpeaker(platform::Speaker& speaker) { speaker_ = &speaker; }
+    // A picture's own recording stands in for its spoken name.
+    PictureSounds& sounds() { return sounds_; }
 
 private:
     bool keyOn(const char* key) const;
@@ -39,4 +42,5 @@ private:
     const T_Main& window_;
     std::unique_ptr<platform::Speaker> systemSpeaker_;
     platform::Speaker* speaker_ = nullptr;
+    PictureSounds sounds_;
 };

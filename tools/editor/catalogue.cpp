@@ -18,6 +18,16 @@ using rules::keys::kMain;
 QString countKey(int category) { return rules::keys::itemsCountKey(category); }
 QString fileKey(int item) { return rules::keys::itemFileKey(item); }
 QString nameKey(int item) { return rules::keys::itemNameKey(item); }
+QString soundKey(int item) { return rules::keys::itemSoundKey(item); }
+
+// A recorded name travels with its picture; an item without one has no key.
+void writeSound(IniText& text, const QString& section, int item, const QString& sound)
+{
+    if (sound.isEmpty())
+        text.removeKey(section, soundKey(item));
+    else
+        text.setValue(section, soundKey(item), sound);
+}
 
 int integerOr0(const std::optional<QString>& text)
 {
@@ -72,7 +82,8 @@ Catalogue readCatalogue(const IniText& text)
         const int items = std::min(integerOr0(ini.value(kCategory, countKey(c))), itemsPresent);
         for (int i = 1; i <= items; ++i) {
             category.items.push_back({ini.value(section, fileKey(i)).value_or(QString()),
-                                      ini.value(section, nameKey(i)).value_or(QString())});
+                                      ini.value(section, nameKey(i)).value_or(QString()),
+                                      ini.value(section, soundKey(i)).value_or(QString())});
         }
     }
     return catalogue;
@@ -102,10 +113,13 @@ void writeCatalogue(IniText& text, const Catalogue& before, const Catalogue& aft
                 text.setValue(section, fileKey(int(i) + 1), now.items[i].file);
             if (itemIsNew || old.items[i].name != now.items[i].name)
                 text.setValue(section, nameKey(int(i) + 1), now.items[i].name);
+            if (itemIsNew || old.items[i].sound != now.items[i].sound)
+                writeSound(text, section, int(i) + 1, now.items[i].sound);
         }
         for (std::size_t i = now.items.size(); i < old.items.size(); ++i) {
             text.removeKey(section, fileKey(int(i) + 1));
             text.removeKey(section, nameKey(int(i) + 1));
+            text.removeKey(section, soundKey(int(i) + 1));
         }
         if (isNew || old.items.size() != now.items.size())
             text.setValue(kCategory, countKey(c), QString::number(now.items.size()));

@@ -15,6 +15,7 @@
 #include "skin_sheet.h"
 #include "start_page.h"
 #include "thumbnail_loader.h"
+#include "sound_actions.h"
 
 #include "build_catalogue/catalogue_builder.h"
 #include "build_catalogue/skin_copy.h"
@@ -255,6 +256,7 @@ void EditorWindow::createActions()
     for (QAction* action : {addPictures_, addFolder_, newCategory_, delete_}) tools->addAction(action);
     tools->addSeparator();
     tools->addAction(play_);
+    new SoundActions(*this);
 }
 
 void EditorWindow::updateUndoTexts()

@@ -62,6 +62,10 @@ public:
     // undo step.
     QString setValue(const QString& section, const QString& key, const QString& value,
                      const QString& description = {});
+    // A picture's recorded name (sound_edits.cpp): the file is copied under
+    // Sounds/ with a Latin name; one over the limits or not playable is refused.
+    QString setItemSound(int category, int item, const QString& soundFile);
+    QString removeItemSound(int category, int item);
 
     // Converts and stores the files in the background, then adds them to
     // `category` at `row` (-1 appends) as one undoable edit. Folders among

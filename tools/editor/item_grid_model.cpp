@@ -4,6 +4,7 @@
 #include "item_drag.h"
 #include "picture_marks.h"
 #include "thumbnail_loader.h"
+#include "sound_mark.h"
 
 #include <QMimeData>
 #include <QPainter>
@@ -107,7 +108,10 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const
         // Asked only for the rows the view paints, so only they are loaded.
         const QString path = pathOf(index.row());
         const QPixmap thumbnail = thumbnails_->thumbnail(path);
-        if (!thumbnail.isNull()) return squared(path, thumbnail);
+        if (!thumbnail.isNull()) {
+            const QPixmap square = squared(path, thumbnail);
+            return item.sound.isEmpty() ? square : withSpeakerMark(square);
+        }
         return path.isEmpty() || !thumbnails_->failure(path).isEmpty() ? broken_ : placeholder_;
     }
     case Qt::ToolTipRole: {

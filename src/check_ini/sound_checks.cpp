@@ -1,0 +1,89 @@
+// The optional sounds: a picture's recorded name (Item{I}Sound) and the
+// sounds of a right and a wrong click. The game skips a sound it cannot play,
+// so every fault here is a warning.
+
+#include "checker_text.h"
+#include "checks.h"
+#include "game_ini_keys.h"
+#include "ini_lookup.h"
+
+#include "config/access_settings.h"
+#include "platform/path_lookup.h"
+#include "platform/sound_probe.h"
+#include "rules/sound_limits.h"
+
+#include <QFileInfo>
+#include <map>
+
+namespace check_ini {
+namespace {
+
+struct SoundKey {
+    QString section;
+    const Entry* entry;
+};
+
+std::vector<SoundKey> soundKeys(const CheckInput& input)
+{
+    std::vector<SoundKey> keys;
+    for (const QString& key : {rules::keys::kRightSound, rules::keys::kWrongSound}) {
+        if (const Entry* entry = readEntry(input.ini, rules::keys::kMain, key)) keys.push_back({rules::keys::kMain, entry});
+    }
+    for (const auto& [number, category] : input.catalogue.categories) {
+        const QString section = categorySection(number);
+        for (int item = 1; item <= category.itemCount; ++item) {
+            if (const Entry* entry = readEntry(input.ini, section, rules::keys::itemSoundKey(item)))
+                keys.push_back({section, entry});
+        }
+    }
+    return keys;
+}
+
+QString lookUp(const QString& written, const QString& workingFolder)
+{
+    const QString path = platform::absolutePicturePath(written, workingFolder);
+    if (QFileInfo::exists(path)) return path;
+    if (auto match = platform::findIgnoringCase(path)) return match->path;
+    return {};
+}
+
+// What is wrong with one sound file; empty when nothing is.
+QStringList soundFaults(const QString& written, const QString& path)
+{
+    if (path.isEmpty()) return {CheckerText::tr("sound \"%1\" not found").arg(written)};
+    const platform::SoundProbe probe = platform::probeSound(path, rules::kLongestSoundMs + 1000);
+    if (!probe.playable) return {CheckerText::tr("sound \"%1\" cannot be played: %2").arg(written, probe.error)};
+    QStringList faults;
+    const qint64 bytes = QFileInfo(path).size();
+    if (bytes > rules::kLargestSoundBytes)
+        faults << CheckerText::tr("sound \"%1\" is %2 KB, above 1024 KB").arg(written).arg(bytes / 1024);
+    if (probe.durationMs > rules::kLongestSoundMs)
+        faults << CheckerText::tr("sound \"%1\" lasts over 10 s").arg(written);
+    return faults;
+}
+
+} // namespace
+
+void checkSounds(const CheckInput& input, Findings& findings)
+{
+    const Entry* always = readEntry(input.ini, access_settings::section(), rules::keys::kSoundsAlways);
+    if (always && !always->value.isEmpty() && always->value != QLatin1String("0") && always->value != QLatin1String("1")) {
+        findings.push_back({Severity::Warning, access_settings::section(), always->key, always->line,
+                            CheckerText::tr("is \"%1\": only 1 switches it on, so recordings play only where "
+                                            "names are spoken")
+                                .arg(always->value)});
+    }
+    // Many keys may name one file; each file is opened once.
+    std::map<QString, QStringList> faultsOf;
+    for (const SoundKey& key : soundKeys(input)) {
+        const QString& written = key.entry->value;
+        if (written.trimmed().isEmpty()) continue;
+        const QString path = lookUp(written.trimmed(), input.workingFolder);
+        auto known = faultsOf.find(path);
+        if (path.isEmpty() || known == faultsOf.end()) known = faultsOf.insert_or_assign(path, soundFaults(written, path)).first;
+        for (const QString& fault : known->second)
+            findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line, fault});
+    }
+}
+
+} // namespace check_ini

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "games/shown_item.h"
+#include "platform/sound_player.h"
+
+#include <QSet>
+#include <memory>
+
+class T_Main;
+namespace platform {
+class Image;
+}
+
+// Recorded sounds in play, all optional. A picture with Item{I}Sound is heard
+// in its own recorded name where its name would be said (SpeakNames=1), and
+// with [Access] SoundsAlways=1 whenever its tile is pointed at or its sample
+// appears; [Main] RightSound and WrongSound answer a click. A Game.ini
+// without these keys plays silently, as always. Keys are read afresh each
+// time, like every key of Game.ini.
+class PictureSounds {
+public:
+    explicit PictureSounds(const T_Main& window);
+    ~PictureSounds();
+
+    // A tile the focus landed on, or game 1's new sample. True when the
+    // picture's recording plays, which then stands in for its spoken name.
+    bool pictureShown(CatalogueItem item, bool speakNames);
+    // The pointer is over `image`; a tile's recording plays once on entering
+    // it, with SoundsAlways=1.
+    void pointerOver(const platform::Image& image);
+    void answerClicked(bool right);
+
+    // Tests listen through a player of their own; the program plays on the
+    // system's sound server, reached the first time there is something to play.
+    void useSoundPlayer(platform::SoundPlayer& player) { player_ = &player; }
+
+private:
+    bool soundsAlways() const;
+    bool playItemSound(CatalogueItem item);
+    void play(const QString& file);
+    // The file a key names; a missing one is named once in the log.
+    QString existingSound(const QString& written);
+
+    const T_Main& window_;
+    std::unique_ptr<platform::SoundPlayer> systemPlayer_;
+    platform::SoundPlayer* player_ = nullptr;
+    const platform::Image* pointedAt_ = nullptr; // compared, never used
+    QSet<QString> missingReported_;
+};

@@ -1,0 +1,72 @@
+// Recorded names of pictures: kept under Sounds/ in the game folder and named
+// by Item{I}Sound, as undoable edits like every other.
+
+#include "game_document.h"
+
+#include "platform/sound_probe.h"
+#include "rules/sound_limits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace editor {
+namespace {
+
+// Why the file cannot be a recorded name, or an empty text.
+QString soundRefusal(const QString& file)
+{
+    const QFileInfo info(file);
+    if (info.size() > rules::kLargestSoundBytes)
+        return GameDocument::tr("\"%1\" is larger than 1 MB; a recorded name must be shorter.").arg(info.fileName());
+    const platform::SoundProbe probe = platform::probeSound(file, rules::kLongestSoundMs + 1000);
+    if (!probe.playable)
+        return GameDocument::tr("\"%1\" cannot be played: %2").arg(info.fileName(), probe.error);
+    if (probe.durationMs > rules::kLongestSoundMs)
+        return GameDocument::tr("\"%1\" is longer than 10 seconds; a recorded name must be shorter.").arg(info.fileName());
+    return {};
+}
+
+// A free Latin name for the item's sound, e.g. Sounds/c01_03_2.ogg: a new
+// name each time, so that undo can still name the file it replaced.
+QString freeSoundName(const QDir& sounds, int category, int item, const QString& extension)
+{
+    const QString stem = QStringLiteral("c%1_%2").arg(category + 1, 2, 10, QLatin1Char('0')).arg(item + 1, 2, 10, QLatin1Char('0'));
+    QString name = stem + QLatin1Char('.') + extension;
+    for (int n = 2; sounds.exists(name); ++n)
+        name = stem + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + extension;
+    return name;
+}
+
+} // namespace
+
+QString GameDocument::setItemSound(int category, int item, const QString& soundFile)
+{
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
+    if (QString refusal = soundRefusal(soundFile); !refusal.isEmpty()) return refusal;
+    QDir sounds(folder());
+    if (!sounds.mkpath(QStringLiteral("Sounds")) || !sounds.cd(QStringLiteral("Sounds")))
+        return tr("Cannot create the folder Sounds in %1.").arg(folder());
+    const QString extension = QFileInfo(soundFile).suffix().toLower();
+    const QString name = freeSoundName(sounds, category, item, extension.isEmpty() ? QStringLiteral("wav") : extension);
+    if (!QFile::copy(soundFile, sounds.filePath(name)))
+        return tr("Cannot copy \"%1\" into %2.").arg(QFileInfo(soundFile).fileName(), sounds.path());
+    Catalogue after = catalogue_;
+    CatalogueItem& changed = after.at(category).items.at(item);
+    changed.sound = QStringLiteral("Sounds\\") + name;
+    pushCatalogue(tr("Sound for \"%1\"").arg(changed.name), after);
+    return {};
+}
+
+QString GameDocument::removeItemSound(int category, int item)
+{
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
+    Catalogue after = catalogue_;
+    CatalogueItem& changed = after.at(category).items.at(item);
+    if (changed.sound.isEmpty()) return {};
+    changed.sound.clear();
+    pushCatalogue(tr("Remove the sound of \"%1\"").arg(changed.name), after);
+    return {};
+}
+
+} // namespace editor
