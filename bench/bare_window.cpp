@@ -15,7 +15,9 @@ namespace {
 
 class BareWindow : public QWidget {
 public:
-    explicit BareWindow(QImage photo) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), photo_(std::move(photo)) {}
+    explicit BareWindow(QImage photo) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), photo_(std::move(photo))
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -57,14 +57,13 @@ QString gameFolder(QTemporaryDir& root, int categories)
 
 double processCpuMs()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // CPU time, which the machine's other load disturbs far less than the clock.
-template <typename Step>
-double bestOfMs(int runs, Step step)
+template <typename Step> double bestOfMs(int runs, Step step)
 {
     double best = 1e30;
     for (int run = 0; run < runs; ++run) {
@@ -78,8 +77,7 @@ double bestOfMs(int runs, Step step)
 double checkerMs(const QString& folder)
 {
     return bestOfMs(3, [&] {
-        const check_ini::FileCheck check =
-            check_ini::checkGameIniFile(folder + QStringLiteral("/Game.ini"), folder);
+        const check_ini::FileCheck check = check_ini::checkGameIniFile(folder + QStringLiteral("/Game.ini"), folder);
         if (!check.readable)
             std::printf("the checker could not read %s\n", qPrintable(folder));
     });

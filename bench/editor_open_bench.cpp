@@ -34,7 +34,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint)
+            ++paints;
         return false;
     }
 };
@@ -50,7 +51,8 @@ double listFolderMs(const QString& folder)
         bytes += files.fileInfo().size();
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    if (bytes == 0) std::printf("no files listed\n");
+    if (bytes == 0)
+        std::printf("no files listed\n");
     return ms;
 }
 
@@ -69,7 +71,8 @@ OpenTimes openOnce(const QString& folder)
     PaintWatch watch(window.pictureGrid()->viewport());
     window.openFolder(folder);
     window.show();
-    while (watch.paints == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (watch.paints == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     times.firstPaintMs = double(timer.nsecsElapsed()) / 1e6;
     // Every thumbnail the first screen asked for has arrived and is painted.
     auto* loader = window.findChild<editor::ThumbnailLoader*>();

@@ -26,10 +26,10 @@ double cpuSecondsSoFar()
 {
     double total = 0;
     for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage usage{};
+        rusage usage {};
         getrusage(who, &usage);
-        total += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-                 + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        total += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     return total;
 }
@@ -89,7 +89,8 @@ Cost medianCost(const char* extension, const QByteArray& bytes, QSize shownSize)
     Cost runs[3];
     for (Cost& run : runs)
         run = decodeInChild(extension, bytes, shownSize);
-    std::sort(std::begin(runs), std::end(runs), [](const Cost& a, const Cost& b) { return a.cpuSeconds < b.cpuSeconds; });
+    std::sort(std::begin(runs), std::end(runs),
+              [](const Cost& a, const Cost& b) { return a.cpuSeconds < b.cpuSeconds; });
     Cost median = runs[1];
     median.extraMegabytes = std::max({runs[0].extraMegabytes, runs[1].extraMegabytes, runs[2].extraMegabytes});
     return median;
@@ -105,8 +106,9 @@ int main(int argc, char** argv)
     const QByteArray photo = test_support::soundPhotoJpeg();
 
     std::printf("%-46s %9s %9s %9s %9s  %s\n", "picture", "CPU ms", "x sound", "extra MB", "- sound", "result");
-    std::map<QSize, Cost, bool (*)(const QSize&, const QSize&)> soundBySize(
-        [](const QSize& a, const QSize& b) { return std::pair(a.width(), a.height()) < std::pair(b.width(), b.height()); });
+    std::map<QSize, Cost, bool (*)(const QSize&, const QSize&)> soundBySize([](const QSize& a, const QSize& b) {
+        return std::pair(a.width(), a.height()) < std::pair(b.width(), b.height());
+    });
     bool met = true;
     for (const test_support::HostilePicture& picture : hostile) {
         if (!soundBySize.count(picture.shownSize)) {
@@ -114,7 +116,8 @@ int main(int argc, char** argv)
             soundBySize[picture.shownSize] = sound;
             std::printf("%-46s %9.1f %9.2f %9.1f %9s  %s\n",
                         qPrintable(QStringLiteral("sound 1600x1200 photo for %1x%2")
-                                       .arg(picture.shownSize.width()).arg(picture.shownSize.height())),
+                                       .arg(picture.shownSize.width())
+                                       .arg(picture.shownSize.height())),
                         sound.cpuSeconds * 1000, 1.0, sound.extraMegabytes, "", "drawn");
         }
         const Cost& sound = soundBySize[picture.shownSize];
@@ -122,8 +125,8 @@ int main(int argc, char** argv)
         const double overMegabytes = cost.extraMegabytes - sound.extraMegabytes;
         met = met && cost.cpuSeconds - sound.cpuSeconds < 0.2 && overMegabytes < 100;
         std::printf("%-46s %9.1f %9.2f %9.1f %+9.1f  %s\n", picture.name, cost.cpuSeconds * 1000,
-                    sound.cpuSeconds > 0 ? cost.cpuSeconds / sound.cpuSeconds : 0.0, cost.extraMegabytes,
-                    overMegabytes, cost.decoded ? "drawn" : "refused");
+                    sound.cpuSeconds > 0 ? cost.cpuSeconds / sound.cpuSeconds : 0.0, cost.extraMegabytes, overMegabytes,
+                    cost.decoded ? "drawn" : "refused");
     }
     std::printf("every hostile picture < 0.2 s CPU and < 100 MB over the sound photo: %s\n", met ? "met" : "NOT met");
     return 0;

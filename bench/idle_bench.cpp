@@ -41,7 +41,8 @@ protected:
             ++paints;
         if (event->type() == QEvent::Timer && watched != ignored) {
             ++timers;
-            ++timersByReceiver[watched->metaObject()->className() + std::string(" ") + watched->objectName().toStdString()];
+            ++timersByReceiver[watched->metaObject()->className() + std::string(" ") +
+                               watched->objectName().toStdString()];
         }
         return false;
     }
@@ -49,10 +50,10 @@ protected:
 
 double processCpuMs()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
-           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
 void idleFor(int seconds, IdleCounter& counter)
@@ -74,11 +75,12 @@ bool report(const char* phase, const IdleCounter& counter, long expectedTimers)
 {
     // A tick costs microseconds; 10 ms over the seconds idle is noise of the
     // event loop, anything more is work left running.
-    const bool met = counter.paints == 0 && counter.timers <= expectedTimers && counter.timers >= expectedTimers - 1
-                     && counter.cpuMs < 10.0;
-    std::printf("  %-34s paints %3ld (target 0), timer events %3ld (target %ld: %.2fx), cpu %.1f ms (target ~0, < 10)  %s\n",
-                phase, counter.paints, counter.timers, expectedTimers,
-                expectedTimers ? double(counter.timers) / expectedTimers : 0.0, counter.cpuMs, met ? "MET" : "MISSED");
+    const bool met = counter.paints == 0 && counter.timers <= expectedTimers && counter.timers >= expectedTimers - 1 &&
+        counter.cpuMs < 10.0;
+    std::printf(
+        "  %-34s paints %3ld (target 0), timer events %3ld (target %ld: %.2fx), cpu %.1f ms (target ~0, < 10)  %s\n",
+        phase, counter.paints, counter.timers, expectedTimers,
+        expectedTimers ? double(counter.timers) / expectedTimers : 0.0, counter.cpuMs, met ? "MET" : "MISSED");
     for (const auto& [receiver, count] : counter.timersByReceiver)
         std::printf("      %ld x %s\n", count, receiver.c_str());
     return met;

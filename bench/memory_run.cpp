@@ -33,10 +33,12 @@ double statusMegabytes(const char* key)
 void leaveAndStart(T_Main& window, platform::ManualClock& clock, int from, int to)
 {
     if (from != 0) {
-        QTest::mouseClick(&window.image(QStringLiteral("imGame%1Back").arg(from)), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseClick(&window.image(QStringLiteral("imGame%1Back").arg(from)), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(2, 2));
         clock.advance(500);
     }
-    QTest::mouseClick(&window.image(QStringLiteral("imGame%1Sel").arg(to)), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseClick(&window.image(QStringLiteral("imGame%1Sel").arg(to)), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(2, 2));
     clock.advance(500);
     QTest::mouseClick(&window.image(QStringLiteral("imYes")), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     clock.advance(500);

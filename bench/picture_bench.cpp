@@ -91,8 +91,7 @@ void qtFullDecodeAndSmoothScale(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const QString& path : photoPaths())
-            benchmark::DoNotOptimize(
-                QImage(path).scaled(kTileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            benchmark::DoNotOptimize(QImage(path).scaled(kTileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 }
 
@@ -139,8 +138,8 @@ void printSummary(const RecordingReporter& reporter)
         pictures().load(path, kTileSize);
     const double cachedBytesPerPicture = double(pictures().cacheStats().bytes) / kPhotoCount;
     const double fullBytes = double(kPhotoSize.width()) * kPhotoSize.height() * 4;
-    std::printf("\nNine %dx%d JPEGs for %dx%d tiles\n", kPhotoSize.width(), kPhotoSize.height(),
-                kTileSize.width(), kTileSize.height());
+    std::printf("\nNine %dx%d JPEGs for %dx%d tiles\n", kPhotoSize.width(), kPhotoSize.height(), kTileSize.width(),
+                kTileSize.height());
     std::printf("  cold load vs full decode + smooth scale: %6.2fx faster (target >= 2)\n", naive / cold);
     std::printf("  cold load vs QImageReader::setScaledSize: %6.2fx faster (target >= 1)\n", scaledReader / cold);
     std::printf("  warm load (cache hit) vs cold load:       %6.0fx faster (target >= 50)\n", cold / warm);

@@ -235,7 +235,8 @@ void FirstBoardAfterInformationScreen(benchmark::State& state)
     for (auto _ : state) {
         bench::ShownWindow shown(catalogue(builderMade).iniPath, true);
         T_Main& window = *shown.window;
-        QTest::mouseClick(&window.image(QStringLiteral("imGame%1Sel").arg(game)), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseClick(&window.image(QStringLiteral("imGame%1Sel").arg(game)), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(2, 2));
         shown.clock.advance(500);
         bench::paintPending();
         QTest::qWait(kInformationScreenSeconds * 1000);
@@ -284,8 +285,8 @@ void printSummary()
         bench::printFigure("repaint 1870x1010 menu, photo background", med("menu repaint"), "bare window repaint", bare,
                            "< 3 ms", med("menu repaint") < 3.0);
     if (has("hover onto button"))
-        bench::printFigure("hover onto a menu button, to painted", med("hover onto button"), "bare window repaint", bare,
-                           "< 4 ms", med("hover onto button") < 4.0);
+        bench::printFigure("hover onto a menu button, to painted", med("hover onto button"), "bare window repaint",
+                           bare, "< 4 ms", med("hover onto button") < 4.0);
     if (has("hover over background")) {
         const double reads = s["background reads"].front();
         bench::printFigure("hover over background, buttons normal", med("hover over background"), "bare window repaint",
@@ -350,8 +351,8 @@ int main(int argc, char** argv)
     QDir().mkpath(builderFolder);
     const QString builderPhotos = bench::photoFolder() + QStringLiteral("/builder");
     bench::builderPhotos(bench::photoFolder(), builderPhotos, kDistinctPhotos);
-    catalogue(true) = bench::writePhotoCatalogue(builderFolder, bench::demoFolder(), builderPhotos, 8, 4,
-                                                 kDistinctPhotos, 1000000);
+    catalogue(true) =
+        bench::writePhotoCatalogue(builderFolder, bench::demoFolder(), builderPhotos, 8, 4, kDistinctPhotos, 1000000);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     printSummary();

@@ -75,14 +75,15 @@ int main(int argc, char** argv)
     const QString game = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
     // The game's own background, which the bare photo window decodes and paints.
-    const QStringList photo{QStringLiteral("--photo"), QFileInfo(game).absolutePath() + QStringLiteral("/Pictures/Background.jpg")};
+    const QStringList photo {QStringLiteral("--photo"),
+                             QFileInfo(game).absolutePath() + QStringLiteral("/Pictures/Background.jpg")};
     QScreen* screen = QGuiApplication::primaryScreen();
     std::vector<double> bareTimes, photoTimes, gameTimes;
     for (int run = 0; run < runs; ++run) {
         bareTimes.push_back(timeToFirstFrame(screen, bare, {}, QString()));
         photoTimes.push_back(timeToFirstFrame(screen, bare, photo, QString()));
-        gameTimes.push_back(
-            timeToFirstFrame(screen, game, {}, run == 0 ? QStringLiteral("/tmp/pg-startup-first-frame.png") : QString()));
+        gameTimes.push_back(timeToFirstFrame(screen, game, {},
+                                             run == 0 ? QStringLiteral("/tmp/pg-startup-first-frame.png") : QString()));
         std::printf("  run %d: bare window %.1f ms, bare window with the photo %.1f ms, game %.1f ms\n", run + 1,
                     bareTimes.back(), photoTimes.back(), gameTimes.back());
     }

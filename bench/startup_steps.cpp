@@ -35,14 +35,17 @@ int main(int argc, char** argv)
     const QString demo = QDir(bench::demoFolder()).absolutePath();
     QDir::setCurrent(demo);
     {
-        const platform::Picture background = platform::loadPicture(QStringLiteral("Pictures/Background.jpg"), QSize(1870, 1010));
+        const platform::Picture background =
+            platform::loadPicture(QStringLiteral("Pictures/Background.jpg"), QSize(1870, 1010));
         step("decode the background JPEG");
-        const QImage scaled = background.pixels.scaled(QSize(1870, 1010), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            background.pixels.scaled(QSize(1870, 1010), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         step("smooth-scale it to the window");
         const QPixmap pixmap = QPixmap::fromImage(scaled);
         step("QPixmap from it");
         for (const char* button : {"Game1", "Game2", "Game3", "Game4", "Close"}) {
-            const platform::Picture look = platform::loadPicture(QStringLiteral("Pictures/Buttons/%1.bmp").arg(QLatin1String(button)), QSize(623, 137));
+            const platform::Picture look = platform::loadPicture(
+                QStringLiteral("Pictures/Buttons/%1.bmp").arg(QLatin1String(button)), QSize(623, 137));
             QPixmap::fromImage(look.pixels.scaled(QSize(623, 137), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         step("five button looks loaded and scaled");

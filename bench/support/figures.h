@@ -16,8 +16,7 @@ double percentile(std::vector<double> values, double fraction);
 
 // Times one step, hands the time to Google Benchmark (UseManualTime) and keeps
 // it as a sample of `name`.
-template <typename Step>
-void timeStep(benchmark::State& state, const std::string& name, Step step)
+template <typename Step> void timeStep(benchmark::State& state, const std::string& name, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
     step();

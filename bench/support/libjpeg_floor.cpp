@@ -15,11 +15,12 @@ int decodeAtOneEighth(const QString& path)
         return 0;
     const QByteArray bytes = file.readAll();
 
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr errors {};
     info.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     info.scale_num = 1;
     info.scale_denom = 8;

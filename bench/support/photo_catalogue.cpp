@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 
 const char* const kButtonKeys[][2] = {
-    {"Game1Button", "Game1"}, {"Game2Button", "Game2"}, {"Game3Button", "Game3"}, {"Game4Button", "Game4"},
+    {"Game1Button", "Game1"}, {"Game2Button", "Game2"}, {"Game3Button", "Game3"},   {"Game4Button", "Game4"},
     {"CloseButton", "Close"}, {"BackButton", "Back"},   {"ChangeButton", "Change"}, {"YesButton", "Yes"},
     {"NoButton", "No"},       {"OkButton", "Ok"},
 };
@@ -37,8 +37,8 @@ QString photoFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-photos");
 }
 
-PhotoCatalogue writePhotoCatalogue(const QString& folder, const QString& demo, const QString& photos,
-                                   int categories, int items, int distinctPhotos, int repeat)
+PhotoCatalogue writePhotoCatalogue(const QString& folder, const QString& demo, const QString& photos, int categories,
+                                   int items, int distinctPhotos, int repeat)
 {
     PhotoCatalogue catalogue;
     catalogue.folder = folder;
@@ -58,7 +58,8 @@ PhotoCatalogue writePhotoCatalogue(const QString& folder, const QString& demo, c
     ini << "Result1=Great\r\nResult2=Good\r\nResult3=Again\r\n";
     ini << "CategoryCount=" << categories << "\r\n";
     for (int game = 1; game <= 4; ++game)
-        ini << "[Game" << game << "]\r\nInfo=Game " << game << "\r\nRepeat=" << repeat << "\r\nTime1=30\r\nTime2=60\r\n";
+        ini << "[Game" << game << "]\r\nInfo=Game " << game << "\r\nRepeat=" << repeat
+            << "\r\nTime1=30\r\nTime2=60\r\n";
     ini << "[Category]\r\n";
     for (int category = 1; category <= categories; ++category)
         ini << "Category" << category << "ItemsCount=" << items << "\r\n";

@@ -25,7 +25,8 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event)
 
 ShownWindow::ShownWindow(const QString& iniPath, bool predecodeCatalogue)
 {
-    window = std::make_unique<T_Main>(MainWindowServices{clock, pictures, iniPath, [] { return kDesktop; }, predecodeCatalogue});
+    window = std::make_unique<T_Main>(
+        MainWindowServices {clock, pictures, iniPath, [] { return kDesktop; }, predecodeCatalogue});
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the window was not exposed");

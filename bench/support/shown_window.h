@@ -27,7 +27,7 @@ protected:
 // decoding the catalogue in the background as the program does when asked.
 struct ShownWindow {
     explicit ShownWindow(const QString& iniPath, bool predecodeCatalogue = false);
-    platform::ManualClock clock{1000};
+    platform::ManualClock clock {1000};
     platform::PictureService pictures;
     std::unique_ptr<T_Main> window;
 };

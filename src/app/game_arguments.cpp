@@ -10,9 +10,9 @@ namespace {
 // itself, so they are accepted and ignored; the platform can still be chosen
 // through the environment (QT_QPA_PLATFORM).
 const char* const kToolkitOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display",
-    "name", "qmljsdebugger",
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
+    "title",    "qwindowicon",        "icon",          "style",  "stylesheet",      "session",  "display",
+    "name",     "qmljsdebugger",
 };
 const char* const kToolkitFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
@@ -55,7 +55,7 @@ GameArguments parseGameArguments(const QStringList& arguments)
     // The toolkit's options are written with one dash ("-geometry"), so one
     // dash starts a long option here too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringList {QStringLiteral("h"), QStringLiteral("help")}));
     for (const char* name : kToolkitOptionsWithValue)
         addHidden(parser, QString::fromLatin1(name), QStringLiteral("value"));
     for (const char* name : kToolkitFlags)
@@ -64,7 +64,7 @@ GameArguments parseGameArguments(const QStringList& arguments)
 
     GameArguments parsed;
     // The parser takes the program name first.
-    if (!parser.parse(QStringList{QStringLiteral("picture-games")} + arguments)) {
+    if (!parser.parse(QStringList {QStringLiteral("picture-games")} + arguments)) {
         parsed.refusal = translated("Unknown option %1.").arg(refusedOption(parser, arguments));
         return parsed;
     }

@@ -7,9 +7,9 @@
 // argument, the folder of a game to play; the window toolkit's own options
 // are ignored, since the game places and sizes its window itself.
 struct GameArguments {
-    QString folder;   // a game folder; empty for the folder of the executable
+    QString folder; // a game folder; empty for the folder of the executable
     bool help = false; // --help: print the usage and end
-    QString refusal;  // why the command line cannot be used; empty when it can
+    QString refusal; // why the command line cannot be used; empty when it can
 };
 
 // `arguments` without the program name.

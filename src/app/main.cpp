@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         platform::printText(stdout, gameUsage());
         return 0;
     }
-    const GameFolder game = asked.refusal.isEmpty() ? enterGameFolder(asked.folder) : GameFolder{};
+    const GameFolder game = asked.refusal.isEmpty() ? enterGameFolder(asked.folder) : GameFolder {};
 
     QApplication application(toolkitArgc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games"));

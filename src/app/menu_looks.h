@@ -8,7 +8,7 @@ struct MenuLook {
 };
 
 inline constexpr MenuLook kMenuLooks[] = {
-    {"imGame1Sel", "Game1Button"}, {"imGame2Sel", "Game2Button"}, {"imGame3Sel", "Game3Button"},
-    {"imGame4Sel", "Game4Button"}, {"imClose1", "CloseButton"},  {"imClose2", "CloseButtonOver"},
+    {"imGame1Sel", "Game1Button"},    {"imGame2Sel", "Game2Button"}, {"imGame3Sel", "Game3Button"},
+    {"imGame4Sel", "Game4Button"},    {"imClose1", "CloseButton"},   {"imClose2", "CloseButtonOver"},
     {"imClose3", "CloseButtonPress"},
 };

@@ -60,7 +60,7 @@ QStringList firstFramePictures(const QString& iniPath)
     if (!document)
         return {};
     const QString main = QStringLiteral("Main");
-    QStringList files{document->value(main, QStringLiteral("BackGroundPicture")).value_or(QString())};
+    QStringList files {document->value(main, QStringLiteral("BackGroundPicture")).value_or(QString())};
     for (const MenuLook& look : kMenuLooks)
         files << document->value(main, QString::fromLatin1(look.key)).value_or(QString());
     return files;

@@ -22,8 +22,7 @@ QRect designCell(int index, int width = 50)
     return QRect(10 + (index % 5) * 60, 10 + (index / 5) * 60, width, 50);
 }
 
-template <typename T>
-T& require(T* component, const QString& name)
+template <typename T> T& require(T* component, const QString& name)
 {
     if (!component)
         throw std::logic_error("no component named " + name.toStdString());
@@ -93,7 +92,8 @@ void T_Main::createComponents()
     Panel* game1 = addPanel(QStringLiteral("paGame1"));
 
     background(menu, QStringLiteral("imMenu"));
-    const char* menuButtons[] = {"imGame3Sel", "imGame4Sel", "imClose1", "imGame2Sel", "imGame1Sel", "imClose2", "imClose3"};
+    const char* menuButtons[] = {"imGame3Sel", "imGame4Sel", "imClose1", "imGame2Sel",
+                                 "imGame1Sel", "imClose2",   "imClose3"};
     int cell = 0;
     for (const char* name : menuButtons)
         button(addImage(menu, QString::fromLatin1(name), 0, designCell(cell++)));
@@ -114,7 +114,8 @@ void T_Main::createComponents()
         background(panel, QStringLiteral("imGame%1").arg(game));
         int index = 0;
         for (int tile : tiles)
-            addImage(panel, QStringLiteral("imGame%1%2").arg(game).arg(tile), tile, designCell(index++))->onClick = click;
+            addImage(panel, QStringLiteral("imGame%1%2").arg(game).arg(tile), tile, designCell(index++))->onClick =
+                click;
         button(addImage(panel, QStringLiteral("imGame%1Back").arg(game), 0, designCell(index, backWidth)));
         return index + 1;
     };
@@ -150,10 +151,22 @@ void T_Main::createComponents()
     }
 }
 
-Image& T_Main::image(const QString& name) const { return require(components_.find<Image>(name), name); }
-Panel& T_Main::panel(const QString& name) const { return require(components_.find<Panel>(name), name); }
-Label& T_Main::label(const QString& name) const { return require(components_.find<Label>(name), name); }
-Timer& T_Main::timer(const QString& name) const { return require(components_.find<Timer>(name), name); }
+Image& T_Main::image(const QString& name) const
+{
+    return require(components_.find<Image>(name), name);
+}
+Panel& T_Main::panel(const QString& name) const
+{
+    return require(components_.find<Panel>(name), name);
+}
+Label& T_Main::label(const QString& name) const
+{
+    return require(components_.find<Label>(name), name);
+}
+Timer& T_Main::timer(const QString& name) const
+{
+    return require(components_.find<Timer>(name), name);
+}
 
 void T_Main::setClientSize(int width, int height)
 {
@@ -200,6 +213,12 @@ QSize T_Main::clientSizeOnDesktop(QSize desktop) const
     return {desktop.width() - 50, desktop.height() - 70};
 }
 
-void T_Main::imGame15MouseDown(Image*) {}
-void T_Main::imGame15MouseMove(Image*) {}
-void T_Main::imGame15MouseUp(Image*) {}
+void T_Main::imGame15MouseDown(Image*)
+{
+}
+void T_Main::imGame15MouseMove(Image*)
+{
+}
+void T_Main::imGame15MouseUp(Image*)
+{
+}

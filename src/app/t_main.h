@@ -24,7 +24,7 @@ class PictureService;
 struct MainWindowServices {
     platform::Clock& clock;
     platform::PictureService& pictures; // loads, keeps and decodes ahead every picture
-    QString iniPath;                   // the Game.ini of the game folder
+    QString iniPath; // the Game.ini of the game folder
     std::function<QSize()> desktopSize; // the rectangle bounding all monitors
     // Decode the catalogue's pictures in the background while the player
     // looks at a screen. Off where a test or benchmark wants none of it.
@@ -100,7 +100,7 @@ public:
 
     // Window state.
     double Answer = 0;
-    NumberList Categories{};
+    NumberList Categories {};
     int PickTurn = 0;
     int Pick1 = 0;
     int Pick2 = 0;

@@ -34,7 +34,8 @@ QString unencodable(const QString& text)
 {
     QString characters;
     for (const QChar c : text) {
-        if (!platform::encodeCp1251(QString(c)) && !characters.contains(c)) characters += c;
+        if (!platform::encodeCp1251(QString(c)) && !characters.contains(c))
+            characters += c;
     }
     return characters;
 }
@@ -99,9 +100,11 @@ std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QSt
         items.push_back({windowsFolder + QLatin1Char('\\') + number + QStringLiteral(".jpg"), name});
         if (const QString sound = soundBeside(file, source.soundFiles); !sound.isEmpty()) {
             const QString category = QFileInfo(categoryFolder).fileName();
-            items.back().sound = copySound(sound, options.outputFolder, category + QLatin1Char('_') + number, options.force);
+            items.back().sound =
+                copySound(sound, options.outputFolder, category + QLatin1Char('_') + number, options.force);
             if (items.back().sound.isEmpty())
-                tell(BuilderText::tr("  the sound %1 could not be copied; the picture has none").arg(QFileInfo(sound).fileName()));
+                tell(BuilderText::tr("  the sound %1 could not be copied; the picture has none")
+                         .arg(QFileInfo(sound).fileName()));
         }
     }
     for (const QString& sound : source.soundFiles) {
@@ -125,7 +128,8 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
         return summary;
     }
     std::optional<QByteArray> skin;
-    if (!options.skinIni.isEmpty() && !(skin = readFile(options.skinIni, tell))) return summary;
+    if (!options.skinIni.isEmpty() && !(skin = readFile(options.skinIni, tell)))
+        return summary;
     if (const QString refusal = outputFolderRefusal(options.outputFolder, options.force); !refusal.isEmpty()) {
         tell(refusal);
         return summary;
@@ -133,13 +137,15 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
 
     const std::vector<SourceCategory> sources = readSourceFolder(options.sourceFolder);
     Progress progress;
-    for (const SourceCategory& source : sources) progress.total += int(source.pictureFiles.size());
+    for (const SourceCategory& source : sources)
+        progress.total += int(source.pictureFiles.size());
     if (progress.total == 0) {
-        tell(BuilderText::tr("no pictures in the subfolders of %1 (one subfolder per category)").arg(options.sourceFolder));
+        tell(BuilderText::tr("no pictures in the subfolders of %1 (one subfolder per category)")
+                 .arg(options.sourceFolder));
         return summary;
     }
 
-    TileShape shape{options.fit ? Squaring::Fitted : Squaring::Cropped};
+    TileShape shape {options.fit ? Squaring::Fitted : Squaring::Cropped};
     if (options.fit && skin)
         shape.padding = averageColour(skinBackgroundFile(*skin, QFileInfo(options.skinIni).absolutePath()));
 
@@ -153,11 +159,12 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
             tell(BuilderText::tr("cannot create %1").arg(output.filePath(relative)));
             return summary;
         }
-        std::vector<CatalogueItem> items = buildCategory(source, output.filePath(relative),
-                                                         QStringLiteral("Pictures\\C") + number, options, shape,
-                                                         progress, summary, tell);
+        std::vector<CatalogueItem> items =
+            buildCategory(source, output.filePath(relative), QStringLiteral("Pictures\\C") + number, options, shape,
+                          progress, summary, tell);
         if (items.empty()) {
-            tell(BuilderText::tr("  %1 has no picture that could be used; the category is left out").arg(source.folderName));
+            tell(BuilderText::tr("  %1 has no picture that could be used; the category is left out")
+                     .arg(source.folderName));
             output.rmdir(relative);
             continue;
         }
@@ -166,24 +173,28 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
         names << source.folderName;
     }
     summary.categories = int(categories.size());
-    if (categories.empty()) return summary;
+    if (categories.empty())
+        return summary;
 
     if (skin) {
-        const SkinCopy copy = copySkinPictures(*skin, QFileInfo(options.skinIni).absolutePath(),
-                                               options.outputFolder, tell);
+        const SkinCopy copy =
+            copySkinPictures(*skin, QFileInfo(options.skinIni).absolutePath(), options.outputFolder, tell);
         skin = copy.ini;
         summary.skipped += copy.missing;
     }
     // Every name was checked above, so the encoding cannot fail here.
     auto ini = skin ? mergedGameIni(*skin, categories) : newGameIni(categories);
-    if (ini && options.newGame) ini = withOptionalKeys(withNewGameSettings(*ini));
+    if (ini && options.newGame)
+        ini = withOptionalKeys(withNewGameSettings(*ini));
     const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
-    if (!ini || !writeFile(iniPath, withCategoryNames(*ini, names), tell)) return summary;
+    if (!ini || !writeFile(iniPath, withCategoryNames(*ini, names), tell))
+        return summary;
 
     QString written = BuilderText::tr("wrote %1: %2, %3")
                           .arg(iniPath, BuilderText::tr("%n categories", "", summary.categories),
                                BuilderText::tr("%n pictures", "", summary.pictures));
-    if (summary.skipped) written += BuilderText::tr(", %n files skipped or missing", "", summary.skipped);
+    if (summary.skipped)
+        written += BuilderText::tr(", %n files skipped or missing", "", summary.skipped);
     tell(written);
     const QString folder = QDir::toNativeSeparators(output.absolutePath());
     tell(BuilderText::tr("Check it with: picture-games-check \"%1\"").arg(folder));

@@ -6,13 +6,13 @@
 namespace build_catalogue {
 
 struct BuildOptions {
-    QString sourceFolder;  // one subfolder per category
-    QString outputFolder;  // receives Game.ini and Pictures/
+    QString sourceFolder; // one subfolder per category
+    QString outputFolder; // receives Game.ini and Pictures/
     // A Game.ini whose skin the output gets: a copy of it with the catalogue
     // replaced, and the pictures its [Main] keys name copied under
     // Pictures/Skin. Empty for a Game.ini with the catalogue alone.
     QString skinIni;
-    bool force = false;    // write into a non-empty folder, over existing files
+    bool force = false; // write into a non-empty folder, over existing files
     // Pictures are made square by cutting their middle out, or with `fit` by
     // keeping them whole and padding them with the skin background's colour.
     bool fit = false;

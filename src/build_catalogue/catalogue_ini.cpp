@@ -42,8 +42,10 @@ std::vector<QByteArray> iniLines(const QByteArray& bytes)
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        if (end < bytes.size()) end += (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (end < bytes.size())
+            end += (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
         lines.push_back(bytes.mid(start, end - start));
         start = end;
     }
@@ -58,9 +60,11 @@ namespace {
 std::optional<QByteArray> sectionName(const QByteArray& line)
 {
     QByteArray withoutEnd = line;
-    while (withoutEnd.endsWith('\n') || withoutEnd.endsWith('\r')) withoutEnd.chop(1);
+    while (withoutEnd.endsWith('\n') || withoutEnd.endsWith('\r'))
+        withoutEnd.chop(1);
     const std::optional<QByteArrayView> name = platform::ini::sectionName(withoutEnd);
-    if (!name) return std::nullopt;
+    if (!name)
+        return std::nullopt;
     return name->toByteArray().toLower();
 }
 
@@ -68,7 +72,8 @@ bool isKeyLine(const QByteArray& line, const QByteArray& lowerKey)
 {
     const QByteArray content = line.trimmed();
     const qsizetype equals = content.indexOf('=');
-    if (content.startsWith(';') || content.startsWith('[') || equals < 0) return false;
+    if (content.startsWith(';') || content.startsWith('[') || equals < 0)
+        return false;
     return content.first(equals).trimmed().toLower() == lowerKey;
 }
 
@@ -80,7 +85,8 @@ bool isCatalogueSection(const QByteArray& lowerName)
 
 std::optional<QByteArray> encoded(const QString& text, bool utf8)
 {
-    if (utf8) return text.toUtf8();
+    if (utf8)
+        return text.toUtf8();
     return platform::encodeCp1251(text);
 }
 
@@ -89,7 +95,8 @@ std::optional<QByteArray> encoded(const QString& text, bool utf8)
 std::optional<QByteArray> newGameIni(const CatalogueCategories& categories)
 {
     const auto sections = platform::encodeCp1251(catalogueSections(categories, QStringLiteral("\r\n")));
-    if (!sections) return std::nullopt;
+    if (!sections)
+        return std::nullopt;
     return "[Main]\r\n" + categoryCountLine(categories, "\r\n") + "\r\n" + *sections;
 }
 
@@ -99,7 +106,8 @@ std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const Catalo
     const bool utf8 = existing.startsWith(kUtf8Mark);
     const QByteArray end = existing.contains("\r\n") || !existing.contains('\n') ? "\r\n" : "\n";
     const auto sections = encoded(catalogueSections(categories, QString::fromLatin1(end)), utf8);
-    if (!sections) return std::nullopt;
+    if (!sections)
+        return std::nullopt;
 
     std::vector<QByteArray> kept;
     bool inFirstMain = false;
@@ -110,9 +118,11 @@ std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const Catalo
         if (const auto name = sectionName(line)) {
             dropping = isCatalogueSection(*name);
             inFirstMain = !dropping && *name == "main" && !firstMainLine;
-            if (inFirstMain) firstMainLine = kept.size();
+            if (inFirstMain)
+                firstMainLine = kept.size();
         }
-        if (dropping) continue;
+        if (dropping)
+            continue;
         // Only the first CategoryCount of the first [Main] is read by the game; later ones stay as they were.
         if (inFirstMain && !countWritten && isKeyLine(line, "categorycount")) {
             kept.push_back(categoryCountLine(categories, end));
@@ -122,7 +132,8 @@ std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const Catalo
         kept.push_back(line);
     }
 
-    if (!kept.empty() && !kept.back().endsWith('\n') && !kept.back().endsWith('\r')) kept.back() += end;
+    if (!kept.empty() && !kept.back().endsWith('\n') && !kept.back().endsWith('\r'))
+        kept.back() += end;
     if (!firstMainLine) {
         kept.insert(kept.begin(), {"[Main]" + end, categoryCountLine(categories, end), end});
     } else if (!countWritten) {
@@ -130,8 +141,10 @@ std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const Catalo
     }
 
     QByteArray merged = utf8 ? kUtf8Mark : QByteArray();
-    for (const QByteArray& line : kept) merged += line;
-    if (!merged.isEmpty() && !merged.endsWith(end + end)) merged += end;
+    for (const QByteArray& line : kept)
+        merged += line;
+    if (!merged.isEmpty() && !merged.endsWith(end + end))
+        merged += end;
     return merged + *sections;
 }
 

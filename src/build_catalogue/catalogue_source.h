@@ -8,7 +8,7 @@ namespace build_catalogue {
 struct SourceCategory {
     QString folderName;
     std::vector<QString> pictureFiles; // absolute paths, sorted by file name
-    std::vector<QString> soundFiles;   // the recordings among the files (see sound_pairing.h)
+    std::vector<QString> soundFiles; // the recordings among the files (see sound_pairing.h)
 };
 
 // The categories of a source folder: one per subfolder, sorted by folder name,

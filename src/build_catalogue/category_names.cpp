@@ -20,9 +20,11 @@ QByteArray encodedName(const QString& name, bool utf8)
 int categoryHeader(const QByteArray& line)
 {
     QByteArray text = line;
-    while (text.endsWith('\n') || text.endsWith('\r')) text.chop(1);
+    while (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
     const auto name = platform::ini::sectionName(text);
-    if (!name || !name->startsWith("Category") || name->size() == 8) return 0;
+    if (!name || !name->startsWith("Category") || name->size() == 8)
+        return 0;
     bool number = false;
     const int category = name->sliced(8).toByteArray().toInt(&number);
     return number && category > 0 && QByteArray::number(category) == name->sliced(8) ? category : 0;
@@ -34,8 +36,10 @@ QString nameFitForIni(const QString& name, bool utf8)
 {
     QString kept;
     for (const QChar c : name) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
-        if (utf8 || (!c.isSurrogate() && platform::encodeCp1251(QString(c)))) kept += c;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            continue;
+        if (utf8 || (!c.isSurrogate() && platform::encodeCp1251(QString(c))))
+            kept += c;
     }
     return kept.simplified();
 }
@@ -48,12 +52,15 @@ QByteArray withCategoryNames(const QByteArray& ini, const QStringList& names)
     for (const QByteArray& line : iniLines(ini)) {
         named += line;
         const int category = categoryHeader(line);
-        if (category < 1 || category > names.size() || done.contains(category)) continue;
+        if (category < 1 || category > names.size() || done.contains(category))
+            continue;
         done.insert(category);
         const QByteArray name = encodedName(names.at(category - 1), utf8);
-        if (name.isEmpty()) continue;
+        if (name.isEmpty())
+            continue;
         const QByteArray end = line.endsWith("\r\n") ? "\r\n" : line.endsWith('\n') ? "\n" : "\r\n";
-        if (!line.endsWith('\n') && !line.endsWith('\r')) named += end;
+        if (!line.endsWith('\n') && !line.endsWith('\r'))
+            named += end;
         named += ";Name=" + name + end;
     }
     return named;

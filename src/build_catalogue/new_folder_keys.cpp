@@ -13,7 +13,8 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 const platform::ini::Section* firstSection(const platform::ini::Document& document, const char* name)
 {
     for (const auto& section : document.sections()) {
-        if (section.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return &section;
+        if (section.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return &section;
     }
     return nullptr;
 }
@@ -21,7 +22,8 @@ const platform::ini::Section* firstSection(const platform::ini::Document& docume
 bool hasKey(const platform::ini::Section& section, const char* key)
 {
     for (const auto& entry : section.entries) {
-        if (entry.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0) return true;
+        if (entry.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+            return true;
     }
     return false;
 }
@@ -30,10 +32,10 @@ bool hasKey(const platform::ini::Section& section, const char* key)
 // speech on); the games are the same in every skin. Scanning leaves Close out.
 QString accessSection(const QString& end)
 {
-    return QStringLiteral("[Access]") + end + QStringLiteral("ScanClose=0") + end
-           + QStringLiteral("Game1Name=Подбери по смыслу") + end + QStringLiteral("Game2Name=Найди пару") + end
-           + QStringLiteral("Game3Name=Что лишнее?") + end + QStringLiteral("Game4Name=Что изменилось?") + end
-           + QStringLiteral("CloseName=Выход") + end;
+    return QStringLiteral("[Access]") + end + QStringLiteral("ScanClose=0") + end +
+        QStringLiteral("Game1Name=Подбери по смыслу") + end + QStringLiteral("Game2Name=Найди пару") + end +
+        QStringLiteral("Game3Name=Что лишнее?") + end + QStringLiteral("Game4Name=Что изменилось?") + end +
+        QStringLiteral("CloseName=Выход") + end;
 }
 
 } // namespace
@@ -49,10 +51,12 @@ QByteArray withOptionalKeys(const QByteArray& ini)
         lines.insert(lines.begin() + main->line, "FullScreen=0" + end);
 
     QByteArray result = utf8 ? kUtf8Mark : QByteArray();
-    for (const QByteArray& line : lines) result += line;
+    for (const QByteArray& line : lines)
+        result += line;
     if (!firstSection(document, "Access")) {
         const QString section = accessSection(QString::fromLatin1(end));
-        if (!result.isEmpty() && !result.endsWith(end + end)) result += result.endsWith('\n') ? end : end + end;
+        if (!result.isEmpty() && !result.endsWith(end + end))
+            result += result.endsWith('\n') ? end : end + end;
         result += utf8 ? section.toUtf8() : platform::encodeCp1251(section).value_or(QByteArray());
     }
     return result;

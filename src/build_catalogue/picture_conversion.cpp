@@ -15,7 +15,8 @@ constexpr int kJpegQuality = 90;
 // JPEG has no transparency: transparent parts turn white, as on paper.
 QImage flattened(const QImage& picture)
 {
-    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
     QImage opaque(picture.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
     QPainter painter(&opaque);
@@ -27,7 +28,8 @@ QImage squared(const QImage& picture, const TileShape& shape)
 {
     const int width = picture.width();
     const int height = picture.height();
-    if (shape.squaring == Squaring::Kept || width == height) return picture;
+    if (shape.squaring == Squaring::Kept || width == height)
+        return picture;
     if (shape.squaring == Squaring::Cropped) {
         const int side = std::min(width, height);
         return picture.copy((width - side) / 2, (height - side) / 2, side, side);
@@ -42,7 +44,8 @@ QImage squared(const QImage& picture, const TileShape& shape)
 
 QImage shrunk(const QImage& picture)
 {
-    if (std::max(picture.width(), picture.height()) <= kLongestSide) return picture;
+    if (std::max(picture.width(), picture.height()) <= kLongestSide)
+        return picture;
     return picture.scaled(kLongestSide, kLongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -53,14 +56,18 @@ QString convertToTileJpeg(const QString& sourceFile, const QString& targetFile, 
     QImageReader reader(sourceFile);
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
-    if (picture.isNull()) return reader.errorString();
+    if (picture.isNull())
+        return reader.errorString();
 
     QSaveFile target(targetFile);
-    if (!target.open(QIODevice::WriteOnly)) return target.errorString();
+    if (!target.open(QIODevice::WriteOnly))
+        return target.errorString();
     QImageWriter writer(&target, "jpeg");
     writer.setQuality(kJpegQuality);
-    if (!writer.write(shrunk(squared(flattened(picture), shape)))) return writer.errorString();
-    if (!target.commit()) return target.errorString();
+    if (!writer.write(shrunk(squared(flattened(picture), shape))))
+        return writer.errorString();
+    if (!target.commit())
+        return target.errorString();
     return {};
 }
 
@@ -72,7 +79,8 @@ QColor averageColour(const QString& pictureFile)
     if (size.isValid() && (size.width() > 64 || size.height() > 64))
         reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     const QImage picture = reader.read();
-    if (picture.isNull()) return Qt::white;
+    if (picture.isNull())
+        return Qt::white;
     const QImage pixels = flattened(picture);
     long long red = 0, green = 0, blue = 0;
     for (int y = 0; y < pixels.height(); ++y) {

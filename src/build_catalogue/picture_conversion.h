@@ -12,9 +12,9 @@ constexpr int kLongestSide = 1024;
 // picture that is not square is made square before it is stored, rather
 // than shown squeezed.
 enum class Squaring {
-    Kept,    // the shape stays as it is (skin pictures)
+    Kept, // the shape stays as it is (skin pictures)
     Cropped, // the middle square is kept and the longer sides are cut
-    Fitted,  // the whole picture is kept and the short sides are padded
+    Fitted, // the whole picture is kept and the short sides are padded
 };
 
 struct TileShape {

@@ -22,7 +22,7 @@ namespace {
 // each of the ten buttons.
 QStringList skinPictureKeys()
 {
-    QStringList keys{QStringLiteral("BackGroundPicture")};
+    QStringList keys {QStringLiteral("BackGroundPicture")};
     for (const char* button : {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"}) {
         for (const char* look : {"", "Over", "Press"})
             keys << QString::fromLatin1(button) + QStringLiteral("Button") + QString::fromLatin1(look);
@@ -34,7 +34,8 @@ QStringList skinPictureKeys()
 QByteArray withValue(const QByteArray& line, const QByteArray& value)
 {
     qsizetype end = line.size();
-    while (end > 0 && (line[end - 1] == '\r' || line[end - 1] == '\n')) --end;
+    while (end > 0 && (line[end - 1] == '\r' || line[end - 1] == '\n'))
+        --end;
     return line.first(line.indexOf('=') + 1) + value + line.sliced(end);
 }
 
@@ -56,7 +57,8 @@ const platform::ini::Section* firstMain(const platform::ini::Document& document)
 const platform::ini::Entry* entryOf(const platform::ini::Section& section, const QString& key)
 {
     for (const auto& candidate : section.entries) {
-        if (candidate.key.compare(key, Qt::CaseInsensitive) == 0) return &candidate;
+        if (candidate.key.compare(key, Qt::CaseInsensitive) == 0)
+            return &candidate;
     }
     return nullptr;
 }
@@ -65,7 +67,8 @@ const platform::ini::Entry* entryOf(const platform::ini::Section& section, const
 QString skinPictureFile(const QString& written, const QString& skinFolder)
 {
     const QString source = platform::absolutePicturePath(written, skinFolder);
-    if (QFileInfo(source).isFile()) return source;
+    if (QFileInfo(source).isFile())
+        return source;
     const auto match = platform::findIgnoringCase(source);
     return match ? match->path : QString();
 }
@@ -77,17 +80,19 @@ QString skinBackgroundFile(const QByteArray& skinIni, const QString& skinFolder)
     const platform::ini::Document document = platform::ini::Document::parse(skinIni);
     const platform::ini::Section* main = firstMain(document);
     const platform::ini::Entry* entry = main ? entryOf(*main, QStringLiteral("BackGroundPicture")) : nullptr;
-    if (entry == nullptr || entry->value.trimmed().isEmpty()) return {};
+    if (entry == nullptr || entry->value.trimmed().isEmpty())
+        return {};
     return skinPictureFile(entry->value, skinFolder);
 }
 
 SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, const QString& outputFolder,
                           const MessageSink& tell)
 {
-    SkinCopy copy{skinIni, 0};
+    SkinCopy copy {skinIni, 0};
     const platform::ini::Document document = platform::ini::Document::parse(skinIni);
     const platform::ini::Section* main = firstMain(document);
-    if (main == nullptr) return copy;
+    if (main == nullptr)
+        return copy;
 
     const QDir output(outputFolder);
     if (!output.mkpath(QStringLiteral("Pictures/Skin"))) {
@@ -99,7 +104,8 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
     std::map<QString, QString> copied; // source file -> path written in Game.ini
     for (const QString& key : skinPictureKeys()) {
         const platform::ini::Entry* entry = entryOf(*main, key);
-        if (entry == nullptr || entry->value.trimmed().isEmpty()) continue;
+        if (entry == nullptr || entry->value.trimmed().isEmpty())
+            continue;
 
         const QString source = skinPictureFile(entry->value, skinFolder);
         if (source.isEmpty()) {
@@ -122,7 +128,8 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
         line = withValue(line, known->second.toLatin1());
     }
     copy.ini.clear();
-    for (const QByteArray& line : lines) copy.ini += line;
+    for (const QByteArray& line : lines)
+        copy.ini += line;
     return copy;
 }
 
@@ -132,23 +139,28 @@ QString defaultSkinIni()
     // Installed: games/ beside lib/picture-games/. Built: the demo folder of the build tree.
     for (const char* candidate : {"../lib/picture-games/Game.ini", "../../demo/Game.ini"}) {
         const QString path = QDir::cleanPath(programFolder.filePath(QString::fromLatin1(candidate)));
-        if (QFileInfo(path).isFile()) return path;
+        if (QFileInfo(path).isFile())
+            return path;
     }
     return {};
 }
 
 QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder)
 {
-    if (const QString refusal = outputFolderRefusal(outputFolder, false); !refusal.isEmpty()) return refusal;
+    if (const QString refusal = outputFolderRefusal(outputFolder, false); !refusal.isEmpty())
+        return refusal;
     QFile file(skinIni);
-    if (!file.open(QIODevice::ReadOnly)) return BuilderText::tr("cannot read %1: %2").arg(skinIni, file.errorString());
-    if (!QDir().mkpath(outputFolder)) return BuilderText::tr("cannot create %1").arg(outputFolder);
+    if (!file.open(QIODevice::ReadOnly))
+        return BuilderText::tr("cannot read %1: %2").arg(skinIni, file.errorString());
+    if (!QDir().mkpath(outputFolder))
+        return BuilderText::tr("cannot create %1").arg(outputFolder);
 
     QStringList problems;
     const SkinCopy skin = copySkinPictures(file.readAll(), QFileInfo(skinIni).absolutePath(), outputFolder,
                                            [&](const QString& message) { problems << message.trimmed(); });
     std::optional<QByteArray> ini = mergedGameIni(skin.ini, {});
-    if (ini) ini = withOptionalKeys(withNewGameSettings(*ini));
+    if (ini)
+        ini = withOptionalKeys(withNewGameSettings(*ini));
     QSaveFile target(QDir(outputFolder).filePath(QStringLiteral("Game.ini")));
     if (!ini || !target.open(QIODevice::WriteOnly) || target.write(*ini) != ini->size() || !target.commit())
         return BuilderText::tr("cannot write %1: %2").arg(target.fileName(), target.errorString());

@@ -8,7 +8,7 @@
 namespace build_catalogue {
 
 struct SkinCopy {
-    QByteArray ini;  // the skin's Game.ini with its picture keys naming the copies
+    QByteArray ini; // the skin's Game.ini with its picture keys naming the copies
     int missing = 0; // skin pictures that could not be found or copied
 };
 

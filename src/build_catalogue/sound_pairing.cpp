@@ -8,7 +8,7 @@ namespace build_catalogue {
 
 bool isSoundFile(const QString& file)
 {
-    static const QStringList extensions = {QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("oga"),
+    static const QStringList extensions = {QStringLiteral("wav"),  QStringLiteral("ogg"), QStringLiteral("oga"),
                                            QStringLiteral("opus"), QStringLiteral("mp3"), QStringLiteral("flac")};
     return extensions.contains(QFileInfo(file).suffix().toLower());
 }

@@ -11,14 +11,19 @@ namespace {
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 const QByteArray kNewLineEnd("\r\n");
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 QByteArray trimBlanks(const QByteArray& text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
     return text.sliced(begin, end - begin);
 }
 
@@ -28,14 +33,16 @@ enum class Kind { Section, Entry, Other };
 Kind kindOf(const QByteArray& text, QByteArray* name)
 {
     const QByteArray content = trimBlanks(text);
-    if (content.isEmpty() || content.front() == ';') return Kind::Other;
+    if (content.isEmpty() || content.front() == ';')
+        return Kind::Other;
     // Section lines exactly as the game's reader takes them.
     if (const auto section = platform::ini::sectionName(content)) {
         *name = section->toByteArray();
         return Kind::Section;
     }
     const qsizetype equals = content.indexOf('=');
-    if (equals < 0) return Kind::Other;
+    if (equals < 0)
+        return Kind::Other;
     *name = trimBlanks(content.first(equals));
     return Kind::Entry;
 }
@@ -44,10 +51,13 @@ Kind kindOf(const QByteArray& text, QByteArray* name)
 std::optional<QByteArray> commentAfterTag(const QByteArray& text, const QByteArray& tag)
 {
     const QByteArray content = trimBlanks(text);
-    if (!content.startsWith(';')) return std::nullopt;
+    if (!content.startsWith(';'))
+        return std::nullopt;
     const qsizetype equals = content.indexOf('=');
-    if (equals < 0) return std::nullopt;
-    if (trimBlanks(content.sliced(1, equals - 1)).toLower() != tag.toLower()) return std::nullopt;
+    if (equals < 0)
+        return std::nullopt;
+    if (trimBlanks(content.sliced(1, equals - 1)).toLower() != tag.toLower())
+        return std::nullopt;
     return trimBlanks(content.sliced(equals + 1));
 }
 
@@ -60,9 +70,11 @@ IniText::IniText(const QByteArray& bytes)
     qsizetype start = 0;
     while (start < size) {
         qsizetype end = start;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
         qsizetype next = end;
-        if (end < size) next += (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1;
+        if (end < size)
+            next += (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1;
         lines_.push_back({bytes.mid(start, end - start), bytes.mid(end, next - end)});
         start = next;
     }
@@ -71,7 +83,8 @@ IniText::IniText(const QByteArray& bytes)
 QByteArray IniText::bytes() const
 {
     QByteArray all;
-    for (const Line& line : lines_) all += line.text + line.end;
+    for (const Line& line : lines_)
+        all += line.text + line.end;
     return all;
 }
 
@@ -80,7 +93,10 @@ std::optional<QString> IniText::value(const QString& section, const QString& key
     return platform::ini::Document::parse(bytes()).value(section, key);
 }
 
-bool IniText::hasSection(const QString& section) const { return findSection(section).has_value(); }
+bool IniText::hasSection(const QString& section) const
+{
+    return findSection(section).has_value();
+}
 
 QString IniText::decode(const QByteArray& bytes) const
 {
@@ -89,8 +105,10 @@ QString IniText::decode(const QByteArray& bytes) const
 
 std::optional<QByteArray> IniText::encode(const QString& text) const
 {
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) return std::nullopt;
-    if (utf8_) return text.toUtf8();
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return std::nullopt;
+    if (utf8_)
+        return text.toUtf8();
     return platform::encodeCp1251(text);
 }
 
@@ -100,13 +118,16 @@ std::optional<IniText::SectionSpan> IniText::findSection(const QString& section)
     for (int i = 0; i < int(lines_.size()); ++i) {
         QByteArray name;
         QByteArray text = lines_[i].text;
-        if (i == 0 && utf8_) text = text.sliced(kUtf8Mark.size());
-        if (kindOf(text, &name) != Kind::Section) continue;
+        if (i == 0 && utf8_)
+            text = text.sliced(kUtf8Mark.size());
+        if (kindOf(text, &name) != Kind::Section)
+            continue;
         if (found) {
             found->end = i;
             return found;
         }
-        if (decode(name).compare(section, Qt::CaseInsensitive) == 0) found = SectionSpan{i, int(lines_.size())};
+        if (decode(name).compare(section, Qt::CaseInsensitive) == 0)
+            found = SectionSpan {i, int(lines_.size())};
     }
     return found;
 }
@@ -125,8 +146,9 @@ std::vector<int> IniText::keyLines(const SectionSpan& span, const QString& key) 
 void IniText::insertLine(int index, const QByteArray& text)
 {
     // The line before gets a line end if it was the last one without.
-    if (index > 0 && lines_[index - 1].end.isEmpty()) lines_[index - 1].end = kNewLineEnd;
-    lines_.insert(lines_.begin() + index, Line{text, kNewLineEnd});
+    if (index > 0 && lines_[index - 1].end.isEmpty())
+        lines_[index - 1].end = kNewLineEnd;
+    lines_.insert(lines_.begin() + index, Line {text, kNewLineEnd});
 }
 
 void IniText::removeLines(int first, int count)
@@ -134,7 +156,8 @@ void IniText::removeLines(int first, int count)
     const bool keepsMark = first == 0 && utf8_;
     lines_.erase(lines_.begin() + first, lines_.begin() + first + count);
     if (keepsMark) {
-        if (lines_.empty()) lines_.push_back({});
+        if (lines_.empty())
+            lines_.push_back({});
         lines_.front().text.prepend(kUtf8Mark);
     }
 }
@@ -152,29 +175,33 @@ bool IniText::setValue(const QString& section, const QString& key, const QString
 {
     const auto encodedValue = encode(value);
     const auto encodedKey = encode(key);
-    if (!encodedValue || !encodedKey || !encode(section)) return false;
+    if (!encodedValue || !encodedKey || !encode(section))
+        return false;
 
     std::optional<SectionSpan> span = findSection(section);
     if (!span) {
         const int header = appendSection(section);
-        span = SectionSpan{header, header + 1};
+        span = SectionSpan {header, header + 1};
     }
     const std::vector<int> existing = keyLines(*span, key);
     if (!existing.empty()) {
         // Keep the key as written and the blanks around "=", replace the rest.
         QByteArray& text = lines_[existing.front()].text;
         qsizetype valueStart = text.indexOf('=') + 1;
-        while (valueStart < text.size() && isBlank(text[valueStart])) ++valueStart;
+        while (valueStart < text.size() && isBlank(text[valueStart]))
+            ++valueStart;
         text = text.first(valueStart) + *encodedValue;
         return true;
     }
     // After the section's last key (or the comments right below its header),
     // so comments and blank lines before the next section stay with it.
     int after = span->header;
-    while (after + 1 < span->end && trimBlanks(lines_[after + 1].text).startsWith(';')) ++after;
+    while (after + 1 < span->end && trimBlanks(lines_[after + 1].text).startsWith(';'))
+        ++after;
     for (int i = after + 1; i < span->end; ++i) {
         QByteArray name;
-        if (kindOf(lines_[i].text, &name) == Kind::Entry) after = i;
+        if (kindOf(lines_[i].text, &name) == Kind::Entry)
+            after = i;
     }
     insertLine(after + 1, *encodedKey + '=' + *encodedValue);
     return true;
@@ -183,15 +210,18 @@ bool IniText::setValue(const QString& section, const QString& key, const QString
 void IniText::removeKey(const QString& section, const QString& key)
 {
     const std::optional<SectionSpan> span = findSection(section);
-    if (!span) return;
+    if (!span)
+        return;
     const std::vector<int> found = keyLines(*span, key);
-    for (auto line = found.rbegin(); line != found.rend(); ++line) removeLines(*line, 1);
+    for (auto line = found.rbegin(); line != found.rend(); ++line)
+        removeLines(*line, 1);
 }
 
 void IniText::removeSection(const QString& section)
 {
     const std::optional<SectionSpan> span = findSection(section);
-    if (!span) return;
+    if (!span)
+        return;
     removeLines(span->header, span->end - span->header);
     // The blank line that separated the section from the one before goes too.
     if (span->header > 0 && span->header == int(lines_.size()) && trimBlanks(lines_.back().text).isEmpty())
@@ -201,9 +231,11 @@ void IniText::removeSection(const QString& section)
 std::optional<QString> IniText::commentValue(const QString& section, const QString& tag) const
 {
     const std::optional<SectionSpan> span = findSection(section);
-    if (!span) return std::nullopt;
+    if (!span)
+        return std::nullopt;
     for (int i = span->header + 1; i < span->end; ++i) {
-        if (const auto text = commentAfterTag(lines_[i].text, tag.toLatin1())) return decode(*text);
+        if (const auto text = commentAfterTag(lines_[i].text, tag.toLatin1()))
+            return decode(*text);
     }
     return std::nullopt;
 }
@@ -217,7 +249,8 @@ QHash<QString, QString> IniText::commentValues(const QString& tag) const
     for (int i = 0; i < int(lines_.size()); ++i) {
         QByteArray name;
         QByteArray text = lines_[i].text;
-        if (i == 0 && utf8_) text = text.sliced(kUtf8Mark.size());
+        if (i == 0 && utf8_)
+            text = text.sliced(kUtf8Mark.size());
         if (kindOf(text, &name) == Kind::Section) {
             current = decode(name).toCaseFolded();
             looking = !seen.contains(current);
@@ -235,11 +268,12 @@ QHash<QString, QString> IniText::commentValues(const QString& tag) const
 bool IniText::setCommentValue(const QString& section, const QString& tag, const QString& value)
 {
     const auto encodedValue = encode(value);
-    if (!encodedValue || !encode(section)) return false;
+    if (!encodedValue || !encode(section))
+        return false;
     std::optional<SectionSpan> span = findSection(section);
     if (!span) {
         const int header = appendSection(section);
-        span = SectionSpan{header, header + 1};
+        span = SectionSpan {header, header + 1};
     }
     const QByteArray line = ';' + tag.toLatin1() + '=' + *encodedValue;
     for (int i = span->header + 1; i < span->end; ++i) {

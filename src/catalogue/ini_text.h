@@ -47,8 +47,8 @@ public:
 
 private:
     struct Line {
-        QByteArray text;  // without its line end
-        QByteArray end;   // "\r\n", "\n", "\r" or empty for a last line without one
+        QByteArray text; // without its line end
+        QByteArray end; // "\r\n", "\n", "\r" or empty for a last line without one
     };
     // 0-based index range [header, end) of the section the game reads; nullopt when missing.
     struct SectionSpan {

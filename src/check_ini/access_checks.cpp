@@ -18,7 +18,8 @@ public:
     AccessKey(const platform::ini::Document& ini, const char* key, Findings& findings)
         : key_(QString::fromLatin1(key)), entry_(readEntry(ini, settings::section(), key_)), findings_(findings)
     {
-        if (entry_ && !entry_->value.isEmpty()) number_ = platform::ini::toInteger(entry_->value);
+        if (entry_ && !entry_->value.isEmpty())
+            number_ = platform::ini::toInteger(entry_->value);
     }
 
     bool present() const { return entry_ && !entry_->value.isEmpty(); }
@@ -38,7 +39,8 @@ public:
     // Warns about a value that is not a number; true when it was one.
     bool warnUnlessNumber(const QString& consequence) const
     {
-        if (!isNumber()) warn(CheckerText::tr("\"%1\" is not a number the game reads: %2").arg(text(), consequence));
+        if (!isNumber())
+            warn(CheckerText::tr("\"%1\" is not a number the game reads: %2").arg(text(), consequence));
         return isNumber();
     }
 
@@ -51,12 +53,14 @@ private:
 
 void checkScanInterval(const AccessKey& scan)
 {
-    if (!scan.present() || !scan.warnUnlessNumber(CheckerText::tr("scanning is off"))) return;
+    if (!scan.present() || !scan.warnUnlessNumber(CheckerText::tr("scanning is off")))
+        return;
     if (scan.value() < 0) {
-        scan.warn(CheckerText::tr("is %1, below 0: scanning is off (leave the key out or write 0 for that)").arg(scan.value()));
+        scan.warn(CheckerText::tr("is %1, below 0: scanning is off (leave the key out or write 0 for that)")
+                      .arg(scan.value()));
     } else if (scan.value() > 0 && scan.value() < settings::kFastestScanMs) {
         scan.warn(CheckerText::tr("is %1 ms, too fast to follow: the focus moves every %2 ms (the value is in "
-                                 "milliseconds, 2 seconds is 2000)")
+                                  "milliseconds, 2 seconds is 2000)")
                       .arg(scan.value())
                       .arg(settings::kFastestScanMs));
     }
@@ -64,14 +68,16 @@ void checkScanInterval(const AccessKey& scan)
 
 void checkSwitch(const AccessKey& key, const QString& what)
 {
-    if (!key.present()) return;
+    if (!key.present())
+        return;
     if (!key.isNumber() || (key.value() != 0 && key.value() != 1))
         key.warn(CheckerText::tr("is \"%1\": only 1 switches it on, so %2").arg(key.text(), what));
 }
 
 void checkRate(const AccessKey& rate)
 {
-    if (!rate.present() || !rate.warnUnlessNumber(CheckerText::tr("speech has the normal speed"))) return;
+    if (!rate.present() || !rate.warnUnlessNumber(CheckerText::tr("speech has the normal speed")))
+        return;
     if (rate.value() != settings::speechRate(rate.value())) {
         rate.warn(CheckerText::tr("is %1, outside %2 to %3: speech has the speed of %4")
                       .arg(rate.value())
@@ -83,9 +89,10 @@ void checkRate(const AccessKey& rate)
 
 void checkFocusFrame(const AccessKey& colour, const AccessKey& width)
 {
-    if (colour.present()) colour.warnUnlessNumber(CheckerText::tr("the focus frame is orange"));
-    if (!width.present()
-        || !width.warnUnlessNumber(CheckerText::tr("the focus frame is %1 pixels wide").arg(settings::kDefaultFocusWidth)))
+    if (colour.present())
+        colour.warnUnlessNumber(CheckerText::tr("the focus frame is orange"));
+    if (!width.present() ||
+        !width.warnUnlessNumber(CheckerText::tr("the focus frame is %1 pixels wide").arg(settings::kDefaultFocusWidth)))
         return;
     if (width.value() < 0 || width.value() > settings::kWidestFocus) {
         width.warn(CheckerText::tr("is %1, outside 1 to %2: the focus frame is %3 pixels wide")
@@ -100,7 +107,8 @@ void checkFullScreen(const CheckInput& input, Findings& findings)
 {
     const QString main = QStringLiteral("Main");
     const Entry* entry = readEntry(input.ini, main, QStringLiteral("FullScreen"));
-    if (!entry || entry->value.isEmpty()) return;
+    if (!entry || entry->value.isEmpty())
+        return;
     const std::optional<int> value = platform::ini::toInteger(entry->value);
     if (!value || (*value != 0 && *value != 1))
         findings.push_back({Severity::Warning, main, QStringLiteral("FullScreen"), entry->line,
@@ -128,7 +136,8 @@ void checkAccessSettings(const CheckInput& input, Findings& findings)
 
     const bool speaking = settings::switchedOn(speak.value()) || settings::switchedOn(speakNames.value());
     for (const AccessKey* setting : {&voice, &rate}) {
-        if (setting->present() && !speaking) setting->note(CheckerText::tr("nothing is spoken: neither Speak nor SpeakNames is 1"));
+        if (setting->present() && !speaking)
+            setting->note(CheckerText::tr("nothing is spoken: neither Speak nor SpeakNames is 1"));
     }
 }
 

@@ -16,24 +16,27 @@ namespace {
 using Range = std::pair<int, int>;
 
 // The runs of numbers in 1..bound that are not in `present`.
-template <typename Map>
-std::vector<Range> missingRuns(const Map& present, int bound)
+template <typename Map> std::vector<Range> missingRuns(const Map& present, int bound)
 {
     std::vector<Range> runs;
     // Wider than int: the number after the largest count is past INT_MAX.
     long long next = 1;
     for (const auto& [number, unused] : present) {
-        if (number > bound) break;
-        if (number > next) runs.push_back({int(next), number - 1});
+        if (number > bound)
+            break;
+        if (number > next)
+            runs.push_back({int(next), number - 1});
         next = number + 1LL;
     }
-    if (next <= bound) runs.push_back({int(next), bound});
+    if (next <= bound)
+        runs.push_back({int(next), bound});
     return runs;
 }
 
 QString runKeys(const Range& run, const std::function<QString(int)>& keyName)
 {
-    if (run.first == run.second) return keyName(run.first);
+    if (run.first == run.second)
+        return keyName(run.first);
     return QStringLiteral("%1..%2").arg(keyName(run.first), keyName(run.second));
 }
 
@@ -73,10 +76,14 @@ void checkItemCounts(const CheckInput& input, Findings& findings)
 
 void checkItems(int number, const CatalogueCategory& category, Findings& findings)
 {
-    if (category.itemCount < 1) return;
+    if (category.itemCount < 1)
+        return;
     const QString section = categorySection(number);
     if (!category.section) {
-        findings.push_back({Severity::Error, section, {}, 0,
+        findings.push_back({Severity::Error,
+                            section,
+                            {},
+                            0,
                             CheckerText::tr("section missing: none of the %n pictures of category %1 can be "
                                             "loaded",
                                             "", category.itemCount)

@@ -7,12 +7,16 @@ namespace check_ini {
 
 int numberAfter(const QString& name, const QString& prefix, const QString& suffix)
 {
-    if (name.size() <= prefix.size() + suffix.size()) return 0;
-    if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(suffix, Qt::CaseInsensitive)) return 0;
+    if (name.size() <= prefix.size() + suffix.size())
+        return 0;
+    if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(suffix, Qt::CaseInsensitive))
+        return 0;
     const QString digits = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (digits.startsWith(QLatin1Char('0'))) return 0;
+    if (digits.startsWith(QLatin1Char('0')))
+        return 0;
     for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
     }
     bool ok = false;
     const int number = digits.toInt(&ok);
@@ -23,10 +27,12 @@ std::map<int, const Entry*> numberedKeys(const platform::ini::Section* section, 
                                          const QString& suffix)
 {
     std::map<int, const Entry*> keys;
-    if (!section) return keys;
+    if (!section)
+        return keys;
     for (const Entry& entry : section->entries) {
         const int number = numberAfter(entry.key, prefix, suffix);
-        if (number > 0) keys.emplace(number, &entry); // emplace keeps the first
+        if (number > 0)
+            keys.emplace(number, &entry); // emplace keeps the first
     }
     return keys;
 }
@@ -38,7 +44,8 @@ CatalogueView CatalogueView::read(const platform::ini::Document& ini)
     const auto counts = numberedKeys(firstSection(ini, QStringLiteral("Category")), QStringLiteral("Category"),
                                      QStringLiteral("ItemsCount"));
     for (const auto& [number, entry] : counts) {
-        if (number > view.categoryCount) break;
+        if (number > view.categoryCount)
+            break;
         CatalogueCategory category;
         category.countEntry = entry;
         category.itemCount = integerOf(entry->value);

@@ -19,11 +19,11 @@ std::map<int, const Entry*> numberedKeys(const platform::ini::Section* section, 
 int numberAfter(const QString& name, const QString& prefix, const QString& suffix = {});
 
 struct CatalogueCategory {
-    int itemCount = 0;                  // as the game reads it
-    const Entry* countEntry = nullptr;  // Category{C}ItemsCount, nullptr when missing
+    int itemCount = 0; // as the game reads it
+    const Entry* countEntry = nullptr; // Category{C}ItemsCount, nullptr when missing
     const platform::ini::Section* section = nullptr; // [Category{C}]
-    std::map<int, const Entry*> files;  // Item{I}File by I
-    std::map<int, const Entry*> names;  // Item{I}Name by I
+    std::map<int, const Entry*> files; // Item{I}File by I
+    std::map<int, const Entry*> names; // Item{I}Name by I
 };
 
 // The picture catalogue as the game sees it. Categories are looked up by the

@@ -23,11 +23,13 @@ int utf8SequenceLength(QByteArrayView text, qsizetype at, char32_t& codePoint)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
     int length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    if (length == 0 || at + length > text.size()) return 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
     codePoint = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return 0;
+        if ((next & 0xC0) != 0x80)
+            return 0;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
     return length;
@@ -45,7 +47,8 @@ bool looksLikeUtf8Cyrillic(QByteArrayView line)
         }
         char32_t codePoint = 0;
         const int length = utf8SequenceLength(line, at, codePoint);
-        if (length == 0) return false;
+        if (length == 0)
+            return false;
         cyrillic = cyrillic || (codePoint >= 0x0400 && codePoint <= 0x04FF);
         at += length;
     }
@@ -64,7 +67,8 @@ public:
         while (section_ < sections_.size()) {
             const platform::ini::Section& section = sections_[section_];
             const qint64 next = entry_ < 0 ? section.line : section.entries[std::size_t(entry_)].line;
-            if (next > line) return nullptr;
+            if (next > line)
+                return nullptr;
             if (next == line) {
                 place_ = {section.name, entry_ < 0 ? QString() : section.entries[std::size_t(entry_)].key};
                 advance();
@@ -96,12 +100,9 @@ struct ByteOrderMark {
 
 // Longer marks first: UTF-32's little-endian mark begins with UTF-16's.
 constexpr ByteOrderMark kForeignMarks[] = {
-    {QByteArrayView("\xFF\xFE\x00\x00", 4), "UTF-32"},
-    {QByteArrayView("\x00\x00\xFE\xFF", 4), "UTF-32"},
-    {QByteArrayView("\x84\x31\x95\x33", 4), "GB 18030"},
-    {QByteArrayView("\xFF\xFE", 2), "UTF-16"},
-    {QByteArrayView("\xFE\xFF", 2), "UTF-16"},
-    {QByteArrayView("\x2B\x2F\x76", 3), "UTF-7"},
+    {QByteArrayView("\xFF\xFE\x00\x00", 4), "UTF-32"},   {QByteArrayView("\x00\x00\xFE\xFF", 4), "UTF-32"},
+    {QByteArrayView("\x84\x31\x95\x33", 4), "GB 18030"}, {QByteArrayView("\xFF\xFE", 2), "UTF-16"},
+    {QByteArrayView("\xFE\xFF", 2), "UTF-16"},           {QByteArrayView("\x2B\x2F\x76", 3), "UTF-7"},
 };
 
 // UTF-16 without a byte-order mark: many of the first bytes zero, on the
@@ -110,7 +111,8 @@ constexpr ByteOrderMark kForeignMarks[] = {
 bool looksLikeUtf16(QByteArrayView bytes)
 {
     const qsizetype pairs = std::min<qsizetype>(bytes.size(), 4096) / 2;
-    if (pairs < 2) return false;
+    if (pairs < 2)
+        return false;
     qsizetype zeroFirst = 0, zeroSecond = 0;
     for (qsizetype i = 0; i < pairs; ++i) {
         zeroFirst += bytes[2 * i] == '\0' && bytes[2 * i + 1] != '\0';
@@ -123,11 +125,13 @@ bool looksLikeUtf16(QByteArrayView bytes)
 const char* foreignEncoding(QByteArrayView bytes)
 {
     for (const ByteOrderMark& mark : kForeignMarks) {
-        if (!bytes.startsWith(mark.bytes)) continue;
+        if (!bytes.startsWith(mark.bytes))
+            continue;
         // "яю" in Windows-1251 are the bytes of UTF-16's mark: the text after
         // a real mark has its zeros too.
         const QByteArrayView rest = bytes.sliced(mark.bytes.size());
-        if (mark.bytes.size() == 2 && rest.size() >= 4 && !rest.first(std::min<qsizetype>(rest.size(), 4096)).contains('\0'))
+        if (mark.bytes.size() == 2 && rest.size() >= 4 &&
+            !rest.first(std::min<qsizetype>(rest.size(), 4096)).contains('\0'))
             continue;
         return mark.encoding;
     }
@@ -140,21 +144,28 @@ void checkEncoding(const CheckInput& input, Findings& findings)
 {
     const QByteArrayView bytes(input.bytes);
     if (const char* encoding = foreignEncoding(bytes)) {
-        findings.push_back({Severity::Error, {}, {}, 0,
+        findings.push_back({Severity::Error,
+                            {},
+                            {},
+                            0,
                             CheckerText::tr("the file is saved in %1, which the game cannot read: it finds none of "
                                             "the keys; save the file in Windows-1251")
                                 .arg(QLatin1String(encoding))});
         return;
     }
     if (bytes.startsWith("\xEF\xBB\xBF\xEF\xBB\xBF")) {
-        findings.push_back({Severity::Error, {}, {}, 1,
+        findings.push_back({Severity::Error,
+                            {},
+                            {},
+                            1,
                             CheckerText::tr("the file starts with two byte-order marks: the game reads the second "
                                             "as text at the start of the first line, which then does not mean what "
                                             "it says; save the file in Windows-1251")});
         return;
     }
     // After a UTF-8 byte-order mark the game reads the file as UTF-8.
-    if (bytes.startsWith("\xEF\xBB\xBF")) return;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return;
 
     // NOTE: a whole file saved as UTF-8 would give a finding on every line;
     // past this many the rest are counted in one line.
@@ -165,7 +176,8 @@ void checkEncoding(const CheckInput& input, Findings& findings)
     qint64 number = 1;
     for (qsizetype start = 0; start < bytes.size(); ++number) {
         qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
         const Place* place = places.at(number);
         // Comments and other lines the game skips may hold any bytes.
         if (place && looksLikeUtf8Cyrillic(bytes.sliced(start, end - start))) {
@@ -177,13 +189,18 @@ void checkEncoding(const CheckInput& input, Findings& findings)
                 ++untold;
             }
         }
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
         start = end + 1;
     }
     if (untold > 0) {
-        findings.push_back({Severity::Error, {}, {}, 0,
+        findings.push_back({Severity::Error,
+                            {},
+                            {},
+                            0,
                             CheckerText::tr("%1 more lines look like UTF-8 (not listed one by one); save the file "
-                                            "in Windows-1251").arg(untold)});
+                                            "in Windows-1251")
+                                .arg(untold)});
     }
 }
 

@@ -13,7 +13,7 @@ enum class Severity { Error, Warning, Note };
 struct Finding {
     Severity severity = Severity::Error;
     QString section; // empty when the finding is about the whole file
-    QString key;     // empty when the finding is about a whole section
+    QString key; // empty when the finding is about a whole section
     qint64 line = 0; // 1-based line in Game.ini; 0 when no single line is at fault
     QString message;
 };

@@ -13,11 +13,11 @@ void checkFixedKeys(const CheckInput& input, Findings& findings)
         const QString consequence = consequenceOf(key);
         const Entry* entry = readEntry(input.ini, key.section, key.key);
         if (!entry) {
-            findings.push_back({key.whenMissing, key.section, key.key, 0,
-                                CheckerText::tr("missing: %1").arg(consequence)});
+            findings.push_back(
+                {key.whenMissing, key.section, key.key, 0, CheckerText::tr("missing: %1").arg(consequence)});
         } else if (entry->value.isEmpty()) {
-            findings.push_back({key.whenMissing, key.section, key.key, entry->line,
-                                CheckerText::tr("empty: %1").arg(consequence)});
+            findings.push_back(
+                {key.whenMissing, key.section, key.key, entry->line, CheckerText::tr("empty: %1").arg(consequence)});
         } else if (key.kind == ValueKind::Integer && !platform::ini::toInteger(entry->value)) {
             // The game does not convert such a value and reads 0, just as for a missing key.
             findings.push_back({key.whenMissing, key.section, key.key, entry->line,

@@ -29,26 +29,31 @@ void addButtonLooks(std::vector<ReadKey>& keys)
     for (const Button& button : kButtons) {
         const QString name = QString::fromLatin1(button.name) + QStringLiteral("Button");
         keys.push_back({main, name, ValueKind::Picture, Severity::Error,
-                        QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is shown (%1), "
-                                                         "and that screen does not open"),
+                        QT_TRANSLATE_NOOP("CheckerText",
+                                          "the button shows an error message when it is shown (%1), "
+                                          "and that screen does not open"),
                         button.screens});
         keys.push_back({main, name + QStringLiteral("Over"), ValueKind::Picture, Severity::Error,
                         QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is hovered")});
         keys.push_back({main, name + QStringLiteral("Press"), ValueKind::Picture, Severity::Error,
-                        QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is pressed, and "
-                                                         "its action does not follow")});
+                        QT_TRANSLATE_NOOP("CheckerText",
+                                          "the button shows an error message when it is pressed, and "
+                                          "its action does not follow")});
     }
 }
 
 void addMainKeys(std::vector<ReadKey>& keys)
 {
     const QString main = QStringLiteral("Main");
-    keys.push_back({main, QStringLiteral("BackGroundPicture"), ValueKind::Picture, Severity::Error,
-                    QT_TRANSLATE_NOOP("CheckerText", "an error message appears at start-up and the menu is not shown")});
-    keys.push_back({main, QStringLiteral("TextFont"), ValueKind::Text, Severity::Warning,
-                    QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are shown in the default font")});
-    keys.push_back({main, QStringLiteral("TextSize"), ValueKind::Integer, Severity::Warning,
-                    QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are shown at the default size")});
+    keys.push_back(
+        {main, QStringLiteral("BackGroundPicture"), ValueKind::Picture, Severity::Error,
+         QT_TRANSLATE_NOOP("CheckerText", "an error message appears at start-up and the menu is not shown")});
+    keys.push_back(
+        {main, QStringLiteral("TextFont"), ValueKind::Text, Severity::Warning,
+         QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are shown in the default font")});
+    keys.push_back(
+        {main, QStringLiteral("TextSize"), ValueKind::Integer, Severity::Warning,
+         QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are shown at the default size")});
     keys.push_back({main, QStringLiteral("TextColor"), ValueKind::Integer, Severity::Note,
                     QT_TRANSLATE_NOOP("CheckerText", "the information and result texts are black")});
     for (int result = 1; result <= 3; ++result) {
@@ -66,15 +71,18 @@ void addGameKeys(std::vector<ReadKey>& keys)
         keys.push_back({section, QStringLiteral("Info"), ValueKind::Text, Severity::Warning,
                         QT_TRANSLATE_NOOP("CheckerText", "the information screen shows no text")});
         keys.push_back({section, QStringLiteral("Repeat"), ValueKind::Integer, Severity::Error,
-                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 tasks, so a play never ends by its tasks (the "
-                                                         "first wrong click ends it, a right one first makes it "
-                                                         "endless)")});
+                        QT_TRANSLATE_NOOP("CheckerText",
+                                          "the game reads 0 tasks, so a play never ends by its tasks (the "
+                                          "first wrong click ends it, a right one first makes it "
+                                          "endless)")});
         keys.push_back({section, QStringLiteral("Time1"), ValueKind::Integer, Severity::Warning,
-                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 seconds, so Result1 is given only within the "
-                                                         "first second")});
+                        QT_TRANSLATE_NOOP("CheckerText",
+                                          "the game reads 0 seconds, so Result1 is given only within the "
+                                          "first second")});
         keys.push_back({section, QStringLiteral("Time2"), ValueKind::Integer, Severity::Warning,
-                        QT_TRANSLATE_NOOP("CheckerText", "the game reads 0 seconds, so every play longer than Time1 gets "
-                                                         "Result3")});
+                        QT_TRANSLATE_NOOP("CheckerText",
+                                          "the game reads 0 seconds, so every play longer than Time1 gets "
+                                          "Result3")});
     }
 }
 
@@ -91,18 +99,25 @@ std::vector<ReadKey> buildAccessKeys()
 {
     const QString access = QStringLiteral("Access");
     const auto optional = [&](const char* key, ValueKind kind) {
-        return ReadKey{access, QString::fromLatin1(key), kind, Severity::Note, ""};
+        return ReadKey {access, QString::fromLatin1(key), kind, Severity::Note, ""};
     };
     return {
-        optional("ScanInterval", ValueKind::Integer), optional("Speak", ValueKind::Integer),
-        optional("SpeakNames", ValueKind::Integer),   optional("Voice", ValueKind::Text),
-        optional("Rate", ValueKind::Integer),         optional("FocusColor", ValueKind::Integer),
-        optional("FocusWidth", ValueKind::Integer),   optional("ScanClose", ValueKind::Integer),
-        optional("Game1Name", ValueKind::Text),       optional("Game2Name", ValueKind::Text),
-        optional("Game3Name", ValueKind::Text),       optional("Game4Name", ValueKind::Text),
-        optional("CloseName", ValueKind::Text),       optional("SoundsAlways", ValueKind::Integer),
+        optional("ScanInterval", ValueKind::Integer),
+        optional("Speak", ValueKind::Integer),
+        optional("SpeakNames", ValueKind::Integer),
+        optional("Voice", ValueKind::Text),
+        optional("Rate", ValueKind::Integer),
+        optional("FocusColor", ValueKind::Integer),
+        optional("FocusWidth", ValueKind::Integer),
+        optional("ScanClose", ValueKind::Integer),
+        optional("Game1Name", ValueKind::Text),
+        optional("Game2Name", ValueKind::Text),
+        optional("Game3Name", ValueKind::Text),
+        optional("Game4Name", ValueKind::Text),
+        optional("CloseName", ValueKind::Text),
+        optional("SoundsAlways", ValueKind::Integer),
         // The kiosk is a key of [Main], optional like these.
-        ReadKey{QStringLiteral("Main"), QStringLiteral("FullScreen"), ValueKind::Integer, Severity::Note, ""},
+        ReadKey {QStringLiteral("Main"), QStringLiteral("FullScreen"), ValueKind::Integer, Severity::Note, ""},
     };
 }
 
@@ -135,6 +150,5 @@ QString consequenceOf(const ReadKey& key)
     const QString consequence = CheckerText::tr(key.consequence);
     return key.screens ? consequence.arg(CheckerText::tr(key.screens)) : consequence;
 }
-
 
 } // namespace check_ini

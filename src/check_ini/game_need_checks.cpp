@@ -26,7 +26,8 @@ void needCategories(const CheckInput& input, int game, Findings& findings)
     const int needed = rules::gameNeeds(game).categories;
     const char* const title = kTitles[game - 1];
     const int count = input.catalogue.categoryCount;
-    if (count >= needed) return;
+    if (count >= needed)
+        return;
     findings.push_back({Severity::Error, QStringLiteral("Main"), QStringLiteral("CategoryCount"), 0,
                         CheckerText::tr("game %1 (%2) needs at least %n categories; the catalogue has %3, so the game "
                                         "shows an error message instead of a board",
@@ -39,7 +40,8 @@ void needCategories(const CheckInput& input, int game, Findings& findings)
 double binomial(int n, int k)
 {
     double result = 1;
-    for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
+    for (int i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
     return result;
 }
 
@@ -50,20 +52,24 @@ double overdrawChance(int categoryCount, int items)
     const double p = 1.0 / categoryCount;
     double chance = 0;
     for (int times = items + 1; times <= kPairBoardPictures; ++times)
-        chance += binomial(kPairBoardPictures, times) * std::pow(p, times) * std::pow(1 - p, kPairBoardPictures - times);
+        chance +=
+            binomial(kPairBoardPictures, times) * std::pow(p, times) * std::pow(1 - p, kPairBoardPictures - times);
     return chance;
 }
 
 QString chanceText(double chance)
 {
-    if (chance >= 0.01) return CheckerText::tr("on about %1% of boards").arg(chance * 100, 0, 'g', 2);
+    if (chance >= 0.01)
+        return CheckerText::tr("on about %1% of boards").arg(chance * 100, 0, 'g', 2);
     return CheckerText::tr("on about 1 board in %1").arg(std::llround(1 / chance));
 }
 
 QString frequencyText(double chance)
 {
-    if (chance >= 1 - 1e-12) return CheckerText::tr(" (every board: the catalogue has one category)");
-    if (chance < 0.1) return CheckerText::tr(" (occasionally, %1)").arg(chanceText(chance));
+    if (chance >= 1 - 1e-12)
+        return CheckerText::tr(" (every board: the catalogue has one category)");
+    if (chance < 0.1)
+        return CheckerText::tr(" (occasionally, %1)").arg(chanceText(chance));
     return CheckerText::tr(" (often, %1)").arg(chanceText(chance));
 }
 
@@ -72,7 +78,8 @@ void checkPairGame(const CheckInput& input, Findings& findings)
     const CatalogueView& catalogue = input.catalogue;
     needCategories(input, 2, findings);
     for (const auto& [number, category] : catalogue.categories) {
-        if (category.itemCount < 1 || category.itemCount >= kPairBoardPictures) continue;
+        if (category.itemCount < 1 || category.itemCount >= kPairBoardPictures)
+            continue;
         const double chance = overdrawChance(catalogue.categoryCount, category.itemCount);
         const bool always = chance >= 1 - 1e-12;
         findings.push_back(
@@ -93,7 +100,8 @@ void checkOddOneOutGame(const CheckInput& input, Findings& findings)
     const int needed = rules::gameNeeds(3).itemsInEveryCategory;
     for (const auto& [number, category] : input.catalogue.categories) {
         // A count below 1 is already an error for every game.
-        if (category.itemCount < 1 || category.itemCount >= needed) continue;
+        if (category.itemCount < 1 || category.itemCount >= needed)
+            continue;
         findings.push_back({Severity::Error, QStringLiteral("Category"), category.countEntry->key,
                             category.countEntry->line,
                             CheckerText::tr("game 3 (odd one out) needs at least 3 items in every category; "

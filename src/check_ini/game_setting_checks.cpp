@@ -13,7 +13,8 @@ namespace {
 // fixed-key check.
 std::optional<int> convertedValue(const Entry* entry)
 {
-    if (!entry || entry->value.isEmpty()) return std::nullopt;
+    if (!entry || entry->value.isEmpty())
+        return std::nullopt;
     return platform::ini::toInteger(entry->value);
 }
 
@@ -22,9 +23,11 @@ void checkSampleChoice(const CheckInput& input, Findings& findings)
 {
     const QString section = rules::keys::gameSection(1);
     const Entry* entry = readEntry(input.ini, section, rules::keys::kSampleIsNewPicture);
-    if (!entry) return;
+    if (!entry)
+        return;
     const auto value = platform::ini::toInteger(entry->value);
-    if (value && (*value == 0 || *value == 1)) return;
+    if (value && (*value == 0 || *value == 1))
+        return;
     findings.push_back({Severity::Warning, section, rules::keys::kSampleIsNewPicture, entry->line,
                         CheckerText::tr("\"%1\" is neither 1 nor 0: only 1 keeps a sample from showing the very "
                                         "picture of its answer tile, so game 1 plays as without the key")

@@ -10,7 +10,7 @@ Findings checkGameIni(const QByteArray& bytes, const QString& workingFolder)
 {
     const platform::ini::Document ini = platform::ini::Document::parse(bytes);
     const CatalogueView catalogue = CatalogueView::read(ini);
-    const CheckInput input{bytes, ini, catalogue, workingFolder};
+    const CheckInput input {bytes, ini, catalogue, workingFolder};
 
     Findings findings;
     checkEncoding(input, findings);
@@ -45,9 +45,11 @@ FileCheck checkGameIniFile(const QString& path, const QString& workingFolder)
 
 int exitStatus(const FileCheck& check)
 {
-    if (!check.readable) return 2;
+    if (!check.readable)
+        return 2;
     for (const Finding& finding : check.findings) {
-        if (finding.severity == Severity::Error) return 1;
+        if (finding.severity == Severity::Error)
+            return 1;
     }
     return 0;
 }

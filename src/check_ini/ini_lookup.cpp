@@ -15,16 +15,19 @@ const platform::ini::Section* firstSection(const platform::ini::Document& ini, c
 const platform::ini::Entry* readEntry(const platform::ini::Document& ini, const QString& section, const QString& key)
 {
     const platform::ini::Section* found = firstSection(ini, section);
-    if (!found) return nullptr;
+    if (!found)
+        return nullptr;
     for (const platform::ini::Entry& entry : found->entries) {
-        if (sameName(entry.key, key)) return &entry;
+        if (sameName(entry.key, key))
+            return &entry;
     }
     return nullptr;
 }
 
 int integerOf(const std::optional<QString>& value)
 {
-    if (!value) return 0;
+    if (!value)
+        return 0;
     return platform::ini::toInteger(*value).value_or(0);
 }
 

@@ -17,7 +17,8 @@ bool isFixedKey(const QString& section, const QString& key)
 {
     for (const auto* keys : {&fixedKeys(), &accessKeys(), &optionalGameKeys()}) {
         for (const ReadKey& known : *keys) {
-            if (sameName(known.section, section) && sameName(known.key, key)) return true;
+            if (sameName(known.section, section) && sameName(known.key, key))
+                return true;
         }
     }
     return false;
@@ -27,7 +28,8 @@ bool isFixedSection(const QString& name)
 {
     for (const auto* keys : {&fixedKeys(), &accessKeys(), &optionalGameKeys()}) {
         for (const ReadKey& known : *keys) {
-            if (sameName(known.section, name)) return true;
+            if (sameName(known.section, name))
+                return true;
         }
     }
     return false;
@@ -41,16 +43,20 @@ QString unreadKeyReason(const CheckInput& input, const Section& section, const E
         return isFixedKey(section.name, entry.key) ? QString() : CheckerText::tr("not read by the game");
     if (sameName(section.name, QStringLiteral("Category"))) {
         const int category = numberAfter(entry.key, QStringLiteral("Category"), QStringLiteral("ItemsCount"));
-        if (category < 1) return CheckerText::tr("not read by the game");
+        if (category < 1)
+            return CheckerText::tr("not read by the game");
         if (category > catalogue.categoryCount)
             return CheckerText::tr("not read by the game: CategoryCount is %1").arg(catalogue.categoryCount);
         return {};
     }
     const int category = numberAfter(section.name, QStringLiteral("Category"));
     int item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("File"));
-    if (item < 1) item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("Name"));
-    if (item < 1) item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("Sound"));
-    if (item < 1) return CheckerText::tr("not read by the game");
+    if (item < 1)
+        item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("Name"));
+    if (item < 1)
+        item = numberAfter(entry.key, QStringLiteral("Item"), QStringLiteral("Sound"));
+    if (item < 1)
+        return CheckerText::tr("not read by the game");
     if (item > catalogue.itemCount(category)) {
         return CheckerText::tr("not read by the game: %1 is %2")
             .arg(itemsCountKey(category))
@@ -62,9 +68,11 @@ QString unreadKeyReason(const CheckInput& input, const Section& section, const E
 // Why the game does not read a section at all; empty when it reads it.
 QString unreadSectionReason(const CheckInput& input, const Section& section)
 {
-    if (isFixedSection(section.name) || sameName(section.name, QStringLiteral("Category"))) return {};
+    if (isFixedSection(section.name) || sameName(section.name, QStringLiteral("Category")))
+        return {};
     const int category = numberAfter(section.name, QStringLiteral("Category"));
-    if (category < 1) return CheckerText::tr("section not read by the game");
+    if (category < 1)
+        return CheckerText::tr("section not read by the game");
     if (category > input.catalogue.categoryCount)
         return CheckerText::tr("section not read by the game: CategoryCount is %1").arg(input.catalogue.categoryCount);
     return {};
@@ -82,7 +90,8 @@ void checkKeys(const CheckInput& input, const Section& section, Findings& findin
     for (const Entry& entry : section.entries) {
         const auto [first, isFirst] = firstOfKey.emplace(entry.key.toLower(), &entry);
         const QString reason = isFirst ? unreadKeyReason(input, section, entry) : QString();
-        if (isFirst && reason.isEmpty()) continue;
+        if (isFirst && reason.isEmpty())
+            continue;
         if (reported == kMostKeyFindingsPerSection) {
             ++untold;
             continue;
@@ -98,7 +107,10 @@ void checkKeys(const CheckInput& input, const Section& section, Findings& findin
                                 .arg(first->second->line)});
     }
     if (untold > 0) {
-        findings.push_back({Severity::Warning, section.name, {}, section.line,
+        findings.push_back({Severity::Warning,
+                            section.name,
+                            {},
+                            section.line,
                             CheckerText::tr("%1 more keys of this section are repeated or never read by the game "
                                             "(not listed one by one)")
                                 .arg(untold)});
@@ -113,7 +125,10 @@ void checkLayout(const CheckInput& input, Findings& findings)
     for (const Section& section : input.ini.sections()) {
         const auto [first, isFirst] = firstOfName.emplace(section.name.toLower(), &section);
         if (!isFirst) {
-            findings.push_back({Severity::Warning, section.name, {}, section.line,
+            findings.push_back({Severity::Warning,
+                                section.name,
+                                {},
+                                section.line,
                                 CheckerText::tr("a second [%1]; the game reads only the first one, at line %2, so "
                                                 "the keys here are never read")
                                     .arg(section.name)

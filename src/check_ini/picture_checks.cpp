@@ -30,12 +30,15 @@ std::vector<PictureKey> pictureKeys(const CheckInput& input)
 {
     std::vector<PictureKey> keys;
     for (const ReadKey& key : fixedKeys()) {
-        if (key.kind != ValueKind::Picture) continue;
-        if (const Entry* entry = readEntry(input.ini, key.section, key.key)) keys.push_back({key.section, entry});
+        if (key.kind != ValueKind::Picture)
+            continue;
+        if (const Entry* entry = readEntry(input.ini, key.section, key.key))
+            keys.push_back({key.section, entry});
     }
     for (const auto& [number, category] : input.catalogue.categories) {
         for (const auto& [item, entry] : category.files) {
-            if (item > category.itemCount) break;
+            if (item > category.itemCount)
+                break;
             keys.push_back({categorySection(number), entry});
         }
     }
@@ -52,8 +55,10 @@ struct LookedUp {
 LookedUp lookUp(const QString& written, const QString& workingFolder)
 {
     const QString path = platform::absolutePicturePath(written, workingFolder);
-    if (QFileInfo::exists(path)) return {path, std::nullopt};
-    if (auto match = platform::findIgnoringCase(path)) return {match->path, match};
+    if (QFileInfo::exists(path))
+        return {path, std::nullopt};
+    if (auto match = platform::findIgnoringCase(path))
+        return {match->path, match};
     return {path, std::nullopt};
 }
 
@@ -76,7 +81,8 @@ QString failureMessage(const QString& written, const QString& resolved, const QS
 QString caseMessage(const QString& written, const platform::CaseMatch& match, const QString& workingFolder)
 {
     QString found = QDir(workingFolder).relativeFilePath(match.path);
-    if (found.startsWith(QLatin1String("../"))) found = match.path;
+    if (found.startsWith(QLatin1String("../")))
+        found = match.path;
     if (match.ambiguous) {
         return CheckerText::tr("\"%1\" found as %2; Windows would find it, other systems only through this "
                                "program's fallback; several names differ only in case there, and the first in sorted "
@@ -93,11 +99,12 @@ QString caseMessage(const QString& written, const platform::CaseMatch& match, co
 void checkPictures(const CheckInput& input, Findings& findings)
 {
     // Many keys may name one file; each path is looked up and each file loaded once.
-    std::map<QString, LookedUp> lookups;  // path as written -> the file it names
+    std::map<QString, LookedUp> lookups; // path as written -> the file it names
     std::map<QString, QString> failures; // resolved path -> reason, empty when it loads
     for (const PictureKey& key : pictureKeys(input)) {
         const QString& written = key.entry->value;
-        if (written.isEmpty()) continue; // reported with the missing keys
+        if (written.isEmpty())
+            continue; // reported with the missing keys
         if (const std::optional<QString> cut = platform::partBeforeNul(written)) {
             findings.push_back({Severity::Error, key.section, key.entry->key, key.entry->line,
                                 CheckerText::tr("\"%1\" holds a NUL byte: the game refuses the path (the system "
@@ -106,7 +113,8 @@ void checkPictures(const CheckInput& input, Findings& findings)
             continue;
         }
         auto lookup = lookups.find(written);
-        if (lookup == lookups.end()) lookup = lookups.emplace(written, lookUp(written, input.workingFolder)).first;
+        if (lookup == lookups.end())
+            lookup = lookups.emplace(written, lookUp(written, input.workingFolder)).first;
         const LookedUp& lookedUp = lookup->second;
         const QString& resolved = lookedUp.path;
         if (lookedUp.caseMatch)
@@ -122,7 +130,8 @@ void checkPictures(const CheckInput& input, Findings& findings)
             }
             known = failures.emplace(resolved, reason).first;
         }
-        if (known->second.isEmpty()) continue;
+        if (known->second.isEmpty())
+            continue;
         findings.push_back({Severity::Error, key.section, key.entry->key, key.entry->line,
                             failureMessage(written, resolved, known->second, input.workingFolder)});
     }

@@ -14,16 +14,20 @@ constexpr Severity kSeverities[] = {Severity::Error, Severity::Warning, Severity
 int countOf(const Findings& findings, Severity severity)
 {
     int count = 0;
-    for (const Finding& finding : findings) count += finding.severity == severity ? 1 : 0;
+    for (const Finding& finding : findings)
+        count += finding.severity == severity ? 1 : 0;
     return count;
 }
 
 QString groupTitle(Severity severity)
 {
     switch (severity) {
-    case Severity::Error: return CheckerText::tr("Errors (the player will meet these)");
-    case Severity::Warning: return CheckerText::tr("Warnings (likely mistakes the game survives)");
-    case Severity::Note: return CheckerText::tr("Notes");
+    case Severity::Error:
+        return CheckerText::tr("Errors (the player will meet these)");
+    case Severity::Warning:
+        return CheckerText::tr("Warnings (likely mistakes the game survives)");
+    case Severity::Note:
+        return CheckerText::tr("Notes");
     }
     return {};
 }
@@ -31,18 +35,24 @@ QString groupTitle(Severity severity)
 QString placeOf(const Finding& finding)
 {
     QString place;
-    if (!finding.section.isEmpty()) place += QStringLiteral("[%1]").arg(finding.section);
-    if (!finding.key.isEmpty()) place += QStringLiteral(" %1").arg(finding.key);
-    if (finding.line > 0) place += CheckerText::tr(" (line %1)").arg(finding.line);
+    if (!finding.section.isEmpty())
+        place += QStringLiteral("[%1]").arg(finding.section);
+    if (!finding.key.isEmpty())
+        place += QStringLiteral(" %1").arg(finding.key);
+    if (finding.line > 0)
+        place += CheckerText::tr(" (line %1)").arg(finding.line);
     return place.trimmed();
 }
 
 QString statusName(const FileCheck& check)
 {
     switch (exitStatus(check)) {
-    case 0: return QStringLiteral("sound");
-    case 1: return QStringLiteral("problems");
-    default: return QStringLiteral("unreadable");
+    case 0:
+        return QStringLiteral("sound");
+    case 1:
+        return QStringLiteral("problems");
+    default:
+        return QStringLiteral("unreadable");
     }
 }
 
@@ -50,17 +60,20 @@ QString statusName(const FileCheck& check)
 
 QString textReport(const QString& path, const FileCheck& check)
 {
-    if (!check.readable) return CheckerText::tr("%1: cannot be read: %2").arg(path, check.readError) + QLatin1Char('\n');
+    if (!check.readable)
+        return CheckerText::tr("%1: cannot be read: %2").arg(path, check.readError) + QLatin1Char('\n');
 
     QString report;
     for (Severity severity : kSeverities) {
-        if (countOf(check.findings, severity) == 0) continue;
+        if (countOf(check.findings, severity) == 0)
+            continue;
         report += groupTitle(severity) + QStringLiteral(":\n");
         for (const Finding& finding : check.findings) {
-            if (finding.severity != severity) continue;
+            if (finding.severity != severity)
+                continue;
             const QString place = placeOf(finding);
-            report += QStringLiteral("  %1%2\n").arg(place.isEmpty() ? QString() : place + QStringLiteral(": "),
-                                                     finding.message);
+            report += QStringLiteral("  %1%2\n")
+                          .arg(place.isEmpty() ? QString() : place + QStringLiteral(": "), finding.message);
         }
         report += QLatin1Char('\n');
     }
@@ -79,7 +92,7 @@ QByteArray jsonReport(const QString& path, const FileCheck& check)
     QJsonArray findings;
     auto textOrNull = [](const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); };
     for (const Finding& finding : check.findings) {
-        findings.append(QJsonObject{
+        findings.append(QJsonObject {
             {QStringLiteral("severity"), severityName(finding.severity)},
             {QStringLiteral("section"), textOrNull(finding.section)},
             {QStringLiteral("key"), textOrNull(finding.key)},
@@ -88,7 +101,7 @@ QByteArray jsonReport(const QString& path, const FileCheck& check)
         });
     }
     if (!check.readable) {
-        findings.append(QJsonObject{
+        findings.append(QJsonObject {
             {QStringLiteral("severity"), severityName(Severity::Error)},
             {QStringLiteral("section"), QJsonValue()},
             {QStringLiteral("key"), QJsonValue()},
@@ -96,7 +109,7 @@ QByteArray jsonReport(const QString& path, const FileCheck& check)
             {QStringLiteral("message"), CheckerText::tr("cannot be read: %1").arg(check.readError)},
         });
     }
-    const QJsonObject report{
+    const QJsonObject report {
         {QStringLiteral("file"), path},
         {QStringLiteral("status"), statusName(check)},
         {QStringLiteral("errors"), countOf(check.findings, Severity::Error) + (check.readable ? 0 : 1)},

@@ -27,7 +27,8 @@ std::vector<SoundKey> soundKeys(const CheckInput& input)
 {
     std::vector<SoundKey> keys;
     for (const QString& key : {rules::keys::kRightSound, rules::keys::kWrongSound}) {
-        if (const Entry* entry = readEntry(input.ini, rules::keys::kMain, key)) keys.push_back({rules::keys::kMain, entry});
+        if (const Entry* entry = readEntry(input.ini, rules::keys::kMain, key))
+            keys.push_back({rules::keys::kMain, entry});
     }
     for (const auto& [number, category] : input.catalogue.categories) {
         const QString section = categorySection(number);
@@ -42,17 +43,21 @@ std::vector<SoundKey> soundKeys(const CheckInput& input)
 QString lookUp(const QString& written, const QString& workingFolder)
 {
     const QString path = platform::absolutePicturePath(written, workingFolder);
-    if (QFileInfo::exists(path)) return path;
-    if (auto match = platform::findIgnoringCase(path)) return match->path;
+    if (QFileInfo::exists(path))
+        return path;
+    if (auto match = platform::findIgnoringCase(path))
+        return match->path;
     return {};
 }
 
 // What is wrong with one sound file; empty when nothing is.
 QStringList soundFaults(const QString& written, const QString& path)
 {
-    if (path.isEmpty()) return {CheckerText::tr("sound \"%1\" not found").arg(written)};
+    if (path.isEmpty())
+        return {CheckerText::tr("sound \"%1\" not found").arg(written)};
     const platform::SoundProbe probe = platform::probeSound(path, rules::kLongestSoundMs + 1000);
-    if (!probe.playable) return {CheckerText::tr("sound \"%1\" cannot be played: %2").arg(written, probe.error)};
+    if (!probe.playable)
+        return {CheckerText::tr("sound \"%1\" cannot be played: %2").arg(written, probe.error)};
     QStringList faults;
     const qint64 bytes = QFileInfo(path).size();
     if (bytes > rules::kLargestSoundBytes)
@@ -67,7 +72,8 @@ QStringList soundFaults(const QString& written, const QString& path)
 void checkSounds(const CheckInput& input, Findings& findings)
 {
     const Entry* always = readEntry(input.ini, access_settings::section(), rules::keys::kSoundsAlways);
-    if (always && !always->value.isEmpty() && always->value != QLatin1String("0") && always->value != QLatin1String("1")) {
+    if (always && !always->value.isEmpty() && always->value != QLatin1String("0") &&
+        always->value != QLatin1String("1")) {
         findings.push_back({Severity::Warning, access_settings::section(), always->key, always->line,
                             CheckerText::tr("is \"%1\": only 1 switches it on, so recordings play only where "
                                             "names are spoken")
@@ -77,10 +83,12 @@ void checkSounds(const CheckInput& input, Findings& findings)
     std::map<QString, QStringList> faultsOf;
     for (const SoundKey& key : soundKeys(input)) {
         const QString& written = key.entry->value;
-        if (written.trimmed().isEmpty()) continue;
+        if (written.trimmed().isEmpty())
+            continue;
         const QString path = lookUp(written.trimmed(), input.workingFolder);
         auto known = faultsOf.find(path);
-        if (path.isEmpty() || known == faultsOf.end()) known = faultsOf.insert_or_assign(path, soundFaults(written, path)).first;
+        if (path.isEmpty() || known == faultsOf.end())
+            known = faultsOf.insert_or_assign(path, soundFaults(written, path)).first;
         for (const QString& fault : known->second)
             findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line, fault});
     }

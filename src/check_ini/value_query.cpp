@@ -12,10 +12,11 @@ ValueQuery queryValue(const QByteArray& bytes, const QString& section, const QSt
 {
     const std::optional<QString> value = platform::ini::Document::parse(bytes).value(section, key);
     if (!value) {
-        return {1, QStringLiteral("text: %1\ninteger: 0 %2\n")
-                       .arg(CheckerText::tr("missing ([%1] has no key %2; the game reads an empty text)")
-                                .arg(section, key),
-                            CheckerText::tr("(missing)"))};
+        return {
+            1,
+            QStringLiteral("text: %1\ninteger: 0 %2\n")
+                .arg(CheckerText::tr("missing ([%1] has no key %2; the game reads an empty text)").arg(section, key),
+                     CheckerText::tr("(missing)"))};
     }
     const std::optional<std::int32_t> number = platform::ini::toInteger(*value);
     const QString integer =
@@ -27,11 +28,14 @@ ValueQuery queryValueInFile(const QString& path, const QString& section, const Q
 {
     QFile file(path);
     const auto unreadable = [&] {
-        return ValueQuery{2, CheckerText::tr("%1: cannot be read: %2").arg(path, file.errorString()) + QLatin1Char('\n')};
+        return ValueQuery {2,
+                           CheckerText::tr("%1: cannot be read: %2").arg(path, file.errorString()) + QLatin1Char('\n')};
     };
-    if (!file.open(QIODevice::ReadOnly)) return unreadable();
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return unreadable();
+    if (file.error() != QFileDevice::NoError)
+        return unreadable();
     return queryValue(bytes, section, key);
 }
 

@@ -8,7 +8,10 @@
 // The game and the checker both read the values through these functions.
 namespace access_settings {
 
-inline QString section() { return QStringLiteral("Access"); }
+inline QString section()
+{
+    return QStringLiteral("Access");
+}
 
 // ScanInterval: milliseconds between two moves of the focus when scanning
 // for a one-switch player. Missing, 0 or negative: no scanning. Moves

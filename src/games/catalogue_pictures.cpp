@@ -49,10 +49,12 @@ QStringList cataloguePicturesByLikelihood(const QString& iniPath)
     const auto sections = sectionsByName(document);
 
     std::vector<CataloguePicture> pictures;
-    const int categories = std::min(integerValue(document, QStringLiteral("Main"), QStringLiteral("CategoryCount")), kMaxCategories);
+    const int categories =
+        std::min(integerValue(document, QStringLiteral("Main"), QStringLiteral("CategoryCount")), kMaxCategories);
     for (int category = 1; category <= categories; ++category) {
         const int items = std::min(
-            integerValue(document, QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(category)), kMaxItems);
+            integerValue(document, QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(category)),
+            kMaxItems);
         const platform::ini::Section* section = sections.value(QStringLiteral("category%1").arg(category));
         if (items < 1 || section == nullptr)
             continue;

@@ -31,8 +31,7 @@ private:
 // Runs one of the rules' draws, draw(ini, random), on the window's Game.ini
 // and generator; a catalogue too small for it is reported as a CatalogueError,
 // as a picture that cannot be loaded is.
-template <typename Draw>
-auto drawBoard(T_Main& window, Draw draw)
+template <typename Draw> auto drawBoard(T_Main& window, Draw draw)
 {
     const WindowIni ini(window);
     WindowRandom random(window.random());

@@ -52,7 +52,7 @@ void T_Main::Game1LoadTiles()
 
 int T_Main::Game1LoadPix()
 {
-    std::array<CatalogueItem, kGame1OuterTiles + 1> shown{};
+    std::array<CatalogueItem, kGame1OuterTiles + 1> shown {};
     for (int position = 1; position <= kGame1OuterTiles; ++position)
         shown[position] = shownItem(image(QStringLiteral("imGame1%1").arg(tileOfOuterPosition(position))));
     const rules::Game1Sample drawn = drawBoard(*this, [&](const rules::IniSource& ini, rules::RandomSource& random) {

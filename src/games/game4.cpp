@@ -38,7 +38,8 @@ void T_Main::Game4ChangePress(platform::Image* sender)
 {
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(false);
-    sender->loadFromFile(GetINIString(rules::keys::kMain, rules::keys::buttonKey(QStringLiteral("Change"), rules::keys::Look::Press)));
+    sender->loadFromFile(
+        GetINIString(rules::keys::kMain, rules::keys::buttonKey(QStringLiteral("Change"), rules::keys::Look::Press)));
 }
 
 void T_Main::Game4ChangeStep()

@@ -37,7 +37,7 @@ Clock::TimerId ManualClock::startRepeating(int intervalMs, Callback callback)
 {
     const TimerId id = nextId_++;
     const int interval = std::max(intervalMs, 1);
-    timers_.emplace(id, Entry{interval, now_ + interval, std::make_shared<Callback>(std::move(callback))});
+    timers_.emplace(id, Entry {interval, now_ + interval, std::make_shared<Callback>(std::move(callback))});
     return id;
 }
 

@@ -16,10 +16,22 @@ constexpr double kDesignPixelsPerInch = 96.0;
 
 } // namespace
 
-void setLeft(QWidget& widget, int left) { widget.move(left, widget.y()); }
-void setTop(QWidget& widget, int top) { widget.move(widget.x(), top); }
-void setWidth(QWidget& widget, int width) { widget.resize(width, widget.height()); }
-void setHeight(QWidget& widget, int height) { widget.resize(widget.width(), height); }
+void setLeft(QWidget& widget, int left)
+{
+    widget.move(left, widget.y());
+}
+void setTop(QWidget& widget, int top)
+{
+    widget.move(widget.x(), top);
+}
+void setWidth(QWidget& widget, int width)
+{
+    widget.resize(width, widget.height());
+}
+void setHeight(QWidget& widget, int height)
+{
+    widget.resize(widget.width(), height);
+}
 
 Panel::Panel(const QString& name, QWidget* parent) : QWidget(parent)
 {
@@ -67,7 +79,7 @@ void Image::coverWhatLiesUnder()
 void Image::drawTextOnPicture(const QString& text, int pointSize)
 {
     if (picture_.isNull()) {
-        picture_ = Picture{};
+        picture_ = Picture {};
         picture_.pixels = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
         picture_.pixels.fill(Qt::white);
     }
@@ -80,7 +92,8 @@ void Image::drawTextOnPicture(const QString& text, int pointSize)
     font.setPixelSize(qRound(pointSize * kDesignPixelsPerInch / 72.0));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(QPoint(0, 0), picture_.pixels.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(QRect(QPoint(0, 0), picture_.pixels.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text);
     painter.end();
     // Text drawn on the pixels must not be lost to a sharper decode later.
     picture_.reduced = false;
@@ -101,8 +114,8 @@ bool Image::needsSharperDecode() const
 void Image::prepareStretch()
 {
     // A picture to be decoded again is stretched only once that is done.
-    if (picture_.isNull() || size().isEmpty() || needsSharperDecode() || stretchAhead_
-        || (scaled_ && scaled_->size() == size()))
+    if (picture_.isNull() || size().isEmpty() || needsSharperDecode() || stretchAhead_ ||
+        (scaled_ && scaled_->size() == size()))
         return;
     stretchAhead_ = pictures_.stretched().stretchAhead(picture_.pixels, size());
 }

@@ -105,7 +105,7 @@ protected:
 
 private:
     QString text_;
-    QColor color_{Qt::black};
+    QColor color_ {Qt::black};
 };
 
 // Components found by the names the program composes at run time. Names are
@@ -113,8 +113,7 @@ private:
 class ComponentRegistry {
 public:
     void add(QObject* component) { byName_.insert(component->objectName(), component); }
-    template <typename T>
-    T* find(const QString& name) const { return qobject_cast<T*>(byName_.value(name)); }
+    template <typename T> T* find(const QString& name) const { return qobject_cast<T*>(byName_.value(name)); }
 
 private:
     QHash<QString, QObject*> byName_;

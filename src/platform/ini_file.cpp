@@ -15,14 +15,19 @@ namespace {
 // GetPrivateProfileStringA returns at most a 2048-byte buffer, terminator included.
 constexpr qsizetype kMaxValueLength = 2047;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 QByteArrayView trimBlanks(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
     return text.sliced(begin, end - begin);
 }
 
@@ -34,8 +39,7 @@ struct Source {
     QByteArrayView bytes;
     bool utf8 = false;
 
-    explicit Source(const QByteArray& file)
-        : bytes(file)
+    explicit Source(const QByteArray& file) : bytes(file)
     {
         if (bytes.startsWith("\xEF\xBB\xBF")) {
             bytes = bytes.sliced(3);
@@ -45,7 +49,8 @@ struct Source {
 
     QString decode(QByteArrayView text) const
     {
-        if (utf8) return QString::fromUtf8(text);
+        if (utf8)
+            return QString::fromUtf8(text);
         return decodeCp1251(QByteArray::fromRawData(text.data(), text.size()));
     }
 
@@ -64,9 +69,9 @@ struct Source {
 struct Line {
     enum class Kind { Section, Entry, Other };
     Kind kind = Kind::Other;
-    QByteArrayView name;     // section name or key, trimmed
+    QByteArrayView name; // section name or key, trimmed
     QByteArrayView rawValue; // everything after the first '=' of an entry
-    qint64 number = 0;       // 1-based; a file of more than 2^31 lines is only a matter of bytes
+    qint64 number = 0; // 1-based; a file of more than 2^31 lines is only a matter of bytes
 };
 
 Line classify(QByteArrayView text, qint64 number)
@@ -74,14 +79,16 @@ Line classify(QByteArrayView text, qint64 number)
     Line line;
     line.number = number;
     const QByteArrayView content = trimBlanks(text);
-    if (content.isEmpty() || content.front() == ';') return line;
+    if (content.isEmpty() || content.front() == ';')
+        return line;
     if (const std::optional<QByteArrayView> name = sectionName(content)) {
         line.kind = Line::Kind::Section;
         line.name = *name;
         return line;
     }
     const qsizetype equals = content.indexOf('=');
-    if (equals < 0) return line;
+    if (equals < 0)
+        return line;
     line.kind = Line::Kind::Entry;
     line.name = trimBlanks(content.first(equals));
     line.rawValue = content.sliced(equals + 1);
@@ -90,24 +97,30 @@ Line classify(QByteArrayView text, qint64 number)
 
 // Calls visit(const Line&) for each line in file order until it returns false.
 // CR, LF and CRLF each end a line.
-template <typename Visit>
-void forEachLine(QByteArrayView bytes, Visit&& visit)
+template <typename Visit> void forEachLine(QByteArrayView bytes, Visit&& visit)
 {
     const qsizetype size = bytes.size();
     qsizetype start = 0;
     qint64 number = 1;
     while (start <= size) {
         qsizetype end = start;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        if (end == size && start == size) return; // no text after the last line end
-        if (!visit(classify(bytes.sliced(start, end - start), number))) return;
-        if (end == size) return;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (end == size && start == size)
+            return; // no text after the last line end
+        if (!visit(classify(bytes.sliced(start, end - start), number)))
+            return;
+        if (end == size)
+            return;
         start = end + ((bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1);
         ++number;
     }
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The name with each character folded as sameName() folds it, so that two
 // names are the same exactly when their folded forms are equal.
@@ -137,22 +150,28 @@ public:
 
     QString decode(QByteArrayView raw)
     {
-        if (raw.size() > kLongest) return source_.decode(raw);
+        if (raw.size() > kLongest)
+            return source_.decode(raw);
         const QByteArray bytes = QByteArray::fromRawData(raw.data(), raw.size());
-        if (const auto known = known_.constFind(bytes); known != known_.cend()) return *known;
+        if (const auto known = known_.constFind(bytes); known != known_.cend())
+            return *known;
         QString text = source_.decode(raw);
-        if (known_.size() < kMostTexts) known_.insert(QByteArray(raw.data(), raw.size()), text);
+        if (known_.size() < kMostTexts)
+            known_.insert(QByteArray(raw.data(), raw.size()), text);
         return text;
     }
 
     // The value of an entry as the profile API returns it.
     QString value(QByteArrayView raw)
     {
-        if (trimBlanks(raw).size() > kLongest) return source_.value(raw);
+        if (trimBlanks(raw).size() > kLongest)
+            return source_.value(raw);
         const QByteArray bytes = QByteArray::fromRawData(raw.data(), raw.size());
-        if (const auto known = values_.constFind(bytes); known != values_.cend()) return *known;
+        if (const auto known = values_.constFind(bytes); known != values_.cend())
+            return *known;
         QString text = source_.value(raw);
-        if (values_.size() < kMostTexts) values_.insert(QByteArray(raw.data(), raw.size()), text);
+        if (values_.size() < kMostTexts)
+            values_.insert(QByteArray(raw.data(), raw.size()), text);
         return text;
     }
 
@@ -169,7 +188,8 @@ private:
 std::optional<QByteArrayView> sectionName(QByteArrayView line)
 {
     const QByteArrayView content = trimBlanks(line);
-    if (!content.startsWith('[')) return std::nullopt;
+    if (!content.startsWith('['))
+        return std::nullopt;
     // NOTE: Windows takes a '[' line without ']' as a section whose name runs
     // to the end of the line; text after the first ']' is ignored.
     const qsizetype close = content.indexOf(']');
@@ -192,8 +212,10 @@ Document Document::parse(const QByteArray& bytes)
     // allocated once at its size: a large file costs no doubling slack.
     std::vector<qsizetype> entryCounts;
     forEachLine(source.bytes, [&](const Line& line) {
-        if (line.kind == Line::Kind::Section) entryCounts.push_back(0);
-        else if (line.kind == Line::Kind::Entry && !entryCounts.empty()) ++entryCounts.back();
+        if (line.kind == Line::Kind::Section)
+            entryCounts.push_back(0);
+        else if (line.kind == Line::Kind::Entry && !entryCounts.empty())
+            ++entryCounts.back();
         return true;
     });
 
@@ -202,7 +224,7 @@ Document Document::parse(const QByteArray& bytes)
     ShortTexts texts(source);
     forEachLine(source.bytes, [&](const Line& line) {
         if (line.kind == Line::Kind::Section) {
-            document.sections_.push_back(Section{texts.decode(line.name), line.number, {}});
+            document.sections_.push_back(Section {texts.decode(line.name), line.number, {}});
             QString folded = foldedName(document.sections_.back().name);
             if (!document.firstByFoldedName_.contains(folded))
                 document.firstByFoldedName_.insert(std::move(folded), document.sections_.size() - 1);
@@ -210,7 +232,7 @@ Document Document::parse(const QByteArray& bytes)
         } else if (line.kind == Line::Kind::Entry && !document.sections_.empty()) {
             // Keys before the first section belong to no section and are dropped.
             document.sections_.back().entries.push_back(
-                Entry{texts.decode(line.name), texts.value(line.rawValue), line.number});
+                Entry {texts.decode(line.name), texts.value(line.rawValue), line.number});
         }
         return true;
     });
@@ -227,16 +249,18 @@ std::optional<QString> Document::value(const QString& section, const QString& ke
 {
     // Only the first section of a name is searched.
     const Section* found = firstSection(section);
-    if (!found) return std::nullopt;
+    if (!found)
+        return std::nullopt;
     for (const Entry& entry : found->entries) {
-        if (sameName(entry.key, key)) return entry.value;
+        if (sameName(entry.key, key))
+            return entry.value;
     }
     return std::nullopt;
 }
 
 namespace {
 
-std::atomic<long> valueReadCount{0};
+std::atomic<long> valueReadCount {0};
 
 } // namespace
 
@@ -249,9 +273,11 @@ std::optional<QString> readValue(const QString& filePath, const QString& section
 {
     ++valueReadCount;
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
 
     // A single pass that decodes only section names and the keys of the wanted
     // section, and stops at the first match or when the first section of the
@@ -262,7 +288,8 @@ std::optional<QString> readValue(const QString& filePath, const QString& section
     bool sectionSeen = false;
     forEachLine(source.bytes, [&](const Line& line) {
         if (line.kind == Line::Kind::Section) {
-            if (sectionSeen) return false;
+            if (sectionSeen)
+                return false;
             inSection = sameName(source.decode(line.name), section);
             sectionSeen = inSection;
         } else if (line.kind == Line::Kind::Entry && inSection && sameName(source.decode(line.name), key)) {
@@ -278,7 +305,8 @@ std::optional<std::int32_t> toInteger(const QString& text)
 {
     const qsizetype size = text.size();
     qsizetype i = 0;
-    while (i < size && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    while (i < size && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
 
     bool negative = false;
     if (i < size && (text[i] == u'+' || text[i] == u'-')) {
@@ -295,28 +323,37 @@ std::optional<std::int32_t> toInteger(const QString& text)
         i += 2;
     }
 
-    if (i == size) return std::nullopt; // no digits
+    if (i == size)
+        return std::nullopt; // no digits
     const std::uint64_t limit = hex ? 0xFFFFFFFFull : 0x80000000ull;
     std::uint64_t magnitude = 0;
     for (; i < size; ++i) {
         const char16_t c = text[i].unicode();
         int digit;
-        if (c >= u'0' && c <= u'9') digit = c - u'0';
-        else if (hex && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
-        else if (hex && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
-        else return std::nullopt;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (hex && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (hex && c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        else
+            return std::nullopt;
         magnitude = magnitude * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
-        if (magnitude > limit) return std::nullopt;
+        if (magnitude > limit)
+            return std::nullopt;
     }
 
     if (hex) {
         // All 32 bits; a sign negates the 32-bit result.
         auto bits = static_cast<std::uint32_t>(magnitude);
-        if (negative) bits = 0u - bits;
+        if (negative)
+            bits = 0u - bits;
         return static_cast<std::int32_t>(bits);
     }
-    if (negative) return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
-    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+    if (negative)
+        return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
     return static_cast<std::int32_t>(magnitude);
 }
 

@@ -12,8 +12,7 @@ namespace platform {
 // box and skips the rest of the handler that threw it.
 class LoadError : public std::runtime_error {
 public:
-    explicit LoadError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit LoadError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
 
 private:
@@ -26,7 +25,10 @@ class PictureLoadError : public LoadError {
 public:
     PictureLoadError(const QString& path, const QString& reason)
         : LoadError(PictureText::tr("Cannot load the picture \"%1\": %2").arg(path, reason)),
-          path_(path), reason_(reason) {}
+          path_(path),
+          reason_(reason)
+    {
+    }
     const QString& path() const { return path_; }
     const QString& reason() const { return reason_; }
 

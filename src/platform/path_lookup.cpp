@@ -36,12 +36,12 @@ public:
         auto known = listings_.find(folder);
         if (known != listings_.end() && known->second.stamp == stamp && known->second.inode == info.st_ino)
             return known->second.names;
-        QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                   QDir::Unsorted);
+        QStringList names = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
         std::sort(names.begin(), names.end());
         if (listings_.size() > kMaxFolders)
             listings_.clear();
-        listings_[folder] = Listing{stamp, info.st_ino, names};
+        listings_[folder] = Listing {stamp, info.st_ino, names};
         return names;
     }
 
@@ -76,7 +76,7 @@ std::optional<CaseMatch> findIgnoringCase(const QString& absolutePath)
     if (!absolutePath.startsWith(QLatin1Char('/')))
         return std::nullopt;
     const QStringList components = absolutePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    CaseMatch match{QString(), false};
+    CaseMatch match {QString(), false};
     for (const QString& component : components) {
         const QString exact = match.path + QLatin1Char('/') + component;
         if (statOf(exact)) {

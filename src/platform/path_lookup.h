@@ -13,7 +13,7 @@ namespace platform {
 QString absolutePicturePath(const QString& written, const QString& baseFolder);
 
 struct CaseMatch {
-    QString path;           // the file as it is spelt on disk
+    QString path; // the file as it is spelt on disk
     bool ambiguous = false; // some folder held several names that differ only in case
 };
 

@@ -25,19 +25,25 @@ namespace {
 QString describeStampFailure(StampResult result)
 {
     switch (result) {
-    case StampResult::Missing: return PictureText::tr("file not found");
-    case StampResult::NotAFile: return PictureText::tr("not a file");
+    case StampResult::Missing:
+        return PictureText::tr("file not found");
+    case StampResult::NotAFile:
+        return PictureText::tr("not a file");
     // Worded as when opening the file is refused.
-    case StampResult::NoReadPermission: return PictureText::tr("file cannot be read: %1").arg(qt_error_string(EACCES));
-    default: return PictureText::tr("file cannot be read");
+    case StampResult::NoReadPermission:
+        return PictureText::tr("file cannot be read: %1").arg(qt_error_string(EACCES));
+    default:
+        return PictureText::tr("file cannot be read");
     }
 }
 
 QByteArray readWholeFile(const QString& resolved, const QString& path, const FileStamp& stamp)
 {
     if (stamp.sizeBytes > kMaxPictureFileBytes)
-        throw PictureLoadError(path, PictureText::tr("file too large: %1 MB, the limit is %2 MB")
-                                         .arg(stamp.sizeBytes >> 20).arg(kMaxPictureFileBytes >> 20));
+        throw PictureLoadError(path,
+                               PictureText::tr("file too large: %1 MB, the limit is %2 MB")
+                                   .arg(stamp.sizeBytes >> 20)
+                                   .arg(kMaxPictureFileBytes >> 20));
     QFile file(resolved);
     if (!file.open(QIODevice::ReadOnly))
         throw PictureLoadError(path, PictureText::tr("file cannot be read: %1").arg(file.errorString()));
@@ -45,7 +51,8 @@ QByteArray readWholeFile(const QString& resolved, const QString& path, const Fil
     // looked at is still refused rather than cut short.
     QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
     if (bytes.size() > kMaxPictureFileBytes)
-        throw PictureLoadError(path, PictureText::tr("file too large, the limit is %1 MB").arg(kMaxPictureFileBytes >> 20));
+        throw PictureLoadError(path,
+                               PictureText::tr("file too large, the limit is %1 MB").arg(kMaxPictureFileBytes >> 20));
     if (file.error() != QFileDevice::NoError)
         throw PictureLoadError(path, PictureText::tr("file cannot be read: %1").arg(file.errorString()));
     return bytes;
@@ -60,8 +67,10 @@ PictureFile locatePictureFile(const QString& path)
     if (path.trimmed().isEmpty())
         throw PictureLoadError(path, PictureText::tr("no picture file named"));
     if (const std::optional<QString> cut = partBeforeNul(path))
-        throw PictureLoadError(withNulShown(path), PictureText::tr("the path holds a NUL byte, which would open "
-                                                                   "\"%1\" instead").arg(*cut));
+        throw PictureLoadError(withNulShown(path),
+                               PictureText::tr("the path holds a NUL byte, which would open "
+                                               "\"%1\" instead")
+                                   .arg(*cut));
 
     PictureFile file;
     file.path = path;
@@ -82,8 +91,9 @@ PictureFile locatePictureFile(const QString& path)
             file.resolved = match->path;
             found = stampFile(file.resolved, file.stamp);
         } else if (namesWindowsDrive(path)) {
-            throw PictureLoadError(path, PictureText::tr("the path names a drive of another computer; write it "
-                                                         "relative to the game folder, e.g. Pictures\\Cat.jpg"));
+            throw PictureLoadError(path,
+                                   PictureText::tr("the path names a drive of another computer; write it "
+                                                   "relative to the game folder, e.g. Pictures\\Cat.jpg"));
         }
     }
     if (found != StampResult::Ok)

@@ -34,7 +34,7 @@ Picture loadPicture(const QString& path, QSize shownSize = {});
 
 // What a picture cache holds and has done.
 struct PictureCacheStats {
-    qint64 bytes = 0;      // pixel bytes held
+    qint64 bytes = 0; // pixel bytes held
     qint64 limitBytes = 0; // least recently used pictures are dropped past this
     long hits = 0;
     long misses = 0;

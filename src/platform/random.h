@@ -14,7 +14,7 @@ public:
     int below(int n);
 
 private:
-    std::mt19937_64 engine_{0};
+    std::mt19937_64 engine_ {0};
 };
 
 } // namespace platform

@@ -55,8 +55,8 @@ SoundProbe probeSound(const QString& file, qint64 enoughMs)
         probe.durationMs = decodedUs / 1000;
     } else {
         probe.error = decoder.error() != QAudioDecoder::NoError ? decoder.errorString()
-                      : finished                               ? QStringLiteral("no sound in the file")
-                                                               : QStringLiteral("the sound system does not answer");
+            : finished                                          ? QStringLiteral("no sound in the file")
+                                                                : QStringLiteral("the sound system does not answer");
     }
     return probe;
 }

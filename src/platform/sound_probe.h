@@ -8,7 +8,7 @@ namespace platform {
 struct SoundProbe {
     bool playable = false;
     qint64 durationMs = 0; // 0 when the file does not say
-    QString error;         // why it does not play
+    QString error; // why it does not play
 };
 
 // Decodes the file with Qt Multimedia without playing it, waiting for the

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-SoundWorker::SoundWorker(std::shared_ptr<SoundFailures> failures) : failures_(std::move(failures)) {}
+SoundWorker::SoundWorker(std::shared_ptr<SoundFailures> failures) : failures_(std::move(failures))
+{
+}
 
 SoundWorker::~SoundWorker() = default;
 

@@ -31,7 +31,9 @@ std::optional<QLocale> offeredLocale(const QTextToSpeech& engine, const QLocale&
 
 } // namespace
 
-SpeechWorker::SpeechWorker(std::shared_ptr<SpeechMailbox> mailbox) : mailbox_(std::move(mailbox)) {}
+SpeechWorker::SpeechWorker(std::shared_ptr<SpeechMailbox> mailbox) : mailbox_(std::move(mailbox))
+{
+}
 
 void SpeechWorker::sayNewest()
 {

@@ -18,11 +18,11 @@ namespace platform {
 struct SpeechEngineReport {
     enum class Status { Starting, Ready, Unavailable };
     Status status = Status::Starting;
-    QString why;        // why it is unavailable
-    QString voice;      // the voice in use once ready
+    QString why; // why it is unavailable
+    QString voice; // the voice in use once ready
     QString lastSaid;
-    int textsSaid = 0;     // texts handed to the engine
-    int textsStarted = 0;  // texts the engine reported it began to speak
+    int textsSaid = 0; // texts handed to the engine
+    int textsStarted = 0; // texts the engine reported it began to speak
     int interruptions = 0; // texts cut off by a newer one
 };
 

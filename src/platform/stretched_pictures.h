@@ -11,8 +11,7 @@ namespace platform {
 
 namespace pictures {
 class Executor;
-template <typename T>
-class TaskOf;
+template <typename T> class TaskOf;
 } // namespace pictures
 
 // Pixels stretched to the size an image shows them at, with Qt's smooth scaling.

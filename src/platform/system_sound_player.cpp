@@ -23,7 +23,9 @@ QString soundFile(const QString& written)
     return {};
 }
 
-SystemSoundPlayer::SystemSoundPlayer() : failures_(std::make_shared<SoundFailures>()) {}
+SystemSoundPlayer::SystemSoundPlayer() : failures_(std::make_shared<SoundFailures>())
+{
+}
 
 SystemSoundPlayer::~SystemSoundPlayer()
 {
@@ -49,7 +51,8 @@ void SystemSoundPlayer::play(const QString& file)
         QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
         thread_->start(QThread::LowPriority);
     }
-    QMetaObject::invokeMethod(worker_, [worker = worker_, file] { worker->play(file); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, file] { worker->play(file); }, Qt::QueuedConnection);
 }
 
 QStringList SystemSoundPlayer::failedFiles() const

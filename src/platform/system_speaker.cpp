@@ -74,7 +74,7 @@ void SystemSpeaker::say(const QString& text, const SpeechSettings& settings)
         std::call_once(logged, [] { qCWarning(speechLog) << "the text-to-speech engine does not answer"; });
     }
     const auto posted = mailbox_->pending ? mailbox_->pending->posted : now;
-    mailbox_->pending = SpeechMailbox::Letter{text, settings, posted};
+    mailbox_->pending = SpeechMailbox::Letter {text, settings, posted};
     if (!mailbox_->wakeUpQueued) {
         mailbox_->wakeUpQueued = true;
         QMetaObject::invokeMethod(worker_, &SpeechWorker::sayNewest, Qt::QueuedConnection);
@@ -87,12 +87,14 @@ QString SystemSpeaker::silenceReason(const SpeechEngineReport& report)
     case SpeechEngineReport::Status::Unavailable:
         return report.why;
     case SpeechEngineReport::Status::Starting:
-        return QCoreApplication::translate("SystemSpeaker", "the speech service does not answer (is the sound "
-                                                            "system running?)");
+        return QCoreApplication::translate("SystemSpeaker",
+                                           "the speech service does not answer (is the sound "
+                                           "system running?)");
     case SpeechEngineReport::Status::Ready:
         if (report.textsSaid > 0 && report.textsStarted == 0)
-            return QCoreApplication::translate("SystemSpeaker", "the speech service took the text but has not "
-                                                                "spoken it (is the sound system running?)");
+            return QCoreApplication::translate("SystemSpeaker",
+                                               "the speech service took the text but has not "
+                                               "spoken it (is the sound system running?)");
         return {};
     }
     return {};

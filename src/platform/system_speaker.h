@@ -29,7 +29,7 @@ public:
     // starting to speak it. Empty while speech looks sound.
     static QString silenceReason(const SpeechEngineReport& report);
     // How long after the first text that judgement is made for the log.
-    static constexpr std::chrono::seconds kJudgedAfter{15};
+    static constexpr std::chrono::seconds kJudgedAfter {15};
 
 private:
     std::shared_ptr<SpeechMailbox> mailbox_;

@@ -24,9 +24,9 @@ Translations::Translations(const QLocale& locale)
     // Qt's own texts only in the language the program speaks, so that an
     // English program does not get, say, German buttons.
     const QLocale spoken(own_.language());
-    if (spoken.language() != QLocale::English
-        && qt_.load(spoken, QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (spoken.language() != QLocale::English &&
+        qt_.load(spoken, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
 }
 

@@ -50,8 +50,8 @@ Game1Tiles drawGame1Tiles(const IniSource& ini, RandomSource& random)
     return board;
 }
 
-Game1Sample drawGame1Sample(const NumberList& categories, const std::array<ItemNumber, 9>& shown,
-                            const IniSource& ini, RandomSource& random)
+Game1Sample drawGame1Sample(const NumberList& categories, const std::array<ItemNumber, 9>& shown, const IniSource& ini,
+                            RandomSource& random)
 {
     // NOTE: the sample's category comes from the eight on the board, so every
     // sample has a tile that matches it and every task can be solved.
@@ -102,8 +102,8 @@ Game2Board drawGame2Board(const IniSource& ini, RandomSource& random)
     while (secondPairTile == firstPairTile);
 
     // Categories may repeat on a board; the pictures may not.
-    NumberList categories{};
-    NumberList items{};
+    NumberList categories {};
+    NumberList items {};
     for (int k = 1; k <= kGame2Pictures; ++k)
         categories[k] = drawFrom(random, readCategoryCount(ini, 2));
     for (int k = 1; k <= kGame2Pictures; ++k) {
@@ -166,7 +166,7 @@ Game3Board drawGame3Board(const IniSource& ini, RandomSource& random)
     board.oddTile = oddTile;
     int next = 0;
     for (int tile = 1; tile <= kGame3Tiles; ++tile)
-        board.tiles.push_back(tile == oddTile ? ItemNumber{odd, oddItem} : ItemNumber{majority, items[next++]});
+        board.tiles.push_back(tile == oddTile ? ItemNumber {odd, oddItem} : ItemNumber {majority, items[next++]});
     return board;
 }
 
@@ -177,7 +177,7 @@ Game4Board drawGame4Board(const IniSource& ini, RandomSource& random)
 
     // Entry 5 of the list is the spare's category; all five differ.
     const int needed = gameNeeds(4).categories;
-    NumberList categories{};
+    NumberList categories {};
     for (int k = 1; k <= needed; ++k) {
         bool repeated = false;
         do {
@@ -188,7 +188,7 @@ Game4Board drawGame4Board(const IniSource& ini, RandomSource& random)
         } while (repeated);
     }
 
-    NumberList items{};
+    NumberList items {};
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
         items[tile] = drawFrom(random, readItemCount(ini, 4, categories[tile]));
     board.spare = {categories[needed], drawFrom(random, readItemCount(ini, 4, categories[needed]))};

@@ -27,8 +27,8 @@ struct ItemNumber {
 // around a sample in the centre, tile 5.
 constexpr int kGame1OuterTiles = 8;
 struct Game1Tiles {
-    NumberList categories{}; // by outer position, 1..8
-    NumberList items{};
+    NumberList categories {}; // by outer position, 1..8
+    NumberList items {};
 };
 // True when categories[index] differs from every entry before it.
 bool isNewCategory(const NumberList& categories, int index);
@@ -46,8 +46,8 @@ struct Game1Sample {
 // `shown` is the picture each outer position's tile shows now (1..8). With
 // [Game1] SampleIsNewPicture=1 a sample that drew the very picture of its
 // answer tile is drawn again among the category's other items.
-Game1Sample drawGame1Sample(const NumberList& categories, const std::array<ItemNumber, 9>& shown,
-                            const IniSource& ini, RandomSource& random);
+Game1Sample drawGame1Sample(const NumberList& categories, const std::array<ItemNumber, 9>& shown, const IniSource& ini,
+                            RandomSource& random);
 
 // Game 2, find the pair: nine tiles, two of them showing the same picture.
 constexpr int kGame2Tiles = 9;

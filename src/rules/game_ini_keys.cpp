@@ -2,13 +2,34 @@
 
 namespace rules::keys {
 
-QString gameSection(int game) { return QStringLiteral("Game%1").arg(game); }
-QString categorySection(int category) { return QStringLiteral("Category%1").arg(category); }
-QString itemsCountKey(int category) { return QStringLiteral("Category%1ItemsCount").arg(category); }
-QString itemFileKey(int item) { return QStringLiteral("Item%1File").arg(item); }
-QString itemNameKey(int item) { return QStringLiteral("Item%1Name").arg(item); }
-QString itemSoundKey(int item) { return QStringLiteral("Item%1Sound").arg(item); }
-QString resultKey(int verdict) { return QStringLiteral("Result%1").arg(verdict); }
+QString gameSection(int game)
+{
+    return QStringLiteral("Game%1").arg(game);
+}
+QString categorySection(int category)
+{
+    return QStringLiteral("Category%1").arg(category);
+}
+QString itemsCountKey(int category)
+{
+    return QStringLiteral("Category%1ItemsCount").arg(category);
+}
+QString itemFileKey(int item)
+{
+    return QStringLiteral("Item%1File").arg(item);
+}
+QString itemNameKey(int item)
+{
+    return QStringLiteral("Item%1Name").arg(item);
+}
+QString itemSoundKey(int item)
+{
+    return QStringLiteral("Item%1Sound").arg(item);
+}
+QString resultKey(int verdict)
+{
+    return QStringLiteral("Result%1").arg(verdict);
+}
 
 QString buttonKey(const QString& button, Look look)
 {

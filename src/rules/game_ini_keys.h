@@ -42,9 +42,9 @@ QString resultKey(int verdict);
 // The picture buttons and their three looks, e.g. "Game1Button",
 // "BackButtonOver", "CloseButtonPress".
 enum class Look { Normal, Over, Press };
-inline const QString kButtonNames[] = {QStringLiteral("Game1"), QStringLiteral("Game2"), QStringLiteral("Game3"),
-                                       QStringLiteral("Game4"), QStringLiteral("Close"), QStringLiteral("Back"),
-                                       QStringLiteral("Change"), QStringLiteral("Yes"), QStringLiteral("No"),
+inline const QString kButtonNames[] = {QStringLiteral("Game1"),  QStringLiteral("Game2"), QStringLiteral("Game3"),
+                                       QStringLiteral("Game4"),  QStringLiteral("Close"), QStringLiteral("Back"),
+                                       QStringLiteral("Change"), QStringLiteral("Yes"),   QStringLiteral("No"),
                                        QStringLiteral("Ok")};
 QString buttonKey(const QString& button, Look look = Look::Normal);
 

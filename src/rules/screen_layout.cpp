@@ -48,10 +48,8 @@ std::array<QRect, 5> menuLayout(QSize window)
     const int t75 = H * 75 / 1063;
     const int t25 = H * 25 / 1063;
     return {
-        QRect(x, (H - h - h - h - h - h - t125) / 2, w, h),
-        QRect(x, (H + h - h - h - h - h - t75) / 2, w, h),
-        QRect(x, (H + h + h - h - h - h - t25) / 2, w, h),
-        QRect(x, (H + h + h + h - h - h + t25) / 2, w, h),
+        QRect(x, (H - h - h - h - h - h - t125) / 2, w, h), QRect(x, (H + h - h - h - h - h - t75) / 2, w, h),
+        QRect(x, (H + h + h - h - h - h - t25) / 2, w, h),  QRect(x, (H + h + h + h - h - h + t25) / 2, w, h),
         QRect(x, (H + h + h + h + h - h + t125) / 2, w, h),
     };
 }

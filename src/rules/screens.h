@@ -5,11 +5,12 @@
 namespace rules {
 
 constexpr int kScreenCount = 6;
-constexpr int kMenuScreen = 0;       // 1 to 4: the game of that number
+constexpr int kMenuScreen = 0; // 1 to 4: the game of that number
 constexpr int kInformationScreen = 5; // a game's description, and the result
 
 inline const char* const kScreenPanels[kScreenCount] = {"paMenu", "paGame1", "paGame2", "paGame3", "paGame4", "paInfo"};
-inline const char* const kScreenBackgrounds[kScreenCount] = {"imMenu", "imGame1", "imGame2", "imGame3", "imGame4", "imInfo"};
+inline const char* const kScreenBackgrounds[kScreenCount] = {"imMenu",  "imGame1", "imGame2",
+                                                             "imGame3", "imGame4", "imInfo"};
 
 enum ActionCode {
     kInfoGame1 = 1, // 1 to 4: the information screen of that game

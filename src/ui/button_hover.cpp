@@ -20,10 +20,18 @@ struct FlaggedButton {
 // shows its looks as three images instead.
 const FlaggedButton kButtons[14] = {
     {nullptr, nullptr},
-    {"imGame1Sel", "Game1Button"}, {"imGame2Sel", "Game2Button"}, {"imGame3Sel", "Game3Button"},
-    {"imGame4Sel", "Game4Button"}, {nullptr, nullptr},          {"imYes", "YesButton"},
-    {"imNo", "NoButton"},          {"imOk", "OkButton"},         {"imGame1Back", "BackButton"},
-    {"imGame2Back", "BackButton"}, {"imGame3Back", "BackButton"}, {"imGame4Back", "BackButton"},
+    {"imGame1Sel", "Game1Button"},
+    {"imGame2Sel", "Game2Button"},
+    {"imGame3Sel", "Game3Button"},
+    {"imGame4Sel", "Game4Button"},
+    {nullptr, nullptr},
+    {"imYes", "YesButton"},
+    {"imNo", "NoButton"},
+    {"imOk", "OkButton"},
+    {"imGame1Back", "BackButton"},
+    {"imGame2Back", "BackButton"},
+    {"imGame3Back", "BackButton"},
+    {"imGame4Back", "BackButton"},
     {"imGame4Change", "ChangeButton"},
 };
 
@@ -57,8 +65,11 @@ void T_Main::ButtonMouseMove(platform::Image* sender)
             ShowButtonState(QStringLiteral("Close"), 1);
             ResetButtons(kCloseButton);
         }
-        const struct { const char* image; const char* overKey; int keep; } answers[] = {
-            {"imYes", "YesButtonOver", 6}, {"imNo", "NoButtonOver", 7}, {"imOk", "OkButtonOver", 8}};
+        const struct {
+            const char* image;
+            const char* overKey;
+            int keep;
+        } answers[] = {{"imYes", "YesButtonOver", 6}, {"imNo", "NoButtonOver", 7}, {"imOk", "OkButtonOver", 8}};
         for (const auto& button : answers) {
             if (name == QLatin1String(button.image)) {
                 sender->tag = 1;

@@ -89,7 +89,8 @@ void T_Main::showInformationScreen(int game)
     image(QStringLiteral("imNo")).setVisible(true);
     image(QStringLiteral("imOk")).setVisible(false);
     panel(QStringLiteral("paInfo")).tag = game;
-    image(QStringLiteral("imGame")).loadFromFile(GetINIString(kMain, keys::buttonKey(QStringLiteral("Game%1").arg(game))));
+    image(QStringLiteral("imGame"))
+        .loadFromFile(GetINIString(kMain, keys::buttonKey(QStringLiteral("Game%1").arg(game))));
     label(QStringLiteral("laResult")).setText(GetINIString(keys::gameSection(game), keys::kInfo));
     ShowPanel(kInformationScreen);
 }

@@ -17,7 +17,10 @@ class Image;
 // images of which one shows at a time and is the item "imClose".
 namespace focus_order {
 
-inline QString closeButton() { return QStringLiteral("imClose"); }
+inline QString closeButton()
+{
+    return QStringLiteral("imClose");
+}
 
 // The visible items of a screen (0 the menu, 1 to 4 the games, 5 the
 // information and result screen), in focus order.

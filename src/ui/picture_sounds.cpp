@@ -5,7 +5,9 @@
 #include "platform/system_sound_player.h"
 #include "rules/game_ini_keys.h"
 
-PictureSounds::PictureSounds(const T_Main& window) : window_(window) {}
+PictureSounds::PictureSounds(const T_Main& window) : window_(window)
+{
+}
 
 PictureSounds::~PictureSounds() = default;
 

@@ -80,6 +80,7 @@ void T_Main::ShowGameResult(int game)
     image(QStringLiteral("imOk")).setVisible(true);
 
     const int verdict = rules::verdict(Seconds, limit1, limit2);
-    label(QStringLiteral("laResult")).setText(rules::resultText(Seconds, GetINIString(keys::kMain, keys::resultKey(verdict))));
+    label(QStringLiteral("laResult"))
+        .setText(rules::resultText(Seconds, GetINIString(keys::kMain, keys::resultKey(verdict))));
     ShowPanel(rules::kInformationScreen);
 }

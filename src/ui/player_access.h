@@ -65,7 +65,7 @@ private:
     int screen_ = -1;
     int scanInterval_ = 0; // 0: no scanning; read when a screen shows and at key presses
     QString focused_;
-    bool engaged_ = false;       // a key (or a switch click) was pressed
+    bool engaged_ = false; // a key (or a switch click) was pressed
     bool swallowRelease_ = false; // a click taken as a switch press
-    bool busy_ = false;          // a step is running, perhaps showing an error message
+    bool busy_ = false; // a step is running, perhaps showing an error message
 };

@@ -24,7 +24,9 @@ QString asDrawn(const QString& labelText)
 
 } // namespace
 
-SpokenTexts::SpokenTexts(const T_Main& window) : window_(window), sounds_(window) {}
+SpokenTexts::SpokenTexts(const T_Main& window) : window_(window), sounds_(window)
+{
+}
 
 SpokenTexts::~SpokenTexts() = default;
 
@@ -69,7 +71,7 @@ void SpokenTexts::say(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return;
-    const platform::SpeechSettings settings{
+    const platform::SpeechSettings settings {
         window_.GetINIString(access_settings::section(), QStringLiteral("Voice")),
         access_settings::speechRate(window_.GetINIInteger(access_settings::section(), QStringLiteral("Rate"))),
     };

@@ -24,7 +24,8 @@ bool russianRequested()
     const QString language = qEnvironmentVariable("LANGUAGE").section(QLatin1Char(':'), 0, 0);
     for (const QString& value : {language, qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
                                  qEnvironmentVariable("LANG")}) {
-        if (!value.isEmpty()) return value.startsWith(QLatin1String("ru"));
+        if (!value.isEmpty())
+            return value.startsWith(QLatin1String("ru"));
     }
     return false;
 }
@@ -62,11 +63,12 @@ TEST_F(LanguageTest, OwnTextsComeOutInTheRequestedLanguage)
     } catch (const platform::PictureLoadError& error) {
         pictureMessage = error.message();
     }
-    const check_ini::FileCheck check{true, {}, check_ini::checkGameIni("[Main]\r\n", dir.path())};
-    const QString checkerHeader = check_ini::textReport(QStringLiteral("Game.ini"), check).section(QLatin1Char('\n'), 0, 0);
+    const check_ini::FileCheck check {true, {}, check_ini::checkGameIni("[Main]\r\n", dir.path())};
+    const QString checkerHeader =
+        check_ini::textReport(QStringLiteral("Game.ini"), check).section(QLatin1Char('\n'), 0, 0);
     const QJsonObject json = QJsonDocument::fromJson(check_ini::jsonReport(QStringLiteral("Game.ini"), check)).object();
-    const QString jsonWords = json[QStringLiteral("status")].toString() + QLatin1Char(' ')
-                              + json[QStringLiteral("findings")][0][QStringLiteral("severity")].toString();
+    const QString jsonWords = json[QStringLiteral("status")].toString() + QLatin1Char(' ') +
+        json[QStringLiteral("findings")][0][QStringLiteral("severity")].toString();
 
     struct Row {
         const char* what;
@@ -75,7 +77,8 @@ TEST_F(LanguageTest, OwnTextsComeOutInTheRequestedLanguage)
     };
     const Row rows[] = {
         {"a picture that cannot be loaded", pictureMessage,
-         expected("Cannot load the picture \"%1\": file not found", "Не удаётся загрузить картинку «%1»: файл не найден")
+         expected("Cannot load the picture \"%1\": file not found",
+                  "Не удаётся загрузить картинку «%1»: файл не найден")
              .arg(missing)},
         {"one category needed", catalogueMessage(2),
          expected("Find the pair needs at least 1 category; the catalogue has 0",

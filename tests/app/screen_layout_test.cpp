@@ -18,16 +18,72 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {
-    {{1526, 1133}, {1476, 1063}, 492, 108, 492, {199, 332, 465, 598, 756}, 369, 81, 553, 743, 902, 364,
-     {369, 100, 738, 163}, 224, 882, {250, 263, 976, 720}},
-    {{1280, 1024}, {1230, 954}, 410, 90, 410, {196, 308, 421, 533, 668}, 307, 67, 461, 620, 815, 303,
-     {307, 89, 615, 135}, 194, 728, {208, 224, 813, 657}},
-    {{1920, 1080}, {1870, 1010}, 623, 137, 623, {103, 264, 425, 585, 769}, 467, 103, 701, 940, 830, 463,
-     {467, 95, 935, 206}, 274, 1128, {317, 301, 1236, 632}},
+    {{1526, 1133},
+     {1476, 1063},
+     492,
+     108,
+     492,
+     {199, 332, 465, 598, 756},
+     369,
+     81,
+     553,
+     743,
+     902,
+     364,
+     {369, 100, 738, 163},
+     224,
+     882,
+     {250, 263, 976, 720}},
+    {{1280, 1024},
+     {1230, 954},
+     410,
+     90,
+     410,
+     {196, 308, 421, 533, 668},
+     307,
+     67,
+     461,
+     620,
+     815,
+     303,
+     {307, 89, 615, 135},
+     194,
+     728,
+     {208, 224, 813, 657}},
+    {{1920, 1080},
+     {1870, 1010},
+     623,
+     137,
+     623,
+     {103, 264, 425, 585, 769},
+     467,
+     103,
+     701,
+     940,
+     830,
+     463,
+     {467, 95, 935, 206},
+     274,
+     1128,
+     {317, 301, 1236, 632}},
     // Two monitors side by side: the menu column is taller than the window and
     // the first top truncates toward zero (-251, not -252).
-    {{3840, 1080}, {3790, 1010}, 1263, 279, 1263, {-251, 51, 354, 656, 982}, 947, 209, 1421, 1900, 724, 943,
-     {947, 95, 1895, 418}, 514, 2328, {642, 513, 2506, 420}},
+    {{3840, 1080},
+     {3790, 1010},
+     1263,
+     279,
+     1263,
+     {-251, 51, 354, 656, 982},
+     947,
+     209,
+     1421,
+     1900,
+     724,
+     943,
+     {947, 95, 1895, 418},
+     514,
+     2328,
+     {642, 513, 2506, 420}},
 };
 
 class ScreenLayoutTest : public MainWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -54,7 +110,8 @@ TEST_P(ScreenLayoutTest, EveryScreenIsPlacedToThePixel)
     for (int game = 1; game <= 4; ++game) {
         w().ShowPanel(game);
         const int left = game == 4 ? c.backLeft4 : c.backLeft;
-        EXPECT_EQ(img(QStringLiteral("imGame%1Back").arg(game)).geometry(), QRect(left, c.backTop, c.backWidth, c.backHeight));
+        EXPECT_EQ(img(QStringLiteral("imGame%1Back").arg(game)).geometry(),
+                  QRect(left, c.backTop, c.backWidth, c.backHeight));
     }
     EXPECT_EQ(img("imGame4Change").geometry(), QRect(c.changeLeft, c.backTop, c.backWidth, c.backHeight));
 
@@ -73,12 +130,19 @@ TEST_F(MainWindowTest, ShowButtonStateShowsExactlyOneCloseLook)
 {
     writeSkin();
     showWindow();
-    const struct { int state; bool visible[3]; } cases[] = {
-        {0, {true, false, false}}, {1, {false, true, false}}, {2, {false, false, true}}, {3, {false, false, false}}, {-1, {false, false, false}}};
+    const struct {
+        int state;
+        bool visible[3];
+    } cases[] = {{0, {true, false, false}},
+                 {1, {false, true, false}},
+                 {2, {false, false, true}},
+                 {3, {false, false, false}},
+                 {-1, {false, false, false}}};
     for (const auto& c : cases) {
         w().ShowButtonState(QStringLiteral("Close"), c.state);
         for (int look = 0; look < 3; ++look)
-            EXPECT_EQ(!img(QStringLiteral("imClose%1").arg(look + 1)).isHidden(), c.visible[look]) << "state " << c.state << " look " << look;
+            EXPECT_EQ(!img(QStringLiteral("imClose%1").arg(look + 1)).isHidden(), c.visible[look])
+                << "state " << c.state << " look " << look;
     }
 }
 
@@ -138,8 +202,14 @@ TEST_F(MainWindowTest, InformationLabelTakesItsFontFromGameIni)
 
     // A negative size is the character height in pixels. The lowest 32-bit
     // value, however written, is as far beyond drawing as the one above it.
-    const struct { const char* size; int pixels; } heights[] = {
-        {"-30", 30}, {"-2147483647", 2147483647}, {"-2147483648", 2147483647}, {"$80000000", 2147483647},
+    const struct {
+        const char* size;
+        int pixels;
+    } heights[] = {
+        {"-30", 30},
+        {"-2147483647", 2147483647},
+        {"-2147483648", 2147483647},
+        {"$80000000", 2147483647},
     };
     for (const auto& c : heights) {
         SCOPED_TRACE(c.size);

@@ -16,7 +16,10 @@ namespace {
 
 using catalogue::IniText;
 
-QByteArray cp1251(const char* utf8) { return *platform::encodeCp1251(QString::fromUtf8(utf8)); }
+QByteArray cp1251(const char* utf8)
+{
+    return *platform::encodeCp1251(QString::fromUtf8(utf8));
+}
 
 struct RoundTripCase {
     const char* what;
@@ -38,7 +41,8 @@ TEST(IniTextTest, unchangedFilesComeBackByteForByte)
         {"blanks and quotes", "  [ Main ]  \r\n  TextFont =  \"Comic Sans MS\"  \r\n"},
         {"key lines before any section", "Stray=1\r\n[Main]\r\n"},
     };
-    for (const RoundTripCase& c : cases) EXPECT_EQ(IniText(c.bytes).bytes(), c.bytes) << c.what;
+    for (const RoundTripCase& c : cases)
+        EXPECT_EQ(IniText(c.bytes).bytes(), c.bytes) << c.what;
 }
 
 struct EditCase {
@@ -59,8 +63,8 @@ TEST(IniTextTest, anEditChangesOnlyItsLine)
          "; c\r\n[Main]\r\nTextSize=30\r\nTextFont=Arial\r\n"},
         {"key spelling and blanks kept", "[main]\r\n  textsize =  26\r\n", "Main", "TextSize", "30",
          "[main]\r\n  textsize =  30\r\n"},
-        {"first of repeated keys, the one the game reads", "[Main]\r\nTextSize=1\r\nTextSize=2\r\n", "Main",
-         "TextSize", "3", "[Main]\r\nTextSize=3\r\nTextSize=2\r\n"},
+        {"first of repeated keys, the one the game reads", "[Main]\r\nTextSize=1\r\nTextSize=2\r\n", "Main", "TextSize",
+         "3", "[Main]\r\nTextSize=3\r\nTextSize=2\r\n"},
         {"first of repeated sections", "[Main]\r\nA=1\r\n[Main]\r\nA=2\r\n", "Main", "A", "3",
          "[Main]\r\nA=3\r\n[Main]\r\nA=2\r\n"},
         {"new key after the last key, before the blank line", "[Main]\r\nA=1\r\n\r\n[Game1]\r\n", "Main", "B", "2",
@@ -113,8 +117,9 @@ TEST(IniTextTest, keepsCommentValuesBelowTheHeader)
     EXPECT_EQ(text.commentValue("category1", "name"), QStringLiteral("Звери"));
     ASSERT_TRUE(text.setValue("Category1", "Item2File", "b.jpg"));
     ASSERT_TRUE(text.setCommentValue("Category3", "Name", "New"));
-    EXPECT_EQ(text.bytes(), cp1251("[Category1]\r\n;Name=Звери\r\nItem1File=a.jpg\r\nItem2File=b.jpg\r\n\r\n"
-                                   "[Category3]\r\n;Name=New\r\n"));
+    EXPECT_EQ(text.bytes(),
+              cp1251("[Category1]\r\n;Name=Звери\r\nItem1File=a.jpg\r\nItem2File=b.jpg\r\n\r\n"
+                     "[Category3]\r\n;Name=New\r\n"));
     EXPECT_FALSE(text.value("Category1", ";Name").has_value());
 }
 

@@ -32,11 +32,11 @@ protected:
     // As the program runs: the catalogue is decoded in the background.
     EnduranceTest() { predecodeCatalogue = true; }
 
-    std::mt19937 dice{20261215};
+    std::mt19937 dice {20261215};
     long events = 0;
     long solved = 0;
-    std::array<int, 5> playsFinished{};
-    std::array<int, 5> boardsSolved{};
+    std::array<int, 5> playsFinished {};
+    std::array<int, 5> boardsSolved {};
     bool game2Started = false;
 
     int roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice); }
@@ -60,8 +60,7 @@ protected:
 
     // One event as the player makes it, then the paints it causes and the
     // checks of every invariant.
-    template <typename Event>
-    void play(const char* what, Event event)
+    template <typename Event> void play(const char* what, Event event)
     {
         const int game = shownGame();
         const int tasksBefore = game ? tasksRemaining(game) : 0;
@@ -171,10 +170,10 @@ protected:
 
     void hoverSomewhere()
     {
-        static const char* const targets[] = {"imMenu", "imGame1Sel", "imGame2Sel", "imGame3Sel", "imGame4Sel",
-                                              "imClose1", "imYes", "imNo", "imOk", "imInfo", "imGame1Back",
-                                              "imGame2Back", "imGame3Back", "imGame4Back", "imGame4Change",
-                                              "imGame1", "imGame2", "imGame3", "imGame4", "imGame21"};
+        static const char* const targets[] = {
+            "imMenu",        "imGame1Sel", "imGame2Sel", "imGame3Sel",  "imGame4Sel",  "imClose1",    "imYes",
+            "imNo",          "imOk",       "imInfo",     "imGame1Back", "imGame2Back", "imGame3Back", "imGame4Back",
+            "imGame4Change", "imGame1",    "imGame2",    "imGame3",     "imGame4",     "imGame21"};
         const QString target = QString::fromLatin1(targets[roll(std::size(targets))]);
         if (img(target).isVisible())
             play("hover", [&] { hover(target); });

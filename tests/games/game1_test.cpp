@@ -55,7 +55,7 @@ TEST_F(Game1Test, Game1BoardHasEightDistinctCategoriesAndEverySampleItsTile)
 // IsNewCategory looks only at the entries before the index.
 TEST_F(Game1Test, Game1IsNewCategoryComparesWithEarlierEntriesOnly)
 {
-    NumberList categories{};
+    NumberList categories {};
     categories[1] = 4;
     categories[2] = 7;
     categories[3] = 4;
@@ -65,7 +65,7 @@ TEST_F(Game1Test, Game1IsNewCategoryComparesWithEarlierEntriesOnly)
         int index;
         bool expected;
     };
-    for (const Case& c : {Case{1, true}, Case{2, true}, Case{3, false}, Case{4, true}, Case{5, false}})
+    for (const Case& c : {Case {1, true}, Case {2, true}, Case {3, false}, Case {4, true}, Case {5, false}})
         EXPECT_EQ(T_Main::IsNewCategory(categories, c.index), c.expected) << "index " << c.index;
 }
 
@@ -140,9 +140,12 @@ TEST_F(Game1Test, Game1TooSmallCatalogueIsReportedInsteadOfDrawingForever)
         QString expected;
     };
     const Case cases[] = {
-        {"six categories", 6, nullptr, QStringLiteral("Match the category needs at least 8 categories; the catalogue has 6")},
-        {"no categories", 0, nullptr, QStringLiteral("Match the category needs at least 8 categories; the catalogue has 0")},
-        {"an empty category", 8, "Category3ItemsCount", QStringLiteral("Match the category needs at least 1 picture in category 3; it has 0")},
+        {"six categories", 6, nullptr,
+         QStringLiteral("Match the category needs at least 8 categories; the catalogue has 6")},
+        {"no categories", 0, nullptr,
+         QStringLiteral("Match the category needs at least 8 categories; the catalogue has 0")},
+        {"an empty category", 8, "Category3ItemsCount",
+         QStringLiteral("Match the category needs at least 1 picture in category 3; it has 0")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

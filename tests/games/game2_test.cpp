@@ -57,7 +57,7 @@ TEST_F(Game2Test, Game2BoardHasOnePairSevenDistinctPicturesAndTheMatchingCode)
 
         const int first = static_cast<int>(code);
         const int second = static_cast<int>(std::lround((code - first) * 10));
-        EXPECT_EQ((std::set<int>{first, second}), (std::set<int>{pairTiles()[0], pairTiles()[1]})) << "seed " << seed;
+        EXPECT_EQ((std::set<int> {first, second}), (std::set<int> {pairTiles()[0], pairTiles()[1]})) << "seed " << seed;
     }
     EXPECT_TRUE(errors.messages.empty());
 }
@@ -65,8 +65,8 @@ TEST_F(Game2Test, Game2BoardHasOnePairSevenDistinctPicturesAndTheMatchingCode)
 // IsNewPicture compares a picture with the earlier ones by category and item.
 TEST_F(Game2Test, Game2IsNewPictureNeedsBothCategoryAndItemToRepeat)
 {
-    NumberList categories{};
-    NumberList items{};
+    NumberList categories {};
+    NumberList items {};
     const std::pair<int, int> pictures[] = {{1, 1}, {1, 2}, {2, 1}, {1, 2}, {2, 2}};
     for (int k = 1; k <= 5; ++k) {
         categories[k] = pictures[k - 1].first;
@@ -257,7 +257,8 @@ TEST_F(Game2Test, Game2TooSmallCatalogueIsReportedInsteadOfDrawingForever)
     };
     const Case cases[] = {
         {"one category of seven pictures, drawn eight times", 1, 7,
-         QStringLiteral("Find the pair needs at least 8 pictures in category 1, drawn 8 times on this board; it has 7")},
+         QStringLiteral(
+             "Find the pair needs at least 8 pictures in category 1, drawn 8 times on this board; it has 7")},
         {"a category without pictures", 1, 0,
          QStringLiteral("Find the pair needs at least 1 picture in category 1, drawn once on this board; it has 0")},
         {"no categories", 0, 8, QStringLiteral("Find the pair needs at least 1 category; the catalogue has 0")},

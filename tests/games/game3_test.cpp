@@ -55,7 +55,10 @@ TEST_F(MainWindowTest, Game3PlayThroughCountsRightClicksOnlyAndEndsOnTheResultSc
 
 TEST_F(MainWindowTest, Game3WithATooSmallCatalogueSaysWhatItNeedsAndDoesNotStart)
 {
-    const struct { int categories, items; const char* message; } cases[] = {
+    const struct {
+        int categories, items;
+        const char* message;
+    } cases[] = {
         {1, 5, "Odd one out needs at least 2 categories; the catalogue has 1"},
         {0, 5, "Odd one out needs at least 2 categories; the catalogue has 0"},
         {3, 2, "Odd one out needs at least 3 pictures in every category; category"},

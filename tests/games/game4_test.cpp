@@ -59,7 +59,7 @@ TEST_F(Game4Test, Game4BoardHasFiveDistinctCategoriesAndTheReplacementFromTheFif
         w().Game4ChangePress(&change());
         w().Game4ChangeStep();
         for (int number = 1; number <= 4; ++number) {
-            const auto expected = number == answer() ? std::pair{w().SpareCategory, w().SpareItem} : before[number];
+            const auto expected = number == answer() ? std::pair {w().SpareCategory, w().SpareItem} : before[number];
             EXPECT_EQ(shownItem(tile(number)), expected) << "seed " << seed << " tile " << number;
         }
     }
@@ -83,7 +83,7 @@ TEST_F(Game4Test, Game4PhasesIgnoreClicksUntilTheChangeIsShown)
     EXPECT_EQ(tasksRemaining(4), 3);
 
     // Wait: the tiles are hidden and clicks on them still do not count.
-    const auto spare = std::pair{w().SpareCategory, w().SpareItem};
+    const auto spare = std::pair {w().SpareCategory, w().SpareItem};
     click(QStringLiteral("imGame4Change"));
     EXPECT_TRUE(tilesVisible(false));
     EXPECT_EQ(shown(QStringLiteral("imGame4Change")), QStringLiteral("ChangeButtonPress.bmp"));

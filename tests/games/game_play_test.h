@@ -13,8 +13,7 @@ protected:
 
     // Runs a step of the program as an event, so a failure is reported as the
     // program reports it instead of reaching the test.
-    template <typename Step>
-    void asEvent(Step step)
+    template <typename Step> void asEvent(Step step)
     {
         platform::dispatchEvent([&] { step(); });
     }

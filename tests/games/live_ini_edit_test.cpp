@@ -28,7 +28,8 @@ TEST_F(LiveIniEditTest, ButtonLookEditedWhileRunningShowsAtTheNextHover)
     paint();
     ASSERT_EQ(shown(QStringLiteral("imGame1Sel")), QStringLiteral("Game1ButtonOver.bmp"));
 
-    ini.set(QStringLiteral("Main"), QStringLiteral("Game1ButtonOver"), makePicture(QStringLiteral("NewOver.bmp"), Qt::red));
+    ini.set(QStringLiteral("Main"), QStringLiteral("Game1ButtonOver"),
+            makePicture(QStringLiteral("NewOver.bmp"), Qt::red));
     writeIni();
     hover(QStringLiteral("imMenu"));
     hover(QStringLiteral("imGame1Sel"));

@@ -33,7 +33,11 @@ protected:
             const int tiles = game <= 2 ? 9 : 4;
             for (int board = 0; board < 3; ++board) {
                 startPlay(game);
-                QString line = QStringLiteral("game %1 answer %2 spare %3-%4:").arg(game).arg(w().Answer).arg(w().SpareCategory).arg(w().SpareItem);
+                QString line = QStringLiteral("game %1 answer %2 spare %3-%4:")
+                                   .arg(game)
+                                   .arg(w().Answer)
+                                   .arg(w().SpareCategory)
+                                   .arg(w().SpareItem);
                 for (int tile = 1; tile <= tiles; ++tile) {
                     const auto [category, item] = shownItem(tileName(game, tile));
                     line += QStringLiteral(" %1-%2").arg(category).arg(item);

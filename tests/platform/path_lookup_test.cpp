@@ -52,13 +52,13 @@ TEST_F(PathLookup, WindowsSpellingsFindTheFileThatNamesItIgnoringCase)
         QColor shown;
     };
     const Case cases[] = {
-        {"pictures\\animals\\cat.bmp", Qt::red},        // exact
-        {"Pictures\\Animals\\Cat.BMP", Qt::red},        // other case, every component
-        {"PICTURES/ЖИВОТНЫЕ/Кошка.BMP", Qt::green},     // Cyrillic in another case
-        {"twins\\dog.bmp", Qt::yellow},                  // exact spelling wins over its case twins
-        {"twins\\dOg.bmp", Qt::cyan},                    // several matches: the first in sorted order (DOG.BMP)
-        {"..\\Shared\\SUN.bmp", Qt::magenta},            // ".." climbs out of the game folder first
-        {"pictures\\animals\\mouse.bmp", QColor()},      // missing whatever the case
+        {"pictures\\animals\\cat.bmp", Qt::red}, // exact
+        {"Pictures\\Animals\\Cat.BMP", Qt::red}, // other case, every component
+        {"PICTURES/ЖИВОТНЫЕ/Кошка.BMP", Qt::green}, // Cyrillic in another case
+        {"twins\\dog.bmp", Qt::yellow}, // exact spelling wins over its case twins
+        {"twins\\dOg.bmp", Qt::cyan}, // several matches: the first in sorted order (DOG.BMP)
+        {"..\\Shared\\SUN.bmp", Qt::magenta}, // ".." climbs out of the game folder first
+        {"pictures\\animals\\mouse.bmp", QColor()}, // missing whatever the case
         {"C:\\Games\\pictures\\animals\\cat.bmp", QColor()}, // a drive of another computer
     };
     for (const Case& c : cases) {

@@ -25,11 +25,16 @@ struct CorpusFolder {
 };
 
 const CorpusFolder kFolders[] = {
-    {"bmp/good", Expect::Decodes},          {"bmp/questionable", Expect::DecodesOrFailsCleanly},
-    {"bmp/bad", Expect::DecodesOrFailsCleanly}, {"ico/good", Expect::Decodes},
-    {"ico/bad", Expect::DecodesOrFailsCleanly}, {"wmf/good", Expect::Decodes},
-    {"wmf/bad", Expect::DecodesOrFailsCleanly}, {"emf/good", Expect::Decodes},
-    {"emf/bad", Expect::DecodesOrFailsCleanly}, {"jpeg", Expect::Decodes},
+    {"bmp/good", Expect::Decodes},
+    {"bmp/questionable", Expect::DecodesOrFailsCleanly},
+    {"bmp/bad", Expect::DecodesOrFailsCleanly},
+    {"ico/good", Expect::Decodes},
+    {"ico/bad", Expect::DecodesOrFailsCleanly},
+    {"wmf/good", Expect::Decodes},
+    {"wmf/bad", Expect::DecodesOrFailsCleanly},
+    {"emf/good", Expect::Decodes},
+    {"emf/bad", Expect::DecodesOrFailsCleanly},
+    {"jpeg", Expect::Decodes},
 };
 
 // Files in good folders that are refused, cleanly, for a known reason.
@@ -80,8 +85,8 @@ TEST(PictureCorpus, EveryFileLoadsOrFailsCleanly)
                 try {
                     const platform::Picture picture = platform::loadPicture(file, shown);
                     EXPECT_FALSE(picture.isNull());
-                    EXPECT_TRUE(picture.pixels.format() == QImage::Format_RGB32
-                                || picture.pixels.format() == QImage::Format_ARGB32_Premultiplied);
+                    EXPECT_TRUE(picture.pixels.format() == QImage::Format_RGB32 ||
+                                picture.pixels.format() == QImage::Format_ARGB32_Premultiplied);
                 } catch (const platform::PictureLoadError& error) {
                     const bool refusalAllowed = row.expect == Expect::DecodesOrFailsCleanly || isKnownRefusal(file);
                     EXPECT_TRUE(refusalAllowed) << error.message().toStdString();

@@ -61,9 +61,9 @@ QByteArray iconFile(const std::vector<IconEntry>& entries)
 // same size the one with more colours.
 TEST(PictureIco, LargestEntryWithMostColoursIsDrawn)
 {
-    const IconEntry small{{16, 16}, Qt::red, false};
-    const IconEntry largePalette{{48, 48}, Qt::green, true};
-    const IconEntry largeTrueColour{{48, 48}, Qt::blue, false};
+    const IconEntry small {{16, 16}, Qt::red, false};
+    const IconEntry largePalette {{48, 48}, Qt::green, true};
+    const IconEntry largeTrueColour {{48, 48}, Qt::blue, false};
     const std::vector<IconEntry> orders[] = {
         {small, largePalette, largeTrueColour},
         {largeTrueColour, largePalette, small},
@@ -92,9 +92,9 @@ TEST(PictureIco, DamagedIconsFailCleanly)
     qToLittleEndian<quint32>(0x7fffffff, entryPastTheEnd.data() + 6 + 12);
     const QByteArray cases[] = {
         QByteArray(),
-        QByteArray("\0\0\1\0\0\0", 6),                  // no entries
-        QByteArray("\0\0\1\0\xff\xff", 6),              // 65535 entries, none there
-        entryPastTheEnd,                                // entry data far past the end
+        QByteArray("\0\0\1\0\0\0", 6), // no entries
+        QByteArray("\0\0\1\0\xff\xff", 6), // 65535 entries, none there
+        entryPastTheEnd, // entry data far past the end
         iconFile({{{16, 16}, Qt::red, false}}).left(40), // cut inside the PNG
     };
     for (const QByteArray& bytes : cases) {
@@ -121,7 +121,8 @@ TEST(PictureIco, EntryWithAVersion5HeaderDrawsLikeTheShortOne)
     ASSERT_EQ(qFromLittleEndian<quint32>(shortHeader.constData() + offset), 40u);
     QByteArray longHeader = shortHeader.left(offset + 40) + QByteArray(84, '\0') + shortHeader.mid(offset + 40);
     qToLittleEndian<quint32>(124, longHeader.data() + offset);
-    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(shortHeader.constData() + 6 + 8) + 84, longHeader.data() + 6 + 8);
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(shortHeader.constData() + 6 + 8) + 84,
+                             longHeader.data() + 6 + 8);
 
     const QImage expected = platform::pictures::decodeIco(shortHeader, {}).pixels;
     const QImage actual = platform::pictures::decodeIco(longHeader, {}).pixels;

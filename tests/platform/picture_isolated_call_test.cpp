@@ -30,7 +30,7 @@ TEST(PictureIsolatedCall, ReturnsTheHelpersOutput)
 {
     QString why;
     const QByteArray big(300 * 1024, 'x'); // larger than a pipe holds at once
-    const auto output = runShell(QStringLiteral("cat"), big, IsolationLimits{}, why);
+    const auto output = runShell(QStringLiteral("cat"), big, IsolationLimits {}, why);
     ASSERT_TRUE(output.has_value()) << why.toStdString();
     EXPECT_EQ(*output, big);
 }
@@ -76,8 +76,8 @@ TEST(PictureIsolatedCall, HelperMemoryIsLimited)
     limits.memoryBytes = 64ll * 1024 * 1024;
     QString why;
     // The shell keeps the 128 MB it reads in memory; it fails or crashes.
-    const auto output = runShell(QStringLiteral("x=$(head -c 134217728 /dev/zero | tr '\\0' x) && echo allocated"),
-                                 {}, limits, why);
+    const auto output =
+        runShell(QStringLiteral("x=$(head -c 134217728 /dev/zero | tr '\\0' x) && echo allocated"), {}, limits, why);
     EXPECT_FALSE(output.has_value());
     EXPECT_TRUE(why == QStringLiteral("could not be read") || why.startsWith(QStringLiteral("crashed the reader")))
         << why.toStdString();

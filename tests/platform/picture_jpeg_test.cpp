@@ -52,9 +52,9 @@ QImage quadrants(QSize size)
 
 bool near(QRgb actual, QRgb expected, int tolerance = 40)
 {
-    return std::abs(qRed(actual) - qRed(expected)) <= tolerance
-           && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
-           && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
+    return std::abs(qRed(actual) - qRed(expected)) <= tolerance &&
+        std::abs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+        std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
 // An APP1 Exif segment holding only the orientation tag, little-endian TIFF.
@@ -109,14 +109,14 @@ struct ScaleCase {
 };
 
 const ScaleCase kScaleCases[] = {
-    {{4000, 3000}, {257, 257}, 1},   // 500×375 still covers the tile
-    {{4000, 3000}, {501, 375}, 2},   // 1/8 gives 500 wide, one short
-    {{4000, 3000}, {}, 8},           // no shown size: full resolution
+    {{4000, 3000}, {257, 257}, 1}, // 500×375 still covers the tile
+    {{4000, 3000}, {501, 375}, 2}, // 1/8 gives 500 wide, one short
+    {{4000, 3000}, {}, 8}, // no shown size: full resolution
     {{4000, 3000}, {4000, 3000}, 8}, // shown at full size
-    {{4000, 3000}, {3501, 10}, 8},   // 7/8 gives 3500 wide, one short
+    {{4000, 3000}, {3501, 10}, 8}, // 7/8 gives 3500 wide, one short
     {{4000, 3000}, {5000, 5000}, 8}, // larger than the file: never upscaled
-    {{4001, 3000}, {501, 1}, 1},     // libjpeg rounds 500.125 up to 501
-    {{3000, 4000}, {257, 343}, 1},   // portrait, upright size given
+    {{4001, 3000}, {501, 1}, 1}, // libjpeg rounds 500.125 up to 501
+    {{3000, 4000}, {257, 343}, 1}, // portrait, upright size given
 };
 
 } // namespace
@@ -154,8 +154,8 @@ struct OrientationCase {
 const OrientationCase kOrientationCases[] = {
     {1, qRgb(255, 0, 0), false},     {2, qRgb(0, 255, 0), false}, // mirrored
     {3, qRgb(255, 255, 255), false}, {4, qRgb(0, 0, 255), false}, // turned half, flipped
-    {5, qRgb(255, 0, 0), true},      {6, qRgb(0, 0, 255), true},  // transposed, quarter clockwise
-    {7, qRgb(255, 255, 255), true},  {8, qRgb(0, 255, 0), true},  // transversed, quarter anticlockwise
+    {5, qRgb(255, 0, 0), true},      {6, qRgb(0, 0, 255), true}, // transposed, quarter clockwise
+    {7, qRgb(255, 255, 255), true},  {8, qRgb(0, 255, 0), true}, // transversed, quarter anticlockwise
 };
 
 // Phone photos stand upright: each EXIF orientation turns and mirrors the
@@ -272,17 +272,18 @@ TEST(PictureJpeg, DamagedFilesFailWithLibjpegsMessage)
 {
     const QByteArray jpeg = encodeWithQt(quadrants({64, 64}));
     const QByteArray cases[] = {
-        QByteArray("\xff\xd8", 2),  // start marker only
-        QByteArray("not a jpeg"),   // no start marker
-        jpeg.left(40),              // cut inside the headers
-        QByteArray(),               // nothing at all
+        QByteArray("\xff\xd8", 2), // start marker only
+        QByteArray("not a jpeg"), // no start marker
+        jpeg.left(40), // cut inside the headers
+        QByteArray(), // nothing at all
     };
     for (const QByteArray& bytes : cases) {
         try {
             decodeJpeg(bytes, {});
             ADD_FAILURE() << "decoded " << bytes.size() << " damaged bytes";
         } catch (const DecodeFailure& failure) {
-            EXPECT_TRUE(failure.reason().startsWith(QLatin1String("damaged JPEG data: "))) << failure.reason().toStdString();
+            EXPECT_TRUE(failure.reason().startsWith(QLatin1String("damaged JPEG data: ")))
+                << failure.reason().toStdString();
         }
     }
 }

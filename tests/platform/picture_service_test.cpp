@@ -76,8 +76,8 @@ TEST_F(PictureServiceTest, LoadMeetingItsPictureUnderWayDecodesItOnce)
 {
     for (const bool begunOnTheWorker : {true, false}) {
         SCOPED_TRACE(begunOnTheWorker ? "begun on the worker" : "still queued");
-        std::atomic<bool> begun{false};
-        std::atomic<bool> release{false};
+        std::atomic<bool> begun {false};
+        std::atomic<bool> release {false};
         PictureServiceOptions options;
         options.workers = 1;
         options.beforeBackgroundDecode = [&](const QString&) {
@@ -91,7 +91,8 @@ TEST_F(PictureServiceTest, LoadMeetingItsPictureUnderWayDecodesItOnce)
         // A board of three: the first is its load's own; the worker takes the
         // last first, and stays on it until released.
         const QString first = picture(QStringLiteral("first.bmp"), Qt::white);
-        pictures.decodeAhead(begunOnTheWorker ? QStringList{first, held, path} : QStringList{first, path, held}, kTile);
+        pictures.decodeAhead(begunOnTheWorker ? QStringList {first, held, path} : QStringList {first, path, held},
+                             kTile);
         while (!begun)
             QThread::msleep(1);
 
@@ -128,7 +129,8 @@ TEST_F(PictureServiceTest, ColdBoardDecodesEveryPictureOnce)
     PictureService pictures(options);
     QStringList board;
     for (int tile = 1; tile <= 4; ++tile)
-        board << picture(QStringLiteral("tile%1.jpg").arg(tile), QColor::fromHsv(tile * 60, 255, 255), {320, 240}, "JPEG");
+        board << picture(QStringLiteral("tile%1.jpg").arg(tile), QColor::fromHsv(tile * 60, 255, 255), {320, 240},
+                         "JPEG");
     pictures.decodeAhead(board, kTile);
     for (int tile = 1; tile <= 4; ++tile) {
         const platform::Picture loaded = pictures.load(board[tile - 1], kTile);
@@ -223,11 +225,11 @@ TEST_F(PictureServiceTest, PredecodesTheListedPicturesInOrder)
     QFile(metafile).resize(64);
     const QString last = picture(QStringLiteral("c.jpg"), Qt::green, {64, 64}, "JPEG");
     predecodeAll(pictures, {first, metafile, last, dir.filePath(QStringLiteral("missing.bmp"))});
-    EXPECT_EQ(decoded.names, (QStringList{"a.bmp", "b.wmf", "c.jpg"}));
+    EXPECT_EQ(decoded.names, (QStringList {"a.bmp", "b.wmf", "c.jpg"}));
 
     const QString added = picture(QStringLiteral("d.bmp"), Qt::blue);
     predecodeAll(pictures, {first, metafile, last, added});
-    EXPECT_EQ(decoded.names, (QStringList{"a.bmp", "b.wmf", "c.jpg", "b.wmf", "d.bmp"}))
+    EXPECT_EQ(decoded.names, (QStringList {"a.bmp", "b.wmf", "c.jpg", "b.wmf", "d.bmp"}))
         << "only the metafile that failed is tried again";
 }
 

@@ -87,9 +87,16 @@ private:
 };
 
 enum : quint16 {
-    kSetWindowOrg = 0x020B, kSetWindowExt = 0x020C, kCreateBrush = 0x02FC, kCreatePen = 0x02FA,
-    kSelectObject = 0x012D, kPolygon = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538,
-    kCreateFont = 0x02FB, kSetTextColour = 0x0209,
+    kSetWindowOrg = 0x020B,
+    kSetWindowExt = 0x020C,
+    kCreateBrush = 0x02FC,
+    kCreatePen = 0x02FA,
+    kSelectObject = 0x012D,
+    kPolygon = 0x0324,
+    kPolyline = 0x0325,
+    kPolyPolygon = 0x0538,
+    kCreateFont = 0x02FB,
+    kSetTextColour = 0x0209,
 };
 
 constexpr int kNullPen = 5;
@@ -224,8 +231,7 @@ TEST(PictureWmf, LyingRecordsAreRefusedBeforePlaying)
         {"not a metafile", QByteArray("this is a readme, not a picture")},
         {"polygon claims 32767 points", WmfWriter().record(kPolygon, {32767, 0, 0, 10, 10}).file()},
         {"polyline claims 65535 points", WmfWriter().record(kPolyline, {65535, 0, 0}).file()},
-        {"polypolygon counts overflow",
-         WmfWriter().record(kPolyPolygon, {2, 65535, 65535, 0, 0, 1, 1}).file()},
+        {"polypolygon counts overflow", WmfWriter().record(kPolyPolygon, {2, 65535, 65535, 0, 0, 1, 1}).file()},
         {"polypolygon with no polygons", WmfWriter().record(kPolyPolygon, {0}).file()},
         {"record size zero", WmfWriter().rawRecord(0, kPolygon, {}).file()},
         {"record past the end", WmfWriter().rawRecord(0x7fffffff, kPolygon, {3, 0, 0}).file(false)},
@@ -268,7 +274,7 @@ TEST(PictureWmf, TextWithADeletedSelectedFontDoesNotTakeTheProgramDown)
         .record(kSetWindowExt, {100, 100})
         .bytesRecord(kCreateFont, font)
         .record(kSelectObject, {0})
-        .record(0x01F0, {0})                           // delete the selected font
+        .record(0x01F0, {0}) // delete the selected font
         .record(kCreatePen, {0, 0x4141, 0x4141, 0x4141, 0x4141}) // its slot, other bytes
         .text(10, 50, QByteArray("Hi"));
     try {

@@ -35,7 +35,8 @@ TEST(SystemSpeaker, SpeaksRussianAndANewTextCutsOffTheOneBeingSaid)
     platform::SystemSpeaker speaker;
     speaker.say(longText, {QStringLiteral("ru"), 0});
     // The speech service is started on demand and loads its voices first.
-    const bool answered = waitFor([&] { return speaker.report().status == Status::Unavailable || speaker.report().textsSaid > 0; }, 30000);
+    const bool answered = waitFor(
+        [&] { return speaker.report().status == Status::Unavailable || speaker.report().textsSaid > 0; }, 30000);
     if (speaker.report().status == Status::Unavailable)
         GTEST_SKIP() << "no text-to-speech engine here: " << speaker.report().why.toStdString();
     if (!answered)

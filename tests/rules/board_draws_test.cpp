@@ -12,7 +12,10 @@ using rules::ItemNumber;
 namespace {
 
 const QString kCount = QStringLiteral("Main/CategoryCount");
-QString items(int category) { return QStringLiteral("Category/Category%1ItemsCount").arg(category); }
+QString items(int category)
+{
+    return QStringLiteral("Category/Category%1ItemsCount").arg(category);
+}
 
 QStringList repeated(const QString& read, int times)
 {
@@ -29,7 +32,7 @@ QStringList repeated(const QString& read, int times)
 TEST(BoardDraws, Game1TilesDrawEightNewCategoriesThenTheirItems)
 {
     TableIni ini(9, 5);
-    ScriptedRandom random{8, 8, 0, 1, 2, 3, 4, 5, 6, /* items */ 0, 1, 2, 3, 4, 0, 1, 2};
+    ScriptedRandom random {8, 8, 0, 1, 2, 3, 4, 5, 6, /* items */ 0, 1, 2, 3, 4, 0, 1, 2};
     const rules::Game1Tiles board = rules::drawGame1Tiles(ini, random);
     EXPECT_TRUE(random.used());
     const int categories[] = {9, 1, 2, 3, 4, 5, 6, 7};
@@ -49,8 +52,27 @@ TEST(BoardDraws, Game1TilesDrawEightNewCategoriesThenTheirItems)
 TEST(BoardDraws, Game2BoardPutsTheLastPictureOnThePairTiles)
 {
     TableIni ini(3, 8);
-    ScriptedRandom random{0, 0, 4, /* categories */ 0, 0, 0, 0, 0, 0, 1, 1,
-                          /* items */ 0, 0, 1, 2, 3, 4, 5, 0, 0, 1};
+    ScriptedRandom random {0,
+                           0,
+                           4,
+                           /* categories */ 0,
+                           0,
+                           0,
+                           0,
+                           0,
+                           0,
+                           1,
+                           1,
+                           /* items */ 0,
+                           0,
+                           1,
+                           2,
+                           3,
+                           4,
+                           5,
+                           0,
+                           0,
+                           1};
     const rules::Game2Board board = rules::drawGame2Board(ini, random);
     EXPECT_TRUE(random.used());
     EXPECT_EQ(board.answer, rules::pairCode(1, 5));
@@ -64,7 +86,7 @@ TEST(BoardDraws, Game2BoardPutsTheLastPictureOnThePairTiles)
 TEST(BoardDraws, Game3BoardHasThreeDifferentPicturesOfOneCategoryAndTheOdd)
 {
     TableIni ini(8, 8);
-    ScriptedRandom random{2, 4, 4, 1, 6, /* majority items */ 0, 0, 2, 7};
+    ScriptedRandom random {2, 4, 4, 1, 6, /* majority items */ 0, 0, 2, 7};
     const rules::Game3Board board = rules::drawGame3Board(ini, random);
     EXPECT_TRUE(random.used());
     EXPECT_EQ(board.oddTile, 3);
@@ -76,13 +98,13 @@ TEST(BoardDraws, Game3BoardHasThreeDifferentPicturesOfOneCategoryAndTheOdd)
 TEST(BoardDraws, Game4BoardHasFourCategoriesAndASpareOfAFifth)
 {
     TableIni ini(6, 8);
-    ScriptedRandom random{3, 0, 0, 1, 2, 3, 4, /* items */ 0, 1, 2, 3, 7};
+    ScriptedRandom random {3, 0, 0, 1, 2, 3, 4, /* items */ 0, 1, 2, 3, 7};
     const rules::Game4Board board = rules::drawGame4Board(ini, random);
     EXPECT_TRUE(random.used());
     EXPECT_EQ(board.changingTile, 4);
     const std::vector<ItemNumber> tiles = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
     EXPECT_EQ(board.tiles, tiles);
-    EXPECT_EQ(board.spare, (ItemNumber{5, 8}));
+    EXPECT_EQ(board.spare, (ItemNumber {5, 8}));
     QStringList expected = repeated(kCount, 6);
     expected << items(1) << items(2) << items(3) << items(4) << items(5);
     EXPECT_EQ(ini.reads, expected);
@@ -111,10 +133,18 @@ TEST(BoardDraws, TooSmallCataloguesStopTheDrawWithAMessage)
         CountingRandom random;
         try {
             switch (c.game) {
-            case 1: rules::drawGame1Tiles(ini, random); break;
-            case 2: rules::drawGame2Board(ini, random); break;
-            case 3: rules::drawGame3Board(ini, random); break;
-            case 4: rules::drawGame4Board(ini, random); break;
+            case 1:
+                rules::drawGame1Tiles(ini, random);
+                break;
+            case 2:
+                rules::drawGame2Board(ini, random);
+                break;
+            case 3:
+                rules::drawGame3Board(ini, random);
+                break;
+            case 4:
+                rules::drawGame4Board(ini, random);
+                break;
             }
             ADD_FAILURE() << "no message";
         } catch (const rules::CatalogueShortage& shortage) {
@@ -128,8 +158,8 @@ TEST(BoardDraws, TooSmallCataloguesStopTheDrawWithAMessage)
 // among the category's other items, skipping the tile's.
 TEST(BoardDraws, Game1SampleIsNewPictureOnlyChangesASampleThatRepeatsItsTile)
 {
-    rules::NumberList categories{};
-    std::array<ItemNumber, 9> shown{};
+    rules::NumberList categories {};
+    std::array<ItemNumber, 9> shown {};
     for (int position = 1; position <= 8; ++position) {
         categories[position] = position;
         shown[position] = {position, 2};
@@ -142,16 +172,14 @@ TEST(BoardDraws, Game1SampleIsNewPictureOnlyChangesASampleThatRepeatsItsTile)
         QStringList reads;
     };
     const Case cases[] = {
-        {0, {2, 0}, {3, 1}, {items(3)}},
-        {1, {2, 0}, {3, 1}, {items(3)}},
-        {0, {2, 1}, {3, 2}, {items(3), key}},
-        {1, {2, 1, 0}, {3, 1}, {items(3), key}},
-        {1, {2, 1, 1}, {3, 3}, {items(3), key}},
-        {1, {5, 1, 3}, {6, 5}, {items(6), key}},
+        {0, {2, 0}, {3, 1}, {items(3)}},         {1, {2, 0}, {3, 1}, {items(3)}},
+        {0, {2, 1}, {3, 2}, {items(3), key}},    {1, {2, 1, 0}, {3, 1}, {items(3), key}},
+        {1, {2, 1, 1}, {3, 3}, {items(3), key}}, {1, {5, 1, 3}, {6, 5}, {items(6), key}},
         {2, {2, 1}, {3, 2}, {items(3), key}}, // only 1 turns it on
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "key " << c.keyValue << " sample " << c.sample.category << "/" << c.sample.item);
+        SCOPED_TRACE(testing::Message() << "key " << c.keyValue << " sample " << c.sample.category << "/"
+                                        << c.sample.item);
         TableIni ini(8, 5);
         ini.set(QStringLiteral("Game1"), QStringLiteral("SampleIsNewPicture"), c.keyValue);
         ScriptedRandom random(c.draws);
@@ -173,7 +201,7 @@ TEST(BoardDraws, Game1SampleWithTheKeyNeverRepeatsItsTile)
         for (unsigned seed = 1; seed <= 100; ++seed) {
             SeededRandom random(seed);
             const rules::Game1Tiles board = rules::drawGame1Tiles(ini, random);
-            std::array<ItemNumber, 9> shown{};
+            std::array<ItemNumber, 9> shown {};
             for (int position = 1; position <= 8; ++position)
                 shown[position] = {board.categories[position], board.items[position]};
             for (int task = 0; task < 5; ++task) {

@@ -7,7 +7,9 @@
 // verdict never comes.
 TEST(Verdict, FollowsTheTwoInclusiveLimits)
 {
-    const struct { int limit1, limit2, seconds, verdict; } cases[] = {
+    const struct {
+        int limit1, limit2, seconds, verdict;
+    } cases[] = {
         {10, 20, 0, 1}, {10, 20, 10, 1}, {10, 20, 11, 2}, {10, 20, 20, 2}, {10, 20, 21, 3},
         {0, 0, 0, 1},   {0, 0, 1, 3},    {20, 10, 5, 1},  {20, 10, 15, 3}, {-5, 10, 0, 2},
     };

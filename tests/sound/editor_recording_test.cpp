@@ -44,9 +44,10 @@ TEST(EditorRecordingTest, ARecordedNameIsPlayableWithinTheLimitsAndUndoRemovesIt
 {
     ASSERT_EQ(editor::SoundRecorder::unavailableReason(), QString()) << "the tone generator is an input";
     QTemporaryDir dir;
-    writeAll(dir.filePath("Game.ini"), *platform::encodeCp1251(QStringLiteral(
-                                           "[Main]\r\nCategoryCount=1\r\n[Category]\r\nCategory1ItemsCount=1\r\n"
-                                           "[Category1]\r\nItem1File=Pictures\\cat.jpg\r\nItem1Name=Кошка\r\n")));
+    writeAll(
+        dir.filePath("Game.ini"),
+        *platform::encodeCp1251(QStringLiteral("[Main]\r\nCategoryCount=1\r\n[Category]\r\nCategory1ItemsCount=1\r\n"
+                                               "[Category1]\r\nItem1File=Pictures\\cat.jpg\r\nItem1Name=Кошка\r\n")));
     platform::SystemSoundPlayer player;
     editor::SoundRecorder recorder(QStringLiteral("Кошка"), player);
     recorder.startRecording();

@@ -41,13 +41,13 @@ TEST_F(RealSoundTest, APlayableFileIsHeardAndABrokenOneIsSkippedAndLoggedOnce)
         SinkWatch::settle(50);
     player.play(broken);
     SinkWatch::settle(500);
-    EXPECT_EQ(player.failedFiles(), QStringList{broken});
+    EXPECT_EQ(player.failedFiles(), QStringList {broken});
     EXPECT_EQ(watch.started(), 0) << "no stream for a file that cannot be played";
 
     player.play(writeFile("tone.wav", toneWav(0.4)));
     EXPECT_TRUE(watch.waitForStarted(1));
     SinkWatch::settle(1000); // heard to its end on the sink's recording
-    EXPECT_EQ(player.failedFiles(), QStringList{broken});
+    EXPECT_EQ(player.failedFiles(), QStringList {broken});
 }
 
 TEST_F(RealSoundTest, TheGameIsHeardOnAFocusedTileANewSampleAndARightClick)

@@ -123,10 +123,10 @@ QByteArray metafileWithHugeBounds()
         appendWords(records, {int(3 + words.size()), 0, function});
         appendWords(records, words);
     };
-    record(0x020B, {-32768, -32768});        // window origin
-    record(0x020C, {32767, 32767});          // window extent
-    record(0x02FC, {0, 0x00ff, 0, 0});       // red brush
-    record(0x012D, {0});                     // select it
+    record(0x020B, {-32768, -32768}); // window origin
+    record(0x020C, {32767, 32767}); // window extent
+    record(0x02FC, {0, 0x00ff, 0, 0}); // red brush
+    record(0x012D, {0}); // select it
     record(0x041B, {32767, 32767, -32768, -32768}); // rectangle
     record(0x0000, {});
     QByteArray file;
@@ -186,8 +186,7 @@ std::vector<HostilePicture> hostilePictures()
     const qsizetype scanStart = photo.indexOf(QByteArray("\xff\xda", 2));
     return {
         {"JPEG claiming 65500x65500", "jpg", claimingSize(small, 65500, 65500), kTile, false},
-        {"progressive JPEG claiming 65500x65500", "jpg", claimingSize(smallProgressive, 65500, 65500), kTile,
-         false},
+        {"progressive JPEG claiming 65500x65500", "jpg", claimingSize(smallProgressive, 65500, 65500), kTile, false},
         {"JPEG claiming 65500x65500 for a 64x64 place", "jpg", claimingSize(small, 65500, 65500), {64, 64}, false},
         {"JPEG claiming 20000x20000", "jpg", claimingSize(small, 20000, 20000), kTile, false},
         {"JPEG photo cut at a tenth", "jpg", photo.left(photo.size() / 10), kTile, true},

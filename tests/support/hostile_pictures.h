@@ -14,8 +14,8 @@ struct HostilePicture {
     const char* name;
     const char* extension; // chooses the decoder, as the game does
     QByteArray bytes;
-    QSize shownSize;       // the place the picture is decoded for
-    bool drawable;         // a truncated photo is drawn; made-up claims are refused
+    QSize shownSize; // the place the picture is decoded for
+    bool drawable; // a truncated photo is drawn; made-up claims are refused
 };
 
 // A sound 1600×1200 photo-like JPEG, the yardstick for the hostile ones.

@@ -29,10 +29,10 @@ public:
 
     QByteArray bytes() const { return QByteArray(reinterpret_cast<const char*>(buffer_), qsizetype(size_)); }
 
-    jpeg_compress_struct info{};
+    jpeg_compress_struct info {};
 
 private:
-    jpeg_error_mgr errors_{};
+    jpeg_error_mgr errors_ {};
     unsigned char* buffer_ = nullptr;
     unsigned long size_ = 0;
 };

@@ -80,13 +80,16 @@ QString MainWindowTest::itemFile(int category, int item)
 void MainWindowTest::writeSkin(int categories, int items)
 {
     const QString main = QStringLiteral("Main");
-    ini.set(main, QStringLiteral("BackGroundPicture"), makePicture(QStringLiteral("background.bmp"), QColor(200, 230, 255)));
+    ini.set(main, QStringLiteral("BackGroundPicture"),
+            makePicture(QStringLiteral("background.bmp"), QColor(200, 230, 255)));
     const QStringList buttons = {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"};
     for (int index = 0; index < buttons.size(); ++index) {
         const QString& button = buttons[index];
         for (const QString look : {QString(), QStringLiteral("Over"), QStringLiteral("Press")}) {
             const QString key = button + QStringLiteral("Button") + look;
-            ini.set(main, key, makePicture(key + QStringLiteral(".bmp"), QColor::fromHsv(index * 36, 200, look.isEmpty() ? 200 : 255)));
+            ini.set(main, key,
+                    makePicture(key + QStringLiteral(".bmp"),
+                                QColor::fromHsv(index * 36, 200, look.isEmpty() ? 200 : 255)));
         }
     }
     ini.set(main, QStringLiteral("TextFont"), QStringLiteral("Comic Sans MS"));
@@ -104,12 +107,14 @@ void MainWindowTest::writeSkin(int categories, int items)
         ini.set(section, QStringLiteral("Time2"), QStringLiteral("20"));
     }
     for (int category = 1; category <= categories; ++category) {
-        ini.set(QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(category), QString::number(items));
+        ini.set(QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(category),
+                QString::number(items));
         for (int item = 1; item <= items; ++item) {
             const QString section = QStringLiteral("Category%1").arg(category);
             ini.set(section, QStringLiteral("Item%1File").arg(item),
                     makePicture(itemFile(category, item), QColor::fromHsv((category * 40) % 360, 255, 60 + item * 20)));
-            ini.set(section, QStringLiteral("Item%1Name").arg(item), QStringLiteral("Имя %1-%2").arg(category).arg(item));
+            ini.set(section, QStringLiteral("Item%1Name").arg(item),
+                    QStringLiteral("Имя %1-%2").arg(category).arg(item));
         }
     }
     writeIni();
@@ -118,7 +123,8 @@ void MainWindowTest::writeSkin(int categories, int items)
 void MainWindowTest::showWindow(QSize desktopSize)
 {
     desktop = desktopSize;
-    window = std::make_unique<T_Main>(MainWindowServices{clock, pictures, iniPath(), [this] { return desktop; }, predecodeCatalogue});
+    window = std::make_unique<T_Main>(
+        MainWindowServices {clock, pictures, iniPath(), [this] { return desktop; }, predecodeCatalogue});
     window->show();
 }
 
@@ -150,7 +156,8 @@ QString MainWindowTest::visibleScreen()
 void MainWindowTest::hover(const QString& imageName)
 {
     auto& target = img(imageName);
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), target.mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), target.mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&target, &move);
 }
 

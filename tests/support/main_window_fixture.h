@@ -66,10 +66,10 @@ protected:
 
     QTemporaryDir dir;
     IniBuilder ini;
-    platform::ManualClock clock{20261215};
+    platform::ManualClock clock {20261215};
     platform::RecordingReporter errors;
     platform::PictureService pictures; // this test's own: nothing is shared between tests
-    QSize desktop{1526, 1133};
+    QSize desktop {1526, 1133};
     bool predecodeCatalogue = false; // as the program does; set before showWindow
     std::unique_ptr<T_Main> window;
 };

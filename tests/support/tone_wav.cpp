@@ -15,8 +15,7 @@ QByteArray toneWav(double seconds, int hertz, int rate)
     out << quint32(36 + samples * 2);
     tag("WAVE");
     tag("fmt ");
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-        << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
     tag("data");
     out << quint32(samples * 2);
     for (int i = 0; i < samples; ++i)

@@ -42,7 +42,7 @@ TEST(BuildCatalogueSounds, ASoundBesideAPictureBecomesItsRecordedName)
     writeBytes(source + "Лиса.wav", "a sound with no picture");
 
     QString messages;
-    const build_catalogue::BuildOptions options{dir.filePath("source"), dir.filePath("out")};
+    const build_catalogue::BuildOptions options {dir.filePath("source"), dir.filePath("out")};
     const auto summary =
         build_catalogue::buildCatalogue(options, [&](const QString& line) { messages += line + '\n'; });
     EXPECT_EQ(summary.pictures, 2);

@@ -84,13 +84,19 @@ public:
         save(filled(10, 10, Qt::white), source(QStringLiteral("Toys/Top.png")), "PNG");
     }
 
-    QString source(const QString& relative = {}) const { return folder_.filePath(QStringLiteral("source/") + relative); }
-    QString output(const QString& relative = {}) const { return folder_.filePath(QStringLiteral("output/") + relative); }
+    QString source(const QString& relative = {}) const
+    {
+        return folder_.filePath(QStringLiteral("source/") + relative);
+    }
+    QString output(const QString& relative = {}) const
+    {
+        return folder_.filePath(QStringLiteral("output/") + relative);
+    }
 
     BuildSummary build(const QString& merge = {}, bool force = false)
     {
         messages_.clear();
-        BuildOptions options{source(), output(), merge, force};
+        BuildOptions options {source(), output(), merge, force};
         return build_catalogue::buildCatalogue(options, [this](const QString& line) { messages_ += line + '\n'; });
     }
 
@@ -130,15 +136,22 @@ TEST(BuildCatalogue, WritesSortedCategoriesWithNamesFromFileNames)
         QString value;
     };
     const Row rows[] = {
-        {"Category", "Category1ItemsCount", "3"},       {"Category", "Category2ItemsCount", "3"},
-        {"Category", "Category3ItemsCount", "3"},       {"Category1", "Item1File", "Pictures\\C01\\01.jpg"},
-        {"Category1", "Item1Name", "Big dog"},          {"Category1", "Item2Name", "Cat"},
-        {"Category1", "Item3Name", "Eagle"},            {"Category1", "Item3File", "Pictures\\C01\\03.jpg"},
-        {"Category2", "Item2Name", "Plum turned"},      {"Category2", "Item3Name", QStringLiteral("Яблоко")},
-        {"Category3", "Item2Name", "Kite"},             {"Category3", "Item3Name", "Top"},
+        {"Category", "Category1ItemsCount", "3"},
+        {"Category", "Category2ItemsCount", "3"},
+        {"Category", "Category3ItemsCount", "3"},
+        {"Category1", "Item1File", "Pictures\\C01\\01.jpg"},
+        {"Category1", "Item1Name", "Big dog"},
+        {"Category1", "Item2Name", "Cat"},
+        {"Category1", "Item3Name", "Eagle"},
+        {"Category1", "Item3File", "Pictures\\C01\\03.jpg"},
+        {"Category2", "Item2Name", "Plum turned"},
+        {"Category2", "Item3Name", QStringLiteral("Яблоко")},
+        {"Category3", "Item2Name", "Kite"},
+        {"Category3", "Item3Name", "Top"},
         {"Category3", "Item3File", "Pictures\\C03\\03.jpg"},
     };
-    for (const Row& row : rows) EXPECT_EQ(valueOf(ini, row.section, row.key), row.value) << row.section << " " << row.key;
+    for (const Row& row : rows)
+        EXPECT_EQ(valueOf(ini, row.section, row.key), row.value) << row.section << " " << row.key;
 }
 
 TEST(BuildCatalogue, PicturesAreJpegsNoLargerThanATile)
@@ -169,11 +182,14 @@ TEST(BuildCatalogue, OutputHoldsOnlyNumberedFiles)
     tree.build();
     QSet<QString> files;
     QDirIterator walk(tree.output(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (walk.hasNext()) files.insert(QDir(tree.output()).relativeFilePath(walk.next()));
-    QSet<QString> expected{QStringLiteral("Game.ini")};
+    while (walk.hasNext())
+        files.insert(QDir(tree.output()).relativeFilePath(walk.next()));
+    QSet<QString> expected {QStringLiteral("Game.ini")};
     for (int category = 1; category <= 3; ++category) {
         for (int item = 1; item <= 3; ++item)
-            expected.insert(QStringLiteral("Pictures/C%1/%2.jpg").arg(category, 2, 10, QLatin1Char('0')).arg(item, 2, 10, QLatin1Char('0')));
+            expected.insert(QStringLiteral("Pictures/C%1/%2.jpg")
+                                .arg(category, 2, 10, QLatin1Char('0'))
+                                .arg(item, 2, 10, QLatin1Char('0')));
     }
     EXPECT_EQ(files, expected);
 }
@@ -185,7 +201,8 @@ TEST(BuildCatalogue, SkippedFilesAreNamedWithTheReason)
     tree.build();
     EXPECT_TRUE(tree.messages().contains(QStringLiteral("skipped Animals/Damaged.gif: cannot be read as a picture")))
         << tree.messages().toStdString();
-    EXPECT_TRUE(tree.messages().contains(QStringLiteral("skipped Toys/Smile_☺.png: its name has characters Windows-1251 cannot hold (☺)")));
+    EXPECT_TRUE(tree.messages().contains(
+        QStringLiteral("skipped Toys/Smile_☺.png: its name has characters Windows-1251 cannot hold (☺)")));
     EXPECT_TRUE(tree.messages().contains(QStringLiteral("[11/11] Toys/Top.png")));
 }
 
@@ -198,7 +215,8 @@ TEST(BuildCatalogue, CatalogueReadsAsSoundThroughTheChecker)
         check_ini::checkGameIni(readBytes(tree.output(QStringLiteral("Game.ini"))), tree.output());
     int pairWarnings = 0;
     for (const check_ini::Finding& finding : findings) {
-        if (!finding.section.startsWith(QLatin1String("Category"))) continue;
+        if (!finding.section.startsWith(QLatin1String("Category")))
+            continue;
         EXPECT_EQ(finding.severity, check_ini::Severity::Warning) << finding.message.toStdString();
         EXPECT_TRUE(finding.message.contains(QStringLiteral("game 2"))) << finding.message.toStdString();
         ++pairWarnings;
@@ -226,18 +244,19 @@ TEST(BuildCatalogue, MergeKeepsEveryOtherSectionAsItWas)
 {
     // The copy of an existing Game.ini differs only in CategoryCount and the catalogue sections.
     SourceTree tree;
-    const QByteArray existing = "[Main]\r\nBackGroundPicture=bg.jpg\r\n; the catalogue follows\r\ncategorycount = 99\r\n"
-                                "TextFont=Comic Neue\r\n[Game1]\r\nInfo=" +
-                                *platform::encodeCp1251(QStringLiteral("Найди пару")) +
-                                "\r\n[Category]\r\nCategory1ItemsCount=5\r\n[Category1]\r\nItem1File=old.jpg\r\n"
-                                "[Extra]\r\nKey=1\r\n";
+    const QByteArray existing =
+        "[Main]\r\nBackGroundPicture=bg.jpg\r\n; the catalogue follows\r\ncategorycount = 99\r\n"
+        "TextFont=Comic Neue\r\n[Game1]\r\nInfo=" +
+        *platform::encodeCp1251(QStringLiteral("Найди пару")) +
+        "\r\n[Category]\r\nCategory1ItemsCount=5\r\n[Category1]\r\nItem1File=old.jpg\r\n"
+        "[Extra]\r\nKey=1\r\n";
     writeBytes(tree.folder(QStringLiteral("Existing.ini")), existing);
     EXPECT_EQ(tree.build(tree.folder(QStringLiteral("Existing.ini"))).status, 1);
 
     const QByteArray merged = readBytes(tree.output(QStringLiteral("Game.ini")));
     const QByteArray kept = "[Main]\r\nBackGroundPicture=bg.jpg\r\n; the catalogue follows\r\nCategoryCount=3\r\n"
                             "TextFont=Comic Neue\r\n[Game1]\r\nInfo=" +
-                            *platform::encodeCp1251(QStringLiteral("Найди пару")) + "\r\n[Extra]\r\nKey=1\r\n";
+        *platform::encodeCp1251(QStringLiteral("Найди пару")) + "\r\n[Extra]\r\nKey=1\r\n";
     EXPECT_TRUE(merged.startsWith(kept)) << merged.toStdString();
     EXPECT_FALSE(merged.contains("old.jpg"));
     EXPECT_EQ(valueOf(readIni(tree.output(QStringLiteral("Game.ini"))), "Category1", "Item1File"),
@@ -258,15 +277,18 @@ TEST(BuildCatalogue, SkinPicturesAreCopiedIntoTheOutputByteForByte)
     writeBytes(skin + QStringLiteral("/Game.ini"),
                "[Main]\r\nBackGroundPicture=Pictures\\Back.BMP\r\n  Game1Button = \"pictures/back.bmp\"\r\n"
                "Game2Button=C:\\Skins\\game2.bmp\r\nCloseButton=..\\outside\\close.bmp\r\nTextFont=Comic Neue\r\n"
-               "[Game1]\r\nInfo=" + info + "\r\n[Category]\r\nCategory1ItemsCount=1\r\n");
+               "[Game1]\r\nInfo=" +
+                   info + "\r\n[Category]\r\nCategory1ItemsCount=1\r\n");
     tree.build(skin + QStringLiteral("/Game.ini"));
 
     const QByteArray written = readBytes(tree.output(QStringLiteral("Game.ini")));
-    const QByteArray expectedStart = "[Main]\r\nCategoryCount=3\r\nBackGroundPicture=Pictures\\Skin\\BackGroundPicture.bmp\r\n"
-                                     "  Game1Button =Pictures\\Skin\\BackGroundPicture.bmp\r\n"
-                                     "Game2Button=C:\\Skins\\game2.bmp\r\n"
-                                     "CloseButton=Pictures\\Skin\\CloseButton.bmp\r\nTextFont=Comic Neue\r\n"
-                                     "[Game1]\r\nInfo=" + info + "\r\n";
+    const QByteArray expectedStart =
+        "[Main]\r\nCategoryCount=3\r\nBackGroundPicture=Pictures\\Skin\\BackGroundPicture.bmp\r\n"
+        "  Game1Button =Pictures\\Skin\\BackGroundPicture.bmp\r\n"
+        "Game2Button=C:\\Skins\\game2.bmp\r\n"
+        "CloseButton=Pictures\\Skin\\CloseButton.bmp\r\nTextFont=Comic Neue\r\n"
+        "[Game1]\r\nInfo=" +
+        info + "\r\n";
     EXPECT_TRUE(written.startsWith(expectedStart)) << written.toStdString();
     EXPECT_EQ(readBytes(tree.output(QStringLiteral("Pictures/Skin/BackGroundPicture.bmp"))), background);
     EXPECT_EQ(readBytes(tree.output(QStringLiteral("Pictures/Skin/CloseButton.bmp"))), QByteArray("close"));
@@ -284,25 +306,28 @@ TEST(BuildCatalogue, OutputWithTheDemoSkinIsSoundForTheChecker)
             save(filled(60, 40, item == 1 ? Qt::red : Qt::darkGreen),
                  folder.filePath(QStringLiteral("photos/Category %1/Photo %2.png").arg(category).arg(item)), "PNG");
     }
-    BuildOptions options{folder.filePath(QStringLiteral("photos")), folder.filePath(QStringLiteral("Out")),
-                         QStringLiteral(PG_DEMO_DIR "/Game.ini"), false};
+    BuildOptions options {folder.filePath(QStringLiteral("photos")), folder.filePath(QStringLiteral("Out")),
+                          QStringLiteral(PG_DEMO_DIR "/Game.ini"), false};
     QString messages;
     const BuildSummary summary =
         build_catalogue::buildCatalogue(options, [&](const QString& line) { messages += line + '\n'; });
     EXPECT_EQ(summary.status, 0) << messages.toStdString();
-    EXPECT_TRUE(messages.contains(QStringLiteral("picture-games \"%1\"").arg(options.outputFolder))) << messages.toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("picture-games \"%1\"").arg(options.outputFolder)))
+        << messages.toStdString();
 
     const check_ini::FileCheck check =
         check_ini::checkGameIniFile(options.outputFolder + QStringLiteral("/Game.ini"), options.outputFolder);
     ASSERT_TRUE(check.readable);
     for (const check_ini::Finding& finding : check.findings)
-        EXPECT_NE(finding.severity, check_ini::Severity::Error) << finding.key.toStdString() << ": " << finding.message.toStdString();
+        EXPECT_NE(finding.severity, check_ini::Severity::Error)
+            << finding.key.toStdString() << ": " << finding.message.toStdString();
     EXPECT_EQ(check_ini::exitStatus(check), 0);
 }
 
 TEST(BuildCatalogue, NewFolderGetsTheSkinAndAnEmptyCatalogue)
 {
-    // A folder started from the demo's skin names only pictures inside itself and no category; an occupied folder is refused.
+    // A folder started from the demo's skin names only pictures inside itself and no category; an occupied folder is
+    // refused.
     QTemporaryDir folder;
     const QString made = folder.filePath(QStringLiteral("Новая игра"));
     ASSERT_EQ(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made), QString());
@@ -313,8 +338,8 @@ TEST(BuildCatalogue, NewFolderGetsTheSkinAndAnEmptyCatalogue)
     EXPECT_TRUE(QFileInfo(made + QStringLiteral("/Pictures/Skin/YesButtonOver.bmp")).isFile());
     EXPECT_NE(valueOf(ini, "Game1", "Info"), QStringLiteral("<missing>"));
     EXPECT_EQ(valueOf(ini, "Main", "FullScreen"), QStringLiteral("0")) << "the optional keys are written out";
-    EXPECT_TRUE(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made).contains(
-        QStringLiteral("not empty")));
+    EXPECT_TRUE(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made)
+                    .contains(QStringLiteral("not empty")));
 }
 
 TEST(BuildCatalogue, NewGameFoldersKeepTheSampleFromRepeatingItsTile)
@@ -326,8 +351,11 @@ TEST(BuildCatalogue, NewGameFoldersKeepTheSampleFromRepeatingItsTile)
     ASSERT_EQ(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made), QString());
     EXPECT_EQ(valueOf(readIni(made + QStringLiteral("/Game.ini")), "Game1", "SampleIsNewPicture"), QStringLiteral("1"));
 
-    const struct { QByteArray ini, expected; } cases[] = {
-        {"[Game1]\r\nRepeat=5\r\n[Main]\r\nA=1\r\n", "[Game1]\r\nRepeat=5\r\nSampleIsNewPicture=1\r\n[Main]\r\nA=1\r\n"},
+    const struct {
+        QByteArray ini, expected;
+    } cases[] = {
+        {"[Game1]\r\nRepeat=5\r\n[Main]\r\nA=1\r\n",
+         "[Game1]\r\nRepeat=5\r\nSampleIsNewPicture=1\r\n[Main]\r\nA=1\r\n"},
         {"[game1]\r\nsampleisnewpicture = 0\r\n", "[game1]\r\nsampleisnewpicture = 0\r\n"},
         {"[Main]\r\nA=1\r\n", "[Main]\r\nA=1\r\n\r\n[Game1]\r\nSampleIsNewPicture=1\r\n"},
     };
@@ -359,13 +387,14 @@ TEST(BuildCatalogue, PicturesAreSquaredByTheirMiddleOrFittedWholeOnTheBackground
     writeBytes(skin + QStringLiteral("/Game.ini"), "[Main]\r\nBackGroundPicture=back.bmp\r\n");
 
     for (const bool fit : {false, true}) {
-        BuildOptions options{folder.filePath(QStringLiteral("photos")), folder.filePath(fit ? "Fitted" : "Cut"),
-                             skin + QStringLiteral("/Game.ini"), false, fit};
+        BuildOptions options {folder.filePath(QStringLiteral("photos")), folder.filePath(fit ? "Fitted" : "Cut"),
+                              skin + QStringLiteral("/Game.ini"), false, fit};
         build_catalogue::buildCatalogue(options, [](const QString&) {});
         const QImage built(options.outputFolder + QStringLiteral("/Pictures/C01/01.jpg"));
         ASSERT_EQ(built.size(), fit ? QSize(300, 300) : QSize(100, 100)) << fit;
         const auto near = [](QColor a, QColor b) {
-            return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+            return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
+                std::abs(a.blue() - b.blue()) < 24;
         };
         if (fit) {
             EXPECT_TRUE(near(built.pixelColor(150, 20), QColor(Qt::darkYellow))) << "the padding";
@@ -383,7 +412,8 @@ TEST(BuildCatalogue, NewFoldersGetTheOptionalKeysUnlessTheSkinHasThem)
     // FullScreen=0 in the first [Main] and an [Access] naming the games; a skin's own keys are kept as they are.
     const QByteArray plain = "[Main]\r\nTextFont=Comic Neue\r\n[Game1]\r\nInfo=x\r\n";
     const QByteArray added = build_catalogue::withOptionalKeys(plain);
-    EXPECT_TRUE(added.startsWith("[Main]\r\nFullScreen=0\r\nTextFont=Comic Neue\r\n[Game1]\r\nInfo=x\r\n\r\n[Access]\r\n"))
+    EXPECT_TRUE(
+        added.startsWith("[Main]\r\nFullScreen=0\r\nTextFont=Comic Neue\r\n[Game1]\r\nInfo=x\r\n\r\n[Access]\r\n"))
         << added.toStdString();
     const platform::ini::Document ini = platform::ini::Document::parse(added);
     EXPECT_EQ(valueOf(ini, "Access", "ScanClose"), QStringLiteral("0"));
@@ -405,27 +435,31 @@ class MergeText : public ::testing::TestWithParam<MergeCase> {};
 TEST_P(MergeText, ReplacesOnlyTheCatalogue)
 {
     // CategoryCount goes where the game reads it; catalogue sections of any case go; line ends follow the file.
-    const CatalogueCategories categories{{{QStringLiteral("Pictures\\C01\\01.jpg"), QStringLiteral("Cat")}}};
+    const CatalogueCategories categories {{{QStringLiteral("Pictures\\C01\\01.jpg"), QStringLiteral("Cat")}}};
     EXPECT_EQ(build_catalogue::mergedGameIni(GetParam().existing, categories), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildCatalogue, MergeText, ::testing::Values(
-    MergeCase{"count added after the first Main",
-              "[Main]\r\nTextSize=20\r\n[Main]\r\nCategoryCount=7\r\n",
-              "[Main]\r\nCategoryCount=1\r\nTextSize=20\r\n[Main]\r\nCategoryCount=7\r\n\r\n"
-              "[Category]\r\nCategory1ItemsCount=1\r\n\r\n[Category1]\r\nItem1File=Pictures\\C01\\01.jpg\r\nItem1Name=Cat\r\n"},
-    MergeCase{"Main added when there is none, LF line ends kept",
-              "[Game1]\nRepeat=5",
-              "[Main]\nCategoryCount=1\n\n[Game1]\nRepeat=5\n\n"
-              "[Category]\nCategory1ItemsCount=1\n\n[Category1]\nItem1File=Pictures\\C01\\01.jpg\nItem1Name=Cat\n"},
-    MergeCase{"catalogue sections in any case dropped",
-              "[Main]\r\nCategoryCount=2\r\n[CATEGORY]\r\nCategory1ItemsCount=4\r\n[category12]\r\nItem1File=x.jpg\r\n[Categoryless]\r\nA=1\r\n",
-              "[Main]\r\nCategoryCount=1\r\n[Categoryless]\r\nA=1\r\n\r\n"
-              "[Category]\r\nCategory1ItemsCount=1\r\n\r\n[Category1]\r\nItem1File=Pictures\\C01\\01.jpg\r\nItem1Name=Cat\r\n"},
-    MergeCase{"catalogue section without its bracket dropped",
-              "[Main]\r\nCategoryCount=2\r\n[Category2 \r\nItem1File=old.jpg\r\n[Game1]\r\nRepeat=5\r\n",
-              "[Main]\r\nCategoryCount=1\r\n[Game1]\r\nRepeat=5\r\n\r\n"
-              "[Category]\r\nCategory1ItemsCount=1\r\n\r\n[Category1]\r\nItem1File=Pictures\\C01\\01.jpg\r\nItem1Name=Cat\r\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    BuildCatalogue, MergeText,
+    ::testing::Values(
+        MergeCase {
+            "count added after the first Main", "[Main]\r\nTextSize=20\r\n[Main]\r\nCategoryCount=7\r\n",
+            "[Main]\r\nCategoryCount=1\r\nTextSize=20\r\n[Main]\r\nCategoryCount=7\r\n\r\n"
+            "[Category]\r\nCategory1ItemsCount=1\r\n\r\n[Category1]\r\nItem1File=Pictures\\C01\\01.jpg\r\nItem1Name=Cat\r\n"},
+        MergeCase {
+            "Main added when there is none, LF line ends kept", "[Game1]\nRepeat=5",
+            "[Main]\nCategoryCount=1\n\n[Game1]\nRepeat=5\n\n"
+            "[Category]\nCategory1ItemsCount=1\n\n[Category1]\nItem1File=Pictures\\C01\\01.jpg\nItem1Name=Cat\n"},
+        MergeCase {
+            "catalogue sections in any case dropped",
+            "[Main]\r\nCategoryCount=2\r\n[CATEGORY]\r\nCategory1ItemsCount=4\r\n[category12]\r\nItem1File=x.jpg\r\n[Categoryless]\r\nA=1\r\n",
+            "[Main]\r\nCategoryCount=1\r\n[Categoryless]\r\nA=1\r\n\r\n"
+            "[Category]\r\nCategory1ItemsCount=1\r\n\r\n[Category1]\r\nItem1File=Pictures\\C01\\01.jpg\r\nItem1Name=Cat\r\n"},
+        MergeCase {
+            "catalogue section without its bracket dropped",
+            "[Main]\r\nCategoryCount=2\r\n[Category2 \r\nItem1File=old.jpg\r\n[Game1]\r\nRepeat=5\r\n",
+            "[Main]\r\nCategoryCount=1\r\n[Game1]\r\nRepeat=5\r\n\r\n"
+            "[Category]\r\nCategory1ItemsCount=1\r\n\r\n[Category1]\r\nItem1File=Pictures\\C01\\01.jpg\r\nItem1Name=Cat\r\n"}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(','));

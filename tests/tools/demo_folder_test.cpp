@@ -104,7 +104,7 @@ TEST(DemoFolder, CatalogueMeetsEveryGameAndUsesEachDecoder)
             extensions.insert(path.section(QLatin1Char('.'), -1).toLower());
         }
     }
-    EXPECT_EQ(extensions, (QSet<QString>{"jpg", "bmp", "ico"}));
+    EXPECT_EQ(extensions, (QSet<QString> {"jpg", "bmp", "ico"}));
 }
 
 } // namespace

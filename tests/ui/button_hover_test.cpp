@@ -7,12 +7,12 @@
 namespace {
 
 struct HoverStep {
-    const char* target;   // where the pointer moves
-    const char* image;    // the button to look at afterwards
-    const char* look;     // the picture it shows
-    int flag;             // its hover flag
-    int closeLook;        // which close image is visible, 1 to 3
-    long pictureLoads;    // pictures loaded by this move
+    const char* target; // where the pointer moves
+    const char* image; // the button to look at afterwards
+    const char* look; // the picture it shows
+    int flag; // its hover flag
+    int closeLook; // which close image is visible, 1 to 3
+    long pictureLoads; // pictures loaded by this move
 };
 
 // One walk of the pointer over the menu, the information screen and game

@@ -6,24 +6,19 @@
 namespace {
 
 struct PressCase {
-    int screenBefore;   // screen shown before the press (5 with Ok: the result screen)
+    int screenBefore; // screen shown before the press (5 with Ok: the result screen)
     const char* button;
-    int code;           // the action code stored
-    const char* look;   // the pressed look shown at once
-    const char* after;  // the screen 500 ms later
+    int code; // the action code stored
+    const char* look; // the pressed look shown at once
+    const char* after; // the screen 500 ms later
 };
 
 const PressCase kPresses[] = {
-    {0, "imGame1Sel", 1, "Game1ButtonPress.bmp", "paInfo"},
-    {0, "imGame2Sel", 2, "Game2ButtonPress.bmp", "paInfo"},
-    {0, "imGame3Sel", 3, "Game3ButtonPress.bmp", "paInfo"},
-    {0, "imGame4Sel", 4, "Game4ButtonPress.bmp", "paInfo"},
-    {5, "imYes", 8, "YesButtonPress.bmp", "paGame3"},
-    {5, "imNo", 9, "NoButtonPress.bmp", "paMenu"},
-    {5, "imOk", 10, "OkButtonPress.bmp", "paMenu"},
-    {1, "imGame1Back", 6, "BackButtonPress.bmp", "paMenu"},
-    {2, "imGame2Back", 6, "BackButtonPress.bmp", "paMenu"},
-    {3, "imGame3Back", 6, "BackButtonPress.bmp", "paMenu"},
+    {0, "imGame1Sel", 1, "Game1ButtonPress.bmp", "paInfo"}, {0, "imGame2Sel", 2, "Game2ButtonPress.bmp", "paInfo"},
+    {0, "imGame3Sel", 3, "Game3ButtonPress.bmp", "paInfo"}, {0, "imGame4Sel", 4, "Game4ButtonPress.bmp", "paInfo"},
+    {5, "imYes", 8, "YesButtonPress.bmp", "paGame3"},       {5, "imNo", 9, "NoButtonPress.bmp", "paMenu"},
+    {5, "imOk", 10, "OkButtonPress.bmp", "paMenu"},         {1, "imGame1Back", 6, "BackButtonPress.bmp", "paMenu"},
+    {2, "imGame2Back", 6, "BackButtonPress.bmp", "paMenu"}, {3, "imGame3Back", 6, "BackButtonPress.bmp", "paMenu"},
     {4, "imGame4Back", 6, "BackButtonPress.bmp", "paMenu"},
 };
 
@@ -44,7 +39,8 @@ TEST_P(ButtonPressTest, PressShowsItsLookAndActsHalfASecondLater)
     EXPECT_TRUE(press.enabled());
     EXPECT_EQ(shown(c.button), c.look);
     advance(499);
-    EXPECT_EQ(visibleScreen(), QStringList({"paMenu", "paGame1", "paGame2", "paGame3", "paGame4", "paInfo"})[c.screenBefore]);
+    EXPECT_EQ(visibleScreen(),
+              QStringList({"paMenu", "paGame1", "paGame2", "paGame3", "paGame4", "paInfo"})[c.screenBefore]);
     advance(1);
     EXPECT_EQ(visibleScreen(), c.after);
     EXPECT_FALSE(press.enabled());
@@ -123,8 +119,8 @@ TEST_F(MainWindowTest, OnlyALeftClickPressesAndAFastSecondClickCounts)
     // the two clicks loads the pressed look.
     const long loadsBefore = pictures.stats().loads;
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), button.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), button.mapToGlobal(QPointF(2, 2)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&button, &doubleClick);
     QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(pictures.stats().loads - loadsBefore, 2);

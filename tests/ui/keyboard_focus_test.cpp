@@ -23,7 +23,10 @@ const FocusCase kFocusCases[] = {
     {"menu first key of any kind", 0, {K::Key_Down}, "imGame1Sel"},
     {"menu shift tab as first key", 0, {K::Key_Backtab}, "imGame1Sel"},
     {"menu tab reaches close", 0, {K::Key_Tab, K::Key_Tab, K::Key_Tab, K::Key_Tab, K::Key_Tab}, "imClose"},
-    {"menu tab wraps to game 1", 0, {K::Key_Tab, K::Key_Tab, K::Key_Tab, K::Key_Tab, K::Key_Tab, K::Key_Tab}, "imGame1Sel"},
+    {"menu tab wraps to game 1",
+     0,
+     {K::Key_Tab, K::Key_Tab, K::Key_Tab, K::Key_Tab, K::Key_Tab, K::Key_Tab},
+     "imGame1Sel"},
     {"menu shift tab wraps to close", 0, {K::Key_Tab, K::Key_Backtab}, "imClose"},
     {"menu down", 0, {K::Key_Tab, K::Key_Down, K::Key_Down}, "imGame3Sel"},
     {"menu up from close", 0, {K::Key_Backtab, K::Key_Backtab, K::Key_Up}, "imGame4Sel"},
@@ -58,7 +61,10 @@ const FocusCase kFocusCases[] = {
 std::vector<std::pair<QString, QString>> buttonsOf(int screen)
 {
     if (screen == 0)
-        return {{"imGame1Sel", "Game1Button"}, {"imGame2Sel", "Game2Button"}, {"imGame3Sel", "Game3Button"}, {"imGame4Sel", "Game4Button"}};
+        return {{"imGame1Sel", "Game1Button"},
+                {"imGame2Sel", "Game2Button"},
+                {"imGame3Sel", "Game3Button"},
+                {"imGame4Sel", "Game4Button"}};
     if (screen == 5)
         return {{"imYes", "YesButton"}, {"imNo", "NoButton"}};
     if (screen == kResult)
@@ -133,11 +139,23 @@ struct KeyPressCase {
 
 const KeyPressCase kKeyPresses[] = {
     {"enter on game 2", 0, {K::Key_Tab, K::Key_Tab, K::Key_Return}, "imGame2Sel", 2, "Game2ButtonPress.bmp", "paInfo"},
-    {"space on game 4", 0, {K::Key_Tab, K::Key_Backtab, K::Key_Up, K::Key_Space}, "imGame4Sel", 4, "Game4ButtonPress.bmp", "paInfo"},
+    {"space on game 4",
+     0,
+     {K::Key_Tab, K::Key_Backtab, K::Key_Up, K::Key_Space},
+     "imGame4Sel",
+     4,
+     "Game4ButtonPress.bmp",
+     "paInfo"},
     {"keypad enter on yes", 5, {K::Key_Tab, K::Key_Enter}, "imYes", 8, "YesButtonPress.bmp", "paGame3"},
     {"enter on no", 5, {K::Key_Tab, K::Key_Right, K::Key_Return}, "imNo", 9, "NoButtonPress.bmp", "paMenu"},
     {"enter on ok", kResult, {K::Key_Tab, K::Key_Return}, "imOk", 10, "OkButtonPress.bmp", "paMenu"},
-    {"enter on back", 3, {K::Key_Tab, K::Key_Backtab, K::Key_Return}, "imGame3Back", 6, "BackButtonPress.bmp", "paMenu"},
+    {"enter on back",
+     3,
+     {K::Key_Tab, K::Key_Backtab, K::Key_Return},
+     "imGame3Back",
+     6,
+     "BackButtonPress.bmp",
+     "paMenu"},
     {"escape on a game", 2, {K::Key_Escape}, "imGame2Back", 6, "BackButtonPress.bmp", "paMenu"},
     {"escape on the information screen", 5, {K::Key_Escape}, "imNo", 9, "NoButtonPress.bmp", "paMenu"},
     {"escape on the result screen", kResult, {K::Key_Escape}, "imOk", 10, "OkButtonPress.bmp", "paMenu"},
@@ -302,7 +320,8 @@ TEST_F(KeyboardFocusTest, FrameTakesItsColourAndWidthFromGameIni)
         const FocusFrame& frame = access().focusFrame();
         EXPECT_EQ(frame.colour(), row.expectedColour) << row.color;
         EXPECT_EQ(frame.frameWidth(), row.expectedWidth) << row.width;
-        EXPECT_EQ(frame.geometry(), img(focused()).geometry().adjusted(-row.expectedWidth, -row.expectedWidth,
-                                                                        row.expectedWidth, row.expectedWidth));
+        EXPECT_EQ(frame.geometry(),
+                  img(focused()).geometry().adjusted(-row.expectedWidth, -row.expectedWidth, row.expectedWidth,
+                                                     row.expectedWidth));
     }
 }

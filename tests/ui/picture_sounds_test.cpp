@@ -47,10 +47,10 @@ protected:
 
 struct KeysCase {
     const char* name;
-    const char* speakNames;   // nullptr: no key
+    const char* speakNames; // nullptr: no key
     const char* soundsAlways; // nullptr: no key
-    bool focusPlays;          // the focused tile's recording
-    bool hoverPlays;          // the pointer over a tile, with no key pressed yet
+    bool focusPlays; // the focused tile's recording
+    bool hoverPlays; // the pointer over a tile, with no key pressed yet
 };
 
 class SoundKeys : public PictureSoundsTest, public ::testing::WithParamInterface<KeysCase> {};
@@ -68,20 +68,19 @@ TEST_P(SoundKeys, RecordingsPlayOnlyWhereTheKeysAskForThem)
     showWindowListening();
     startPlay(3);
     hover(tileName(3, 2));
-    EXPECT_EQ(player.played, GetParam().hoverPlays ? QStringList{soundOf(tileName(3, 2))} : QStringList());
+    EXPECT_EQ(player.played, GetParam().hoverPlays ? QStringList {soundOf(tileName(3, 2))} : QStringList());
     player.played.clear();
     key(Qt::Key_Tab);
-    EXPECT_EQ(player.played, GetParam().focusPlays ? QStringList{soundOf(tileName(3, 1))} : QStringList());
+    EXPECT_EQ(player.played, GetParam().focusPlays ? QStringList {soundOf(tileName(3, 1))} : QStringList());
     EXPECT_TRUE(speaker.said.empty()) << "a recording stands in for the spoken name";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SoundKeys,
-    ::testing::Values(KeysCase{"none", nullptr, nullptr, false, false},
-                      KeysCase{"speakNames", "1", nullptr, true, false},
-                      KeysCase{"soundsAlways", nullptr, "1", true, true},
-                      KeysCase{"soundsAlwaysOff", nullptr, "0", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, SoundKeys,
+                         ::testing::Values(KeysCase {"none", nullptr, nullptr, false, false},
+                                           KeysCase {"speakNames", "1", nullptr, true, false},
+                                           KeysCase {"soundsAlways", nullptr, "1", true, true},
+                                           KeysCase {"soundsAlwaysOff", nullptr, "0", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PictureSoundsTest, APictureWithoutAPlayableRecordingIsNamedByTheSpeechEngine)
 {
@@ -113,7 +112,7 @@ TEST_F(PictureSoundsTest, Game1PlaysEachNewSamplesRecording)
     recordEveryName(8, 8);
     showWindowListening();
     startPlay(1);
-    ASSERT_EQ(player.played, QStringList{soundOf("imGame15")});
+    ASSERT_EQ(player.played, QStringList {soundOf("imGame15")});
     click(tileName(1, static_cast<int>(w().Answer)));
     EXPECT_EQ(player.played.size(), 2);
     EXPECT_EQ(player.played.back(), soundOf("imGame15"));

@@ -72,11 +72,13 @@ TEST_F(MainWindowTest, VerdictFollowsTheTwoInclusiveLimits)
 {
     writeSkin();
     showWindow();
-    const struct { int time1, time2, seconds; const char* verdict; } cases[] = {
-        {10, 20, 0, "Отлично!"},  {10, 20, 10, "Отлично!"}, {10, 20, 11, "Хорошо!"},
-        {10, 20, 20, "Хорошо!"},  {10, 20, 21, "Попробуй ещё."},
-        {0, 0, 0, "Отлично!"},    {0, 0, 1, "Попробуй ещё."},
-        {20, 10, 5, "Отлично!"},  {20, 10, 15, "Попробуй ещё."}, // the middle verdict never shows
+    const struct {
+        int time1, time2, seconds;
+        const char* verdict;
+    } cases[] = {
+        {10, 20, 0, "Отлично!"},       {10, 20, 10, "Отлично!"}, {10, 20, 11, "Хорошо!"},    {10, 20, 20, "Хорошо!"},
+        {10, 20, 21, "Попробуй ещё."}, {0, 0, 0, "Отлично!"},    {0, 0, 1, "Попробуй ещё."}, {20, 10, 5, "Отлично!"},
+        {20, 10, 15, "Попробуй ещё."}, // the middle verdict never shows
     };
     for (const auto& c : cases) {
         ini.set("Game2", "Time1", QString::number(c.time1)).set("Game2", "Time2", QString::number(c.time2));
@@ -133,7 +135,10 @@ TEST_F(MainWindowTest, RightAnswerLowersTheTasksRemainingAlsoAtThe32BitLimits)
         }
         click(QStringLiteral("imGame%1%2").arg(game).arg(answer));
     };
-    const struct { const char* repeat; int after; } cases[] = {
+    const struct {
+        const char* repeat;
+        int after;
+    } cases[] = {
         {"-2147483648", 2147483647},
         {"2147483647", 2147483646},
     };

@@ -52,8 +52,8 @@ TEST_P(SpeakKey, ReadsTheInformationTextAndTheVerdictOnlyWhenOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SpeakKey,
-                         ::testing::Values(SpeakCase{"on", "1", true}, SpeakCase{"missing", nullptr, false},
-                                           SpeakCase{"off", "0", false}, SpeakCase{"two", "2", false}),
+                         ::testing::Values(SpeakCase {"on", "1", true}, SpeakCase {"missing", nullptr, false},
+                                           SpeakCase {"off", "0", false}, SpeakCase {"two", "2", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpokenTextsTest, TextIsSaidAsTheLabelDrawsIt)
@@ -80,7 +80,7 @@ TEST_F(SpokenTextsTest, NamesAreSaidWhenTheFocusLandsOnATileInTheChosenVoiceAndR
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
     EXPECT_EQ(said(), QStringList({nameOn("imGame31"), nameOn("imGame32")}));
-    EXPECT_EQ(speaker.said.back().settings, (platform::SpeechSettings{"ru", 10}));
+    EXPECT_EQ(speaker.said.back().settings, (platform::SpeechSettings {"ru", 10}));
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
     key(Qt::Key_Tab); // Back: buttons are not named

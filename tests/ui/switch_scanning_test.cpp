@@ -89,8 +89,8 @@ TEST_P(ScanClose, CloseIsScannedOnlyWhenKeptInAndTheKeysFollowTheSameOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ScanClose,
-                         ::testing::Values(CloseCase{"missing", nullptr, false}, CloseCase{"zero", "0", false},
-                                           CloseCase{"one", "1", true}, CloseCase{"two", "2", false}),
+                         ::testing::Values(CloseCase {"missing", nullptr, false}, CloseCase {"zero", "0", false},
+                                           CloseCase {"one", "1", true}, CloseCase {"two", "2", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwitchScanningTest, EscapeOnTheMenuClosesWhenScanningLeavesCloseOut)
@@ -126,8 +126,8 @@ TEST_P(ScanningOff, FocusStaysWhereTheKeysPutIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ScanningOff,
-                         ::testing::Values(OffCase{"missing", nullptr}, OffCase{"zero", "0"},
-                                           OffCase{"negative", "-1500"}, OffCase{"not_a_number", "fast"}),
+                         ::testing::Values(OffCase {"missing", nullptr}, OffCase {"zero", "0"},
+                                           OffCase {"negative", "-1500"}, OffCase {"not_a_number", "fast"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwitchScanningTest, ClickAnywhereSelectsTheFocusedItemAndANewScreenStartsAfresh)

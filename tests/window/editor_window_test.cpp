@@ -46,7 +46,8 @@ std::optional<QPoint> findColour(const QImage& screen, QColor colour)
             }
         }
     }
-    if (count < 400) return std::nullopt; // a 40x40 thumbnail sampled every second pixel
+    if (count < 400)
+        return std::nullopt; // a 40x40 thumbnail sampled every second pixel
     return QPoint(int(x / count), int(y / count));
 }
 
@@ -55,7 +56,8 @@ std::optional<QPoint> waitForColour(QColor colour, int ms = 20000)
     QElapsedTimer timer;
     timer.start();
     do {
-        if (const auto found = findColour(screenshot(), colour)) return found;
+        if (const auto found = findColour(screenshot(), colour))
+            return found;
         pause(100);
     } while (timer.elapsed() < ms);
     return std::nullopt;
@@ -66,7 +68,8 @@ bool waitForFile(const QString& path, const std::function<bool(const QByteArray&
     QElapsedTimer timer;
     timer.start();
     do {
-        if (isDone(readAll(path))) return true;
+        if (isDone(readAll(path)))
+            return true;
         pause(100);
     } while (timer.elapsed() < ms);
     return false;
@@ -118,7 +121,8 @@ TEST(EditorWindowUnderX, editsSavesAndUndoesThroughTheKeyboard)
     for (int i = 0; i < 4; ++i) {
         const auto found = waitForColour(kColours[i]);
         ASSERT_TRUE(found.has_value()) << "thumbnail " << i + 1 << " is not on the screen";
-        if (i == 0) red = found;
+        if (i == 0)
+            red = found;
     }
     if (const QString shots = qEnvironmentVariable("PG_SCREENSHOT_DIR"); !shots.isEmpty())
         screenshot().save(QDir(shots).filePath("editor_under_x.png"));

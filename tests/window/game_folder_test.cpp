@@ -27,7 +27,8 @@ protected:
     {
         prefix = new QTemporaryDir;
         QProcess install;
-        install.start(QStringLiteral("cmake"), {"--install", qEnvironmentVariable("PG_BUILD_DIR"), "--prefix", prefix->path()});
+        install.start(QStringLiteral("cmake"),
+                      {"--install", qEnvironmentVariable("PG_BUILD_DIR"), "--prefix", prefix->path()});
         install.waitForFinished(120000);
         installed = install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
         if (!installed)
@@ -76,10 +77,7 @@ protected:
     }
 
     // The window's state as the window manager is asked to keep it (_NET_WM_STATE).
-    static QString windowState(const QString& window)
-    {
-        return runTool("xprop", {"-id", window, "_NET_WM_STATE"});
-    }
+    static QString windowState(const QString& window) { return runTool("xprop", {"-id", window, "_NET_WM_STATE"}); }
 
     void click(QPoint where)
     {
@@ -108,7 +106,10 @@ void writeBmp(const QString& path, QColor colour)
     ASSERT_TRUE(image.save(path, "BMP"));
 }
 
-QColor lookColour(int button, int look) { return QColor::fromHsv(button * 36, 255, 120 + look * 60); }
+QColor lookColour(int button, int look)
+{
+    return QColor::fromHsv(button * 36, 255, 120 + look * 60);
+}
 
 // A folder as it comes from a Windows PC: Game.ini in Windows-1251 with CR LF
 // and "\" paths spelt in another case than the files, a program file beside
@@ -195,7 +196,8 @@ TEST_F(InstalledGame, BuilderOutputIsSoundAndPlaysWithTheInstalledSkin)
         for (int item = 1; item <= 3; ++item) {
             QImage photo(640, 480, QImage::Format_RGB32);
             photo.fill(QColor::fromHsv(category * 40, 200, 100 + item * 40));
-            const QString path = elsewhere.filePath(QString("Мои фото/Категория %1/Фото %2.jpg").arg(category).arg(item));
+            const QString path =
+                elsewhere.filePath(QString("Мои фото/Категория %1/Фото %2.jpg").arg(category).arg(item));
             QDir().mkpath(QFileInfo(path).path());
             ASSERT_TRUE(photo.save(path, "JPEG"));
         }
@@ -233,8 +235,8 @@ TEST_F(InstalledGame, BuilderOutputIsSoundAndPlaysWithTheInstalledSkin)
     bool photoShown = false;
     while (!photoShown && timer.elapsed() < 5000) {
         const QImage shot = screenshot();
-        photoShown = shot.pixelColor(tileCentre).saturation() > 150
-                     && near(shot.pixelColor(tileCentre), shot.pixelColor(tileCentre + QPoint(120, 120)));
+        photoShown = shot.pixelColor(tileCentre).saturation() > 150 &&
+            near(shot.pixelColor(tileCentre), shot.pixelColor(tileCentre + QPoint(120, 120)));
         pause(50);
     }
     EXPECT_TRUE(photoShown);

@@ -33,7 +33,8 @@ void pause(int ms)
 
 bool near(QColor a, QColor b)
 {
-    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+        std::abs(a.blue() - b.blue()) <= 8;
 }
 
 bool waitForColour(QPoint where, QColor colour, int ms)

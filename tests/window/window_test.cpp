@@ -24,8 +24,10 @@ namespace {
 // 100 and 501, lefts 347 and 748, clear of the 81 pixel high Back button from
 // the first play on.
 constexpr int kOddOneOutHalfTile = 190;
-const QPoint kOddOneOutTileCentres[] = {{25 + 347 + 190, 35 + 100 + 190}, {25 + 748 + 190, 35 + 100 + 190},
-                                        {25 + 347 + 190, 35 + 501 + 190}, {25 + 748 + 190, 35 + 501 + 190}};
+const QPoint kOddOneOutTileCentres[] = {{25 + 347 + 190, 35 + 100 + 190},
+                                        {25 + 748 + 190, 35 + 100 + 190},
+                                        {25 + 347 + 190, 35 + 501 + 190},
+                                        {25 + 748 + 190, 35 + 501 + 190}};
 
 // One property of a window as xprop shows it, e.g. "\"Игра\"" for a name.
 std::string windowProperty(const QString& windowId, const QString& name)
@@ -112,13 +114,16 @@ protected:
     {
         QString text = skin();
         text += "[Game3]\r\nInfo=Найди лишнюю картинку\r\nRepeat=2\r\nTime1=60\r\nTime2=120\r\n";
-        text.replace("[Main]\r\nBackGroundPicture", "[Main]\r\nCategoryCount=2\r\nResult1=Молодец!\r\nBackGroundPicture");
+        text.replace("[Main]\r\nBackGroundPicture",
+                     "[Main]\r\nCategoryCount=2\r\nResult1=Молодец!\r\nBackGroundPicture");
         text += "[Category]\r\nCategory1ItemsCount=3\r\nCategory2ItemsCount=3\r\n";
         for (int category = 1; category <= 2; ++category) {
             text += QString("[Category%1]\r\n").arg(category);
             for (int item = 1; item <= 3; ++item) {
                 const QColor colour = category == 1 ? QColor(200 + item * 15, 40, 40) : QColor(40, 40, 200 + item * 15);
-                text += QString("Item%1File=%2\r\n").arg(item).arg(picture(QString("c%1i%2").arg(category).arg(item), colour));
+                text += QString("Item%1File=%2\r\n")
+                            .arg(item)
+                            .arg(picture(QString("c%1i%2").arg(category).arg(item), colour));
             }
         }
         return text;
@@ -170,7 +175,7 @@ protected:
     QString executable;
     QProcess process;
     QString windowId;
-    const QColor background{250, 240, 200};
+    const QColor background {250, 240, 200};
 };
 
 } // namespace
@@ -206,7 +211,8 @@ TEST_F(GameWindowTest, TaskBarsListTheWindowUnderTheApplicationTitle)
     EXPECT_EQ(windowProperty(windowId, "WM_NAME"), "\"Игра\"");
     const QString windowClass = startupWindowClass();
     ASSERT_FALSE(windowClass.isEmpty()) << "the desktop entry names no StartupWMClass";
-    EXPECT_EQ(windowProperty(windowId, "WM_CLASS"), QStringLiteral("\"picture-games\", \"%1\"").arg(windowClass).toStdString());
+    EXPECT_EQ(windowProperty(windowId, "WM_CLASS"),
+              QStringLiteral("\"picture-games\", \"%1\"").arg(windowClass).toStdString());
 }
 
 TEST_F(GameWindowTest, HoverAndPressShowTheirLooksAndTheInformationScreenFollows)
@@ -246,7 +252,8 @@ TEST_F(GameWindowTest, OddOneOutIsPlayedToItsResultWithThePointer)
         ASSERT_GE(odd, 0) << "no board of three and one on screen";
         if (task == 0)
             screenshot().save(QDir::temp().filePath("picture-games-game3.png"));
-        runTool("xdotool", {"mousemove", QString::number(centres[odd].x()), QString::number(centres[odd].y()), "click", "1"});
+        runTool("xdotool",
+                {"mousemove", QString::number(centres[odd].x()), QString::number(centres[odd].y()), "click", "1"});
         pause(300);
     }
     // The result screen: Ok where No stands, and the game's title picture.
@@ -265,13 +272,16 @@ TEST_F(GameWindowTest, OddOneOutIsPlayedToItsResultAndBackWithKeysAlone)
     writeIni(oddOneOutSkin());
     start();
     runTool("xdotool", {"windowfocus", "--sync", windowId});
-    const auto press = [&](const QStringList& keys) { runTool("xdotool", QStringList{"key", "--delay", "60"} + keys); };
+    const auto press = [&](const QStringList& keys) {
+        runTool("xdotool", QStringList {"key", "--delay", "60"} + keys);
+    };
 
     const QPoint game3(25 + 492 + 246, 35 + 465 + 54);
     ASSERT_TRUE(waitForColour(game3, lookColour(2, 0)));
     press({"Tab", "Tab", "Tab"});
     EXPECT_TRUE(waitForColour(game3, lookColour(2, 1))) << "game 3 focused shows its hovered look";
-    EXPECT_TRUE(near(screenshot().pixelColor(25 + 492 + 246, 35 + 332 + 54), lookColour(1, 0))) << "game 2 normal again";
+    EXPECT_TRUE(near(screenshot().pixelColor(25 + 492 + 246, 35 + 332 + 54), lookColour(1, 0)))
+        << "game 2 normal again";
     screenshot().save(QDir::temp().filePath("picture-games-keys-menu.png"));
     press({"Return"});
     EXPECT_TRUE(waitForColour(game3, lookColour(2, 2), 400)) << "pressed look";

@@ -27,21 +27,22 @@ void tellStderr(const QString& message)
 
 void printUsage(FILE* stream)
 {
-    platform::printText(stream,
-          build_catalogue::BuilderText::tr(
-              "usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--fit] [--force] "
-              "SOURCE_FOLDER OUTPUT_FOLDER\n"
-              "Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one\n"
-              "subfolder per category (sorted by name) of pictures (sorted by name; the item name is the\n"
-              "file name without extension, underscores as spaces). Pictures become square JPEGs of at most\n"
-              "1024 pixels, their middle cut out. The output carries a skin (background, buttons, texts), by default\n"
-              "the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.\n"
-              "  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the\n"
-              "                 pictures its [Main] keys name\n"
-              "  --skin FOLDER  the same with FOLDER/Game.ini\n"
-              "  --fit          keep pictures whole, their sides filled with the background's colour\n"
-              "  --force        write into a non-empty OUTPUT_FOLDER, over existing files\n"
-              "Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.\n"));
+    platform::printText(
+        stream,
+        build_catalogue::BuilderText::tr(
+            "usage: picture-games-catalogue [--merge EXISTING/Game.ini | --skin FOLDER] [--fit] [--force] "
+            "SOURCE_FOLDER OUTPUT_FOLDER\n"
+            "Writes OUTPUT_FOLDER/Game.ini and OUTPUT_FOLDER/Pictures from SOURCE_FOLDER, which holds one\n"
+            "subfolder per category (sorted by name) of pictures (sorted by name; the item name is the\n"
+            "file name without extension, underscores as spaces). Pictures become square JPEGs of at most\n"
+            "1024 pixels, their middle cut out. The output carries a skin (background, buttons, texts), by default\n"
+            "the demo installed with the game, so that picture-games OUTPUT_FOLDER plays it at once.\n"
+            "  --merge FILE   copy FILE with its CategoryCount and Category sections replaced, and the\n"
+            "                 pictures its [Main] keys name\n"
+            "  --skin FOLDER  the same with FOLDER/Game.ini\n"
+            "  --fit          keep pictures whole, their sides filled with the background's colour\n"
+            "  --force        write into a non-empty OUTPUT_FOLDER, over existing files\n"
+            "Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.\n"));
 }
 
 } // namespace
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const platform::Translations translations;
     QCommandLineParser parser;
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help(QStringList {QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption force(QStringLiteral("force"));
     const QCommandLineOption fit(QStringLiteral("fit"));
     const QCommandLineOption merge(QStringLiteral("merge"), QString(), QStringLiteral("FILE"));

@@ -33,18 +33,20 @@ struct Target {
 Target targetOf(const QString& argument)
 {
     const QFileInfo named(argument.isEmpty() ? QStringLiteral(".") : argument);
-    if (named.isDir()) return {platform::fileInFolder(named.absoluteFilePath(), QStringLiteral("Game.ini")), named.absoluteFilePath()};
+    if (named.isDir())
+        return {platform::fileInFolder(named.absoluteFilePath(), QStringLiteral("Game.ini")), named.absoluteFilePath()};
     return {argument, named.absolutePath()};
 }
 
 void printUsage(FILE* stream)
 {
-    platform::printText(stream, check_ini::CheckerText::tr(
-                      "usage: picture-games-check [--json] [FOLDER | FOLDER/Game.ini]\n"
-                      "       picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]\n"
-                      "Checks the Game.ini of a game folder (default: the current folder) as the game\n"
-                      "started on that folder reads it: relative picture paths resolve against the folder.\n"
-                      "Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.\n"));
+    platform::printText(stream,
+                        check_ini::CheckerText::tr(
+                            "usage: picture-games-check [--json] [FOLDER | FOLDER/Game.ini]\n"
+                            "       picture-games-check get SECTION KEY [FOLDER | FOLDER/Game.ini]\n"
+                            "Checks the Game.ini of a game folder (default: the current folder) as the game\n"
+                            "started on that folder reads it: relative picture paths resolve against the folder.\n"
+                            "Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.\n"));
 }
 
 int runGet(const QStringList& arguments)
@@ -68,7 +70,8 @@ int runCheck(const QStringList& paths, bool json)
     QString path = paths.value(0);
     const Target target = targetOf(path);
     // Reported as the user named it, or as ./Game.ini by default.
-    if (path.isEmpty()) path = QDir::current().relativeFilePath(target.iniPath);
+    if (path.isEmpty())
+        path = QDir::current().relativeFilePath(target.iniPath);
     const check_ini::FileCheck check = check_ini::checkGameIniFile(target.iniPath, target.folder);
     if (json) {
         const QByteArray report = check_ini::jsonReport(path, check);
@@ -85,13 +88,14 @@ int main(int argc, char** argv)
 {
     // The picture decoders draw metafiles with QPainter, which needs a GUI
     // application but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const platform::Translations translations;
 
     QCommandLineParser parser;
     const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help(QStringList {QStringLiteral("h"), QStringLiteral("help")});
     parser.addOption(json);
     parser.addOption(help);
     if (!parser.parse(QGuiApplication::arguments())) {

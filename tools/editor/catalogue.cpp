@@ -15,10 +15,22 @@ using platform::ini::Document;
 
 using rules::keys::kCategory;
 using rules::keys::kMain;
-QString countKey(int category) { return rules::keys::itemsCountKey(category); }
-QString fileKey(int item) { return rules::keys::itemFileKey(item); }
-QString nameKey(int item) { return rules::keys::itemNameKey(item); }
-QString soundKey(int item) { return rules::keys::itemSoundKey(item); }
+QString countKey(int category)
+{
+    return rules::keys::itemsCountKey(category);
+}
+QString fileKey(int item)
+{
+    return rules::keys::itemFileKey(item);
+}
+QString nameKey(int item)
+{
+    return rules::keys::itemNameKey(item);
+}
+QString soundKey(int item)
+{
+    return rules::keys::itemSoundKey(item);
+}
 
 // A recorded name travels with its picture; an item without one has no key.
 void writeSound(IniText& text, const QString& section, int item, const QString& sound)
@@ -31,7 +43,8 @@ void writeSound(IniText& text, const QString& section, int item, const QString& 
 
 int integerOr0(const std::optional<QString>& text)
 {
-    if (!text) return 0;
+    if (!text)
+        return 0;
     return std::max(0, platform::ini::toInteger(*text).value_or(0));
 }
 
@@ -42,7 +55,8 @@ int highestNumber(const QStringList& names, const QString& pattern)
     int highest = 0;
     for (const QString& name : names) {
         const auto match = expression.match(name);
-        if (match.hasMatch()) highest = std::max(highest, match.captured(1).toInt());
+        if (match.hasMatch())
+            highest = std::max(highest, match.captured(1).toInt());
     }
     return highest;
 }
@@ -50,9 +64,11 @@ int highestNumber(const QStringList& names, const QString& pattern)
 QStringList keysOf(const Document& ini, const QString& section)
 {
     const platform::ini::Section* found = ini.firstSection(section);
-    if (!found) return {};
+    if (!found)
+        return {};
     QStringList keys;
-    for (const auto& entry : found->entries) keys << entry.key;
+    for (const auto& entry : found->entries)
+        keys << entry.key;
     return keys;
 }
 
@@ -60,13 +76,17 @@ QStringList keysOf(const Document& ini, const QString& section)
 
 const char* const kCategoryNameTag = "Name";
 
-QString categorySection(int category) { return rules::keys::categorySection(category); }
+QString categorySection(int category)
+{
+    return rules::keys::categorySection(category);
+}
 
 Catalogue readCatalogue(const IniText& text)
 {
     const Document ini = Document::parse(text.bytes());
     QStringList sectionNames;
-    for (const auto& section : ini.sections()) sectionNames << section.name;
+    for (const auto& section : ini.sections())
+        sectionNames << section.name;
     const QStringList countKeys = keysOf(ini, kCategory);
     const int present = std::max(highestNumber(countKeys, QStringLiteral("^Category([1-9][0-9]{0,5})ItemsCount$")),
                                  highestNumber(sectionNames, QStringLiteral("^Category([1-9][0-9]{0,5})$")));
@@ -78,7 +98,8 @@ Catalogue readCatalogue(const IniText& text)
         CatalogueCategory& category = catalogue[c - 1];
         const QString section = categorySection(c);
         category.name = names.value(section.toCaseFolded());
-        const int itemsPresent = highestNumber(keysOf(ini, section), QStringLiteral("^Item([1-9][0-9]{0,5})(?:File|Name)$"));
+        const int itemsPresent =
+            highestNumber(keysOf(ini, section), QStringLiteral("^Item([1-9][0-9]{0,5})(?:File|Name)$"));
         const int items = std::min(integerOr0(ini.value(kCategory, countKey(c))), itemsPresent);
         for (int i = 1; i <= items; ++i) {
             category.items.push_back({ini.value(section, fileKey(i)).value_or(QString()),
@@ -104,9 +125,11 @@ void writeCatalogue(IniText& text, const Catalogue& before, const Catalogue& aft
         const CatalogueCategory empty;
         const CatalogueCategory& old = isNew ? empty : before[index];
         const CatalogueCategory& now = after[index];
-        if (!isNew && old == now) continue;
+        if (!isNew && old == now)
+            continue;
 
-        if (isNew || old.name != now.name) text.setCommentValue(section, kCategoryNameTag, now.name);
+        if (isNew || old.name != now.name)
+            text.setCommentValue(section, kCategoryNameTag, now.name);
         for (std::size_t i = 0; i < now.items.size(); ++i) {
             const bool itemIsNew = i >= old.items.size();
             if (itemIsNew || old.items[i].file != now.items[i].file)
@@ -124,7 +147,8 @@ void writeCatalogue(IniText& text, const Catalogue& before, const Catalogue& aft
         if (isNew || old.items.size() != now.items.size())
             text.setValue(kCategory, countKey(c), QString::number(now.items.size()));
     }
-    if (before.size() != after.size()) text.setValue(kMain, rules::keys::kCategoryCount, QString::number(after.size()));
+    if (before.size() != after.size())
+        text.setValue(kMain, rules::keys::kCategoryCount, QString::number(after.size()));
 }
 
 QString nameRefusal(const IniText& text, const QString& name)
@@ -133,13 +157,15 @@ QString nameRefusal(const IniText& text, const QString& name)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             return QCoreApplication::translate("editor", "A name must fit on one line.");
     }
-    if (text.isUtf8()) return {};
+    if (text.isUtf8())
+        return {};
     for (qsizetype i = 0; i < name.size(); ++i) {
         // Characters beyond the first plane come as two halves; name them whole.
         const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
         const QString character = name.mid(i, length);
         if (!platform::encodeCp1251(character)) {
-            const QString code = QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            const QString code =
+                QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'));
             return QCoreApplication::translate("editor",
                                                "\"%1\" (U+%2) cannot be written in Game.ini, which holds only "
                                                "Cyrillic and Latin letters (Windows-1251).")

@@ -8,8 +8,7 @@
 namespace editor {
 
 CategoryListModel::CategoryListModel(GameDocument* document, QObject* parent)
-    : QAbstractListModel(parent)
-    , document_(document)
+    : QAbstractListModel(parent), document_(document)
 {
     connect(document_, &GameDocument::changed, this, &CategoryListModel::documentChanged);
     rows_ = int(document_->catalogue().size());
@@ -19,7 +18,8 @@ void CategoryListModel::documentChanged()
 {
     const int rows = int(document_->catalogue().size());
     if (rows == rows_) {
-        if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1));
+        if (rows_ > 0)
+            emit dataChanged(index(0), index(rows_ - 1));
         return;
     }
     beginResetModel();
@@ -27,11 +27,15 @@ void CategoryListModel::documentChanged()
     endResetModel();
 }
 
-int CategoryListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int CategoryListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
 
 QVariant CategoryListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_) return {};
+    if (!index.isValid() || index.row() >= rows_)
+        return {};
     const CatalogueCategory& category = document_->catalogue().at(index.row());
     switch (role) {
     case Qt::DisplayRole:
@@ -47,33 +51,43 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const
 
 bool CategoryListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid()) return false;
-    if (value.toString() == document_->categoryTitle(index.row())) return true;
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    if (value.toString() == document_->categoryTitle(index.row()))
+        return true;
     const QString refusal = document_->renameCategory(index.row(), value.toString());
-    if (!refusal.isEmpty()) emit refused(refusal);
+    if (!refusal.isEmpty())
+        emit refused(refusal);
     return refusal.isEmpty();
 }
 
 Qt::ItemFlags CategoryListModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = QAbstractListModel::flags(index);
-    if (index.isValid() && !document_->isReadOnly()) flags |= Qt::ItemIsEditable | Qt::ItemIsDropEnabled;
+    if (index.isValid() && !document_->isReadOnly())
+        flags |= Qt::ItemIsEditable | Qt::ItemIsDropEnabled;
     return flags;
 }
 
-QStringList CategoryListModel::mimeTypes() const { return {draggedItemsMimeType(), QStringLiteral("text/uri-list")}; }
+QStringList CategoryListModel::mimeTypes() const
+{
+    return {draggedItemsMimeType(), QStringLiteral("text/uri-list")};
+}
 
-bool CategoryListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex& parent) const
+bool CategoryListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int,
+                                        const QModelIndex& parent) const
 {
     // Only onto a category: between two there is nowhere for a picture to go.
-    if (!parent.isValid() || document_->isReadOnly()) return false;
+    if (!parent.isValid() || document_->isReadOnly())
+        return false;
     return draggedItems(data).has_value() || !droppedPictureFiles(data).isEmpty();
 }
 
 bool CategoryListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                                      const QModelIndex& parent)
 {
-    if (!canDropMimeData(data, action, row, column, parent)) return false;
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
     if (const auto dragged = draggedItems(data)) {
         document_->moveItems(dragged->category, dragged->items, parent.row(), -1);
     } else {
@@ -82,6 +96,9 @@ bool CategoryListModel::dropMimeData(const QMimeData* data, Qt::DropAction actio
     return true;
 }
 
-Qt::DropActions CategoryListModel::supportedDropActions() const { return Qt::MoveAction | Qt::CopyAction; }
+Qt::DropActions CategoryListModel::supportedDropActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
 
 } // namespace editor

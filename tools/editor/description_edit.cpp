@@ -6,17 +6,22 @@
 
 namespace editor {
 
-DescriptionEdit::DescriptionEdit(QWidget* parent)
-    : QPlainTextEdit(parent)
+DescriptionEdit::DescriptionEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setFixedHeight(QFontMetrics(font()).lineSpacing() * 4 + 12);
 }
 
-QString DescriptionEdit::text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+QString DescriptionEdit::text() const
+{
+    return toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
 
-void DescriptionEdit::setText(const QString& text) { setPlainText(text); }
+void DescriptionEdit::setText(const QString& text)
+{
+    setPlainText(text);
+}
 
 void DescriptionEdit::focusOutEvent(QFocusEvent* event)
 {

@@ -22,7 +22,8 @@ QIcon themedIcon(const QString& name)
         {QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay},
         {QStringLiteral("go-home"), QStyle::SP_DirHomeIcon},
     };
-    if (QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
     const auto fallback = fallbacks.constFind(name);
     return fallback == fallbacks.constEnd() ? QIcon() : QApplication::style()->standardIcon(*fallback);
 }

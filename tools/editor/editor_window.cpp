@@ -56,7 +56,8 @@ void describe(QAction* action, const QString& what)
 bool hasCategoryFolders(const QString& photos)
 {
     for (const QFileInfo& inner : QDir(photos).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!picturesIn(inner.filePath()).isEmpty()) return true;
+        if (!picturesIn(inner.filePath()).isEmpty())
+            return true;
     }
     return false;
 }
@@ -64,12 +65,12 @@ bool hasCategoryFolders(const QString& photos)
 } // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
-    : QMainWindow(parent)
-    , document_(new GameDocument(this))
-    , thumbnails_(new ThumbnailLoader(pictures_, kThumbnailSize, this))
-    , categoryModel_(new CategoryListModel(document_, this))
-    , gridModel_(new ItemGridModel(document_, thumbnails_, this))
-    , skinIni_(build_catalogue::defaultSkinIni())
+    : QMainWindow(parent),
+      document_(new GameDocument(this)),
+      thumbnails_(new ThumbnailLoader(pictures_, kThumbnailSize, this)),
+      categoryModel_(new CategoryListModel(document_, this)),
+      gridModel_(new ItemGridModel(document_, thumbnails_, this)),
+      skinIni_(build_catalogue::defaultSkinIni())
 {
     tabs_ = new QTabWidget;
     tabs_->addTab(createPicturesTab(), tr("Pictures"));
@@ -107,7 +108,8 @@ EditorWindow::EditorWindow(QWidget* parent)
             [this](int files) { statusBar()->showMessage(tr("Adding %n picture(s)…", "", files)); });
     connect(document_, &GameDocument::importFinished, this, [this](int added, const QStringList& problems) {
         statusBar()->showMessage(tr("%n picture(s) added.", "", added), 5000);
-        if (!problems.isEmpty()) showProblem(problems.join(QLatin1Char('\n')));
+        if (!problems.isEmpty())
+            showProblem(problems.join(QLatin1Char('\n')));
     });
     connect(gridModel_, &ItemGridModel::refused, this, &EditorWindow::showProblem);
     connect(categoryModel_, &CategoryListModel::refused, this, &EditorWindow::showProblem);
@@ -126,7 +128,10 @@ EditorWindow::EditorWindow(QWidget* parent)
     showStartPage();
 }
 
-EditorWindow::~EditorWindow() { building_.waitForDone(); }
+EditorWindow::~EditorWindow()
+{
+    building_.waitForDone();
+}
 
 QWidget* EditorWindow::createPicturesTab()
 {
@@ -147,7 +152,7 @@ QWidget* EditorWindow::createPicturesTab()
     grid_->setViewMode(QListView::IconMode);
     grid_->setMovement(QListView::Static); // drags go through the model, which makes them edits
     grid_->setResizeMode(QListView::Adjust);
-    grid_->setUniformItemSizes(true);       // lays out thousands of pictures without asking each
+    grid_->setUniformItemSizes(true); // lays out thousands of pictures without asking each
     grid_->setIconSize(kThumbnailSize);
     grid_->setGridSize(kGridCell);
     grid_->setWordWrap(true);
@@ -172,9 +177,9 @@ QWidget* EditorWindow::createPicturesTab()
 void EditorWindow::createActions()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* fromPhotos = file->addAction(themedIcon(QStringLiteral("document-new")),
-                                          tr("New game from a folder of &photos…"), this,
-                                          &EditorWindow::newGameFromPhotos);
+    QAction* fromPhotos =
+        file->addAction(themedIcon(QStringLiteral("document-new")), tr("New game from a folder of &photos…"), this,
+                        &EditorWindow::newGameFromPhotos);
     describe(fromPhotos, tr("Make a game of a folder of photos, one folder per category"));
     QAction* create = file->addAction(themedIcon(QStringLiteral("folder-new")), tr("&New empty game…"), this,
                                       &EditorWindow::newEmptyGame);
@@ -187,13 +192,13 @@ void EditorWindow::createActions()
     save_ = file->addAction(themedIcon(QStringLiteral("document-save")), tr("&Save"), this, &EditorWindow::save);
     save_->setShortcut(QKeySequence::Save);
     describe(save_, tr("Save Game.ini"));
-    play_ = file->addAction(themedIcon(QStringLiteral("media-playback-start")), tr("&Play"), this,
-                            &EditorWindow::play);
+    play_ = file->addAction(themedIcon(QStringLiteral("media-playback-start")), tr("&Play"), this, &EditorWindow::play);
     play_->setShortcut(Qt::Key_F5);
     describe(play_, tr("Save and start the game on this folder"));
     file->addSeparator();
     QAction* home = file->addAction(themedIcon(QStringLiteral("go-home")), tr("S&tart page"), this, [this] {
-        if (askToKeepChanges(tr("Save the changes to this folder before closing it?"))) showStartPage();
+        if (askToKeepChanges(tr("Save the changes to this folder before closing it?")))
+            showStartPage();
     });
     describe(home, tr("Back to the start page"));
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
@@ -223,8 +228,9 @@ void EditorWindow::createActions()
     addFolder_ = edit->addAction(themedIcon(QStringLiteral("list-add")), tr("Add a &folder of photos…"), this,
                                  &EditorWindow::addFolder);
     addFolder_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert);
-    describe(addFolder_, tr("A folder of photos becomes a category named after it; a folder of folders, one "
-                            "category per folder"));
+    describe(addFolder_,
+             tr("A folder of photos becomes a category named after it; a folder of folders, one "
+                "category per folder"));
     // The game shows every picture on a square tile, so added photos are made square.
     QAction* fitWhole = edit->addAction(tr("Fit &whole"));
     fitWhole->setCheckable(true);
@@ -238,8 +244,8 @@ void EditorWindow::createActions()
     describe(newCategory_, tr("Add an empty category"));
     rename_ = edit->addAction(tr("Re&name"), this, &EditorWindow::renameSelected);
     rename_->setShortcut(Qt::Key_F2);
-    delete_ = edit->addAction(themedIcon(QStringLiteral("edit-delete")), tr("&Delete"), this,
-                              &EditorWindow::deleteSelected);
+    delete_ =
+        edit->addAction(themedIcon(QStringLiteral("edit-delete")), tr("&Delete"), this, &EditorWindow::deleteSelected);
     delete_->setShortcut(QKeySequence::Delete);
     describe(delete_, tr("Delete the chosen pictures or category; undo brings them back"));
 
@@ -251,9 +257,11 @@ void EditorWindow::createActions()
     QToolBar* tools = addToolBar(tr("Main"));
     tools->setObjectName(QStringLiteral("mainToolBar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* action : {open, save_, undo_, redo_}) tools->addAction(action);
+    for (QAction* action : {open, save_, undo_, redo_})
+        tools->addAction(action);
     tools->addSeparator();
-    for (QAction* action : {addPictures_, addFolder_, newCategory_, delete_}) tools->addAction(action);
+    for (QAction* action : {addPictures_, addFolder_, newCategory_, delete_})
+        tools->addAction(action);
     tools->addSeparator();
     tools->addAction(play_);
     new SoundActions(*this);
@@ -278,14 +286,22 @@ void EditorWindow::commitTyping()
     // A field or a name editor writes what was typed when it loses the focus;
     // the toolbar takes no focus, so take it here and give it back.
     QWidget* focused = QApplication::focusWidget();
-    if (!focused) return;
+    if (!focused)
+        return;
     focused->clearFocus();
-    if (focused->isVisible()) focused->setFocus();
+    if (focused->isVisible())
+        focused->setFocus();
 }
 
-QListView* EditorWindow::pictureGrid() const { return grid_; }
+QListView* EditorWindow::pictureGrid() const
+{
+    return grid_;
+}
 
-bool EditorWindow::showsStartPage() const { return pages_->currentWidget() == start_; }
+bool EditorWindow::showsStartPage() const
+{
+    return pages_->currentWidget() == start_;
+}
 
 void EditorWindow::showStartPage()
 {
@@ -300,9 +316,7 @@ void EditorWindow::showStartPage()
 
 bool EditorWindow::openFolder(const QString& folder)
 {
-    const QString failure = QFileInfo(folder).isDir()
-                                ? document_->open(folder)
-                                : tr("there is no such folder");
+    const QString failure = QFileInfo(folder).isDir() ? document_->open(folder) : tr("there is no such folder");
     if (!failure.isEmpty()) {
         showProblem(tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(folder), failure));
         return false;
@@ -328,7 +342,8 @@ bool EditorWindow::openFolder(const QString& folder)
 void EditorWindow::documentChanged()
 {
     // A reset of the category list drops its selection; keep the same row.
-    if (!categories_->currentIndex().isValid() || gridModel_->category() < 0) selectCategory(gridModel_->category());
+    if (!categories_->currentIndex().isValid() || gridModel_->category() < 0)
+        selectCategory(gridModel_->category());
     updateActions();
     updateEmptyHint();
 }
@@ -356,7 +371,10 @@ void EditorWindow::selectCategory(int category)
     gridModel_->setCategory(index.row());
 }
 
-int EditorWindow::currentCategory() const { return gridModel_->category(); }
+int EditorWindow::currentCategory() const
+{
+    return gridModel_->category();
+}
 
 void EditorWindow::updateTitle()
 {
@@ -370,7 +388,8 @@ void EditorWindow::updateActions()
 {
     const bool open = !document_->folder().isEmpty();
     const bool editable = open && !document_->isReadOnly();
-    for (QAction* action : {save_, addPictures_, addFolder_, newCategory_, rename_, delete_}) action->setEnabled(editable);
+    for (QAction* action : {save_, addPictures_, addFolder_, newCategory_, rename_, delete_})
+        action->setEnabled(editable);
     play_->setEnabled(open);
     updateUndoTexts();
 }
@@ -388,23 +407,29 @@ void EditorWindow::reload()
 
 void EditorWindow::chooseFolder()
 {
-    if (!askToKeepChanges(tr("Save the changes to this folder before opening another?"))) return;
+    if (!askToKeepChanges(tr("Save the changes to this folder before opening another?")))
+        return;
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Open a game folder"), document_->folder());
-    if (!folder.isEmpty()) openFolder(folder);
+    if (!folder.isEmpty())
+        openFolder(folder);
 }
 
 void EditorWindow::newEmptyGame()
 {
-    if (!askToKeepChanges(tr("Save the changes to this folder before starting a new one?"))) return;
+    if (!askToKeepChanges(tr("Save the changes to this folder before starting a new one?")))
+        return;
     NewGameDialog dialog(NewGameDialog::Kind::Empty, this);
-    if (dialog.exec() == QDialog::Accepted) makeEmptyGame(dialog.folder());
+    if (dialog.exec() == QDialog::Accepted)
+        makeEmptyGame(dialog.folder());
 }
 
 void EditorWindow::newGameFromPhotos()
 {
-    if (!askToKeepChanges(tr("Save the changes to this folder before starting a new one?"))) return;
+    if (!askToKeepChanges(tr("Save the changes to this folder before starting a new one?")))
+        return;
     NewGameDialog dialog(NewGameDialog::Kind::FromPhotos, this);
-    if (dialog.exec() == QDialog::Accepted) makeGameFromPhotos(dialog.photos(), dialog.folder());
+    if (dialog.exec() == QDialog::Accepted)
+        makeGameFromPhotos(dialog.photos(), dialog.folder());
 }
 
 bool EditorWindow::makeEmptyGame(const QString& folder)
@@ -424,7 +449,8 @@ bool EditorWindow::makeEmptyGame(const QString& folder)
         return false;
     }
     openFolder(folder);
-    if (!problem.isEmpty()) showProblem(problem);
+    if (!problem.isEmpty())
+        showProblem(problem);
     return true;
 }
 
@@ -433,7 +459,8 @@ void EditorWindow::makeGameFromPhotos(const QString& photos, const QString& fold
     // Photos lying in the folder itself become one category, added as the
     // Add a folder action adds them.
     if (!hasCategoryFolders(photos)) {
-        if (makeEmptyGame(folder)) addPaths({photos});
+        if (makeEmptyGame(folder))
+            addPaths({photos});
         emit gameMade(!document_->folder().isEmpty());
         return;
     }
@@ -450,33 +477,42 @@ void EditorWindow::makeGameFromPhotos(const QString& photos, const QString& fold
     building_.start([this, options] {
         QStringList skipped;
         const auto tell = [this, &skipped](const QString& line) {
-            if (line.startsWith(QLatin1String("  "))) skipped << line.trimmed();
-            QMetaObject::invokeMethod(this, [this, line] { statusBar()->showMessage(line); }, Qt::QueuedConnection);
+            if (line.startsWith(QLatin1String("  ")))
+                skipped << line.trimmed();
+            QMetaObject::invokeMethod(
+                this, [this, line] { statusBar()->showMessage(line); }, Qt::QueuedConnection);
         };
         const build_catalogue::BuildSummary summary = build_catalogue::buildCatalogue(options, tell);
         // The pool is waited for before this window goes.
-        QMetaObject::invokeMethod(this, [this, summary, skipped, options] {
-            const bool made = summary.status != 2 && openFolder(options.outputFolder);
-            if (!made) {
-                showProblem(tr("No game could be made of %1. Each category needs a folder of photos inside it.")
-                                .arg(QDir::toNativeSeparators(options.sourceFolder)));
-            } else {
-                statusBar()->showMessage(tr("The game is made: %n categories.", "", summary.categories), 8000);
-                if (!skipped.isEmpty()) showProblem(skipped.join(QLatin1Char('\n')));
-            }
-            emit gameMade(made);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, summary, skipped, options] {
+                const bool made = summary.status != 2 && openFolder(options.outputFolder);
+                if (!made) {
+                    showProblem(tr("No game could be made of %1. Each category needs a folder of photos inside it.")
+                                    .arg(QDir::toNativeSeparators(options.sourceFolder)));
+                } else {
+                    statusBar()->showMessage(tr("The game is made: %n categories.", "", summary.categories), 8000);
+                    if (!skipped.isEmpty())
+                        showProblem(skipped.join(QLatin1Char('\n')));
+                }
+                emit gameMade(made);
+            },
+            Qt::QueuedConnection);
     });
 }
 
 bool EditorWindow::askToKeepChanges(const QString& question)
 {
     commitTyping();
-    if (document_->undoStack()->isClean()) return true;
+    if (document_->undoStack()->isClean())
+        return true;
     const auto answer = QMessageBox::question(this, tr("Unsaved changes"), question,
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !save())) return false;
-    if (answer == QMessageBox::Discard) document_->discardUnsavedPictures();
+    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !save()))
+        return false;
+    if (answer == QMessageBox::Discard)
+        document_->discardUnsavedPictures();
     return true;
 }
 
@@ -491,7 +527,8 @@ bool EditorWindow::save()
             tr("Another program changed Game.ini since it was opened here. Save anyway, replacing those changes? "
                "(The file as it is now is kept as Game.ini.bak.)"),
             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Save) return false;
+        if (answer != QMessageBox::Save)
+            return false;
         result = document_->save(true, &error);
     }
     if (result == GameDocument::SaveResult::Failed) {
@@ -535,13 +572,15 @@ void EditorWindow::addPictures()
     const QString filter =
         tr("Pictures (%1)").arg(QStringLiteral("*.") + importableExtensions().join(QStringLiteral(" *.")));
     const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add pictures"), QString(), filter);
-    if (!files.isEmpty()) addPaths(files);
+    if (!files.isEmpty())
+        addPaths(files);
 }
 
 void EditorWindow::addFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Add a folder of photos"), QDir::homePath());
-    if (!folder.isEmpty()) addPaths({folder});
+    if (!folder.isEmpty())
+        addPaths({folder});
 }
 
 void EditorWindow::addPaths(const QStringList& paths)
@@ -570,14 +609,16 @@ void EditorWindow::newCategory()
 void EditorWindow::renameSelected()
 {
     QListView* view = grid_->hasFocus() ? static_cast<QListView*>(grid_) : categories_;
-    if (view->currentIndex().isValid()) view->edit(view->currentIndex());
+    if (view->currentIndex().isValid())
+        view->edit(view->currentIndex());
 }
 
 void EditorWindow::deleteSelected()
 {
     if (grid_->hasFocus()) {
         std::vector<int> items;
-        for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes()) items.push_back(index.row());
+        for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes())
+            items.push_back(index.row());
         document_->deleteItems(currentCategory(), items);
     } else if (categories_->hasFocus() && currentCategory() >= 0) {
         const int category = currentCategory();
@@ -589,8 +630,10 @@ void EditorWindow::deleteSelected()
 
 void EditorWindow::play()
 {
-    if (!document_->undoStack()->isClean() && !save()) return;
-    if (const QString failure = startGame(document_->folder()); !failure.isEmpty()) showProblem(failure);
+    if (!document_->undoStack()->isClean() && !save())
+        return;
+    if (const QString failure = startGame(document_->folder()); !failure.isEmpty())
+        showProblem(failure);
 }
 
 void EditorWindow::showFinding(const FindingTarget& target)
@@ -599,7 +642,8 @@ void EditorWindow::showFinding(const FindingTarget& target)
     case FindingTarget::Place::Category:
     case FindingTarget::Place::Item:
         tabs_->setCurrentIndex(0);
-        if (target.category >= int(document_->catalogue().size())) return;
+        if (target.category >= int(document_->catalogue().size()))
+            return;
         selectCategory(target.category);
         if (target.place == FindingTarget::Place::Item && target.item < gridModel_->rowCount()) {
             grid_->setCurrentIndex(gridModel_->index(target.item));

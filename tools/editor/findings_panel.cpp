@@ -28,9 +28,12 @@ QIcon iconFor(check_ini::Severity severity)
 {
     QStyle* style = QApplication::style();
     switch (severity) {
-    case check_ini::Severity::Error: return style->standardIcon(QStyle::SP_MessageBoxCritical);
-    case check_ini::Severity::Warning: return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    case check_ini::Severity::Note: break;
+    case check_ini::Severity::Error:
+        return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    case check_ini::Severity::Warning:
+        return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    case check_ini::Severity::Note:
+        break;
     }
     return style->standardIcon(QStyle::SP_MessageBoxInformation);
 }
@@ -38,10 +41,7 @@ QIcon iconFor(check_ini::Severity severity)
 } // namespace
 
 FindingsPanel::FindingsPanel(GameDocument* document, QWidget* parent)
-    : QWidget(parent)
-    , document_(document)
-    , list_(new QListWidget(this))
-    , summary_(new QLabel(this))
+    : QWidget(parent), document_(document), list_(new QListWidget(this)), summary_(new QLabel(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +65,10 @@ FindingsPanel::~FindingsPanel()
     pool_.waitForDone();
 }
 
-void FindingsPanel::scheduleRefresh() { delay_.start(); }
+void FindingsPanel::scheduleRefresh()
+{
+    delay_.start();
+}
 
 void FindingsPanel::startCheck()
 {
@@ -87,8 +90,9 @@ void FindingsPanel::startCheck()
         QThread::currentThread()->setPriority(QThread::IdlePriority);
         check_ini::Findings findings = check_ini::checkGameIni(bytes, folder);
         // The pool is waited for before this panel goes.
-        QMetaObject::invokeMethod(this, [this, findings = std::move(findings), generation] { display(findings, generation); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, findings = std::move(findings), generation] { display(findings, generation); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -102,11 +106,11 @@ void FindingsPanel::refreshNow()
 
 void FindingsPanel::display(const check_ini::Findings& findings, int generation)
 {
-    if (generation != generation_) return; // an older check finishing after a newer one started
+    if (generation != generation_)
+        return; // an older check finishing after a newer one started
     findings_ = findings;
-    plain_ = document_->folder().isEmpty()
-                 ? std::vector<PlainFinding>()
-                 : plainFindings(findings, document_->catalogue(), document_->text().bytes());
+    plain_ = document_->folder().isEmpty() ? std::vector<PlainFinding>()
+                                           : plainFindings(findings, document_->catalogue(), document_->text().bytes());
     list_->clear();
     int errors = 0;
     int warnings = 0;
@@ -137,7 +141,8 @@ void FindingsPanel::display(const check_ini::Findings& findings, int generation)
 void FindingsPanel::itemActivated(QListWidgetItem* item)
 {
     const int index = item->data(Qt::UserRole).toInt();
-    if (index >= 0 && index < int(plain_.size())) emit activated(plain_[index].target);
+    if (index >= 0 && index < int(plain_.size()))
+        emit activated(plain_[index].target);
 }
 
 } // namespace editor

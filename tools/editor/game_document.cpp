@@ -20,13 +20,12 @@ namespace editor {
 // row (a spin box stepped ten times) merge into one.
 class SnapshotCommand : public QUndoCommand {
 public:
-    SnapshotCommand(GameDocument* document, const QString& text, QByteArray before, QByteArray after,
-                    QString mergeKey)
-        : QUndoCommand(text)
-        , document_(document)
-        , before_(std::move(before))
-        , after_(std::move(after))
-        , mergeKey_(std::move(mergeKey))
+    SnapshotCommand(GameDocument* document, const QString& text, QByteArray before, QByteArray after, QString mergeKey)
+        : QUndoCommand(text),
+          document_(document),
+          before_(std::move(before)),
+          after_(std::move(after)),
+          mergeKey_(std::move(mergeKey))
     {
     }
     void redo() override { document_->setBytes(after_); }
@@ -35,10 +34,12 @@ public:
     bool mergeWith(const QUndoCommand* other) override
     {
         const auto* next = static_cast<const SnapshotCommand*>(other);
-        if (next->mergeKey_ != mergeKey_) return false;
+        if (next->mergeKey_ != mergeKey_)
+            return false;
         after_ = next->after_;
         // Back where it started: the step undoes nothing.
-        if (after_ == before_) setObsolete(true);
+        if (after_ == before_)
+            setObsolete(true);
         return true;
     }
 
@@ -49,8 +50,7 @@ private:
     QString mergeKey_;
 };
 
-GameDocument::GameDocument(QObject* parent)
-    : QObject(parent)
+GameDocument::GameDocument(QObject* parent) : QObject(parent)
 {
     importPool_.setMaxThreadCount(1);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &GameDocument::folderChanged);
@@ -59,30 +59,40 @@ GameDocument::GameDocument(QObject* parent)
 
 void GameDocument::watch()
 {
-    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
-    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    if (!watcher_.files().isEmpty())
+        watcher_.removePaths(watcher_.files());
+    if (!watcher_.directories().isEmpty())
+        watcher_.removePaths(watcher_.directories());
     toldChangedOnDisk_ = false;
-    if (!file_) return;
+    if (!file_)
+        return;
     watcher_.addPath(file_->folder());
-    if (QFileInfo::exists(file_->path())) watcher_.addPath(file_->path());
+    if (QFileInfo::exists(file_->path()))
+        watcher_.addPath(file_->path());
 }
 
 void GameDocument::folderChanged()
 {
     // A file replaced by a rename is no longer watched: watch the new one.
-    if (file_ && watcher_.files().isEmpty() && QFileInfo::exists(file_->path())) watcher_.addPath(file_->path());
-    if (!file_ || toldChangedOnDisk_ || !file_->changedOnDisk()) return;
+    if (file_ && watcher_.files().isEmpty() && QFileInfo::exists(file_->path()))
+        watcher_.addPath(file_->path());
+    if (!file_ || toldChangedOnDisk_ || !file_->changedOnDisk())
+        return;
     toldChangedOnDisk_ = true;
     emit changedOnDisk();
 }
 
-GameDocument::~GameDocument() { waitForImports(); }
+GameDocument::~GameDocument()
+{
+    waitForImports();
+}
 
 QString GameDocument::open(const QString& folder)
 {
     auto file = std::make_unique<GameIniFile>(folder);
     QByteArray bytes;
-    if (const QString failure = file->read(&bytes); !failure.isEmpty()) return failure;
+    if (const QString failure = file->read(&bytes); !failure.isEmpty())
+        return failure;
     waitForImports();
     file_ = std::move(file);
     readOnlyReason_ = file_->writeRefusal();
@@ -98,7 +108,8 @@ QString GameDocument::open(const QString& folder)
 void GameDocument::close()
 {
     waitForImports();
-    if (!file_) return;
+    if (!file_)
+        return;
     discardUnsavedPictures();
     file_.reset();
     watch();
@@ -112,7 +123,8 @@ void GameDocument::close()
 QString GameDocument::resolvedPath(const QString& written) const
 {
     const QString path = QString(written).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (path.isEmpty()) return {};
+    if (path.isEmpty())
+        return {};
     return QDir::cleanPath(QDir(folder()).absoluteFilePath(path));
 }
 
@@ -132,14 +144,17 @@ void GameDocument::setBytes(const QByteArray& bytes)
 
 QString GameDocument::refusalForEdit() const
 {
-    if (!file_) return tr("No folder is open.");
-    if (isReadOnly()) return tr("This folder cannot be changed: %1").arg(readOnlyReason_);
+    if (!file_)
+        return tr("No folder is open.");
+    if (isReadOnly())
+        return tr("This folder cannot be changed: %1").arg(readOnlyReason_);
     return {};
 }
 
 void GameDocument::pushChange(const QString& description, const IniText& next, const QString& mergeKey)
 {
-    if (next.bytes() == text_.bytes()) return;
+    if (next.bytes() == text_.bytes())
+        return;
     undo_.push(new SnapshotCommand(this, description, text_.bytes(), next.bytes(), mergeKey));
 }
 
@@ -153,8 +168,10 @@ void GameDocument::pushCatalogue(const QString& description, const Catalogue& af
 QString GameDocument::renameItem(int category, int item, const QString& name)
 {
     const QString trimmed = name.trimmed();
-    if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
-    if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty()) return refusal;
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty())
+        return refusal;
     Catalogue after = catalogue_;
     after.at(category).items.at(item).name = trimmed;
     pushCatalogue(tr("Rename \"%1\"").arg(trimmed), after);
@@ -164,8 +181,10 @@ QString GameDocument::renameItem(int category, int item, const QString& name)
 QString GameDocument::renameCategory(int category, const QString& name)
 {
     const QString trimmed = name.trimmed();
-    if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
-    if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty()) return refusal;
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty())
+        return refusal;
     Catalogue after = catalogue_;
     after.at(category).name = trimmed;
     pushCatalogue(tr("Rename category \"%1\"").arg(trimmed), after);
@@ -175,8 +194,10 @@ QString GameDocument::renameCategory(int category, const QString& name)
 QString GameDocument::addCategory(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
-    if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty()) return refusal;
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty())
+        return refusal;
     Catalogue after = catalogue_;
     after.push_back({trimmed, {}});
     pushCatalogue(tr("New category \"%1\"").arg(trimmed), after);
@@ -185,17 +206,20 @@ QString GameDocument::addCategory(const QString& name)
 
 void GameDocument::deleteItems(int category, std::vector<int> items)
 {
-    if (!refusalForEdit().isEmpty() || items.empty()) return;
+    if (!refusalForEdit().isEmpty() || items.empty())
+        return;
     std::sort(items.rbegin(), items.rend());
     Catalogue after = catalogue_;
     auto& list = after.at(category).items;
-    for (const int item : items) list.erase(list.begin() + item);
+    for (const int item : items)
+        list.erase(list.begin() + item);
     pushCatalogue(QCoreApplication::translate("editor", "Delete %n picture(s)", "", int(items.size())), after);
 }
 
 void GameDocument::deleteCategory(int category)
 {
-    if (!refusalForEdit().isEmpty()) return;
+    if (!refusalForEdit().isEmpty())
+        return;
     Catalogue after = catalogue_;
     const QString title = categoryTitle(category);
     after.erase(after.begin() + category);
@@ -204,19 +228,23 @@ void GameDocument::deleteCategory(int category)
 
 void GameDocument::moveItems(int fromCategory, std::vector<int> items, int toCategory, int row)
 {
-    if (!refusalForEdit().isEmpty() || items.empty()) return;
+    if (!refusalForEdit().isEmpty() || items.empty())
+        return;
     std::sort(items.begin(), items.end());
     Catalogue after = catalogue_;
     auto& source = after.at(fromCategory).items;
     std::vector<CatalogueItem> moving;
-    for (const int item : items) moving.push_back(source.at(item));
+    for (const int item : items)
+        moving.push_back(source.at(item));
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         source.erase(source.begin() + *item);
         // Rows after the removed ones close up.
-        if (fromCategory == toCategory && row > *item) --row;
+        if (fromCategory == toCategory && row > *item)
+            --row;
     }
     auto& target = after.at(toCategory).items;
-    if (row < 0 || row > int(target.size())) row = int(target.size());
+    if (row < 0 || row > int(target.size()))
+        row = int(target.size());
     target.insert(target.begin() + row, moving.begin(), moving.end());
     pushCatalogue(QCoreApplication::translate("editor", "Move %n picture(s)", "", int(items.size())), after);
 }
@@ -224,8 +252,10 @@ void GameDocument::moveItems(int fromCategory, std::vector<int> items, int toCat
 QString GameDocument::setValue(const QString& section, const QString& key, const QString& value,
                                const QString& description)
 {
-    if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
-    if (QString refusal = nameRefusal(text_, value); !refusal.isEmpty()) return refusal;
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = nameRefusal(text_, value); !refusal.isEmpty())
+        return refusal;
     IniText next = text_;
     next.setValue(section, key, value);
     pushChange(description.isEmpty() ? tr("Change %1").arg(key) : description, next,
@@ -247,7 +277,8 @@ QStringList GameDocument::knownPlaces() const
 {
     QStringList places;
     for (int c = 0; c < int(catalogue_.size()); ++c) {
-        for (const CatalogueItem& item : catalogue_[c].items) places << placeText(item.name, categoryTitle(c));
+        for (const CatalogueItem& item : catalogue_[c].items)
+            places << placeText(item.name, categoryTitle(c));
     }
     return places;
 }
@@ -256,14 +287,16 @@ QStringList GameDocument::catalogueFiles() const
 {
     QStringList files;
     for (const CatalogueCategory& category : catalogue_) {
-        for (const CatalogueItem& item : category.items) files << resolvedPath(item.file);
+        for (const CatalogueItem& item : category.items)
+            files << resolvedPath(item.file);
     }
     return files;
 }
 
 void GameDocument::importBatches(std::vector<ImportBatch> batches)
 {
-    if (!refusalForEdit().isEmpty() || batches.empty()) return;
+    if (!refusalForEdit().isEmpty() || batches.empty())
+        return;
     int files = 0;
     for (ImportBatch& batch : batches) {
         files += int(batch.files.size());
@@ -278,16 +311,16 @@ void GameDocument::importBatches(std::vector<ImportBatch> batches)
     emit importStarted(files);
     const QString folder = this->folder();
     const bool utf8 = text_.isUtf8();
-    build_catalogue::TileShape shape{fitWholePictures_ ? build_catalogue::Squaring::Fitted
-                                                       : build_catalogue::Squaring::Cropped};
-    const QString background = fitWholePictures_ ? resolvedPath(text_.value(QStringLiteral("Main"),
-                                                                            QStringLiteral("BackGroundPicture"))
-                                                                    .value_or(QString()))
-                                                  : QString();
+    build_catalogue::TileShape shape {fitWholePictures_ ? build_catalogue::Squaring::Fitted
+                                                        : build_catalogue::Squaring::Cropped};
+    const QString background = fitWholePictures_
+        ? resolvedPath(text_.value(QStringLiteral("Main"), QStringLiteral("BackGroundPicture")).value_or(QString()))
+        : QString();
     const QStringList known = catalogueFiles();
     QStringList places = knownPlaces();
     importPool_.start([this, batches = std::move(batches), folder, utf8, shape, background, known, places]() mutable {
-        if (!background.isEmpty()) shape.padding = build_catalogue::averageColour(background);
+        if (!background.isEmpty())
+            shape.padding = build_catalogue::averageColour(background);
         std::vector<ImportResult> results;
         QStringList created;
         QStringList problems;
@@ -301,29 +334,34 @@ void GameDocument::importBatches(std::vector<ImportBatch> batches)
         // One photo added twice is most often a slip: say so, and leave it to the user.
         const std::vector<int> same = sameContentAs(known, created);
         for (std::size_t i = 0; i < same.size(); ++i) {
-            if (same[i] < 0) continue;
+            if (same[i] < 0)
+                continue;
             problems << tr("%1 is the same photo as %2: it is in the game twice now.")
                             .arg(places.value(int(known.size() + i)), places.value(same[i]));
         }
         // The pool is waited for before this object goes, so `this` outlives the call.
-        QMetaObject::invokeMethod(this, [this, batches, results = std::move(results), created, problems, folder] {
-            createdPictures_ << created;
-            int added = 0;
-            Catalogue after = catalogue_;
-            // The user may have opened another folder meanwhile.
-            if (folder == this->folder()) {
-                for (std::size_t b = 0; b < batches.size(); ++b) {
-                    if (results[b].items.empty()) continue;
-                    auto& items = after.at(batchCategory(after, batches[b])).items;
-                    const int row = batches[b].row;
-                    const int at = row < 0 || row > int(items.size()) ? int(items.size()) : row;
-                    items.insert(items.begin() + at, results[b].items.begin(), results[b].items.end());
-                    added += int(results[b].items.size());
+        QMetaObject::invokeMethod(
+            this,
+            [this, batches, results = std::move(results), created, problems, folder] {
+                createdPictures_ << created;
+                int added = 0;
+                Catalogue after = catalogue_;
+                // The user may have opened another folder meanwhile.
+                if (folder == this->folder()) {
+                    for (std::size_t b = 0; b < batches.size(); ++b) {
+                        if (results[b].items.empty())
+                            continue;
+                        auto& items = after.at(batchCategory(after, batches[b])).items;
+                        const int row = batches[b].row;
+                        const int at = row < 0 || row > int(items.size()) ? int(items.size()) : row;
+                        items.insert(items.begin() + at, results[b].items.begin(), results[b].items.end());
+                        added += int(results[b].items.size());
+                    }
+                    pushCatalogue(QCoreApplication::translate("editor", "Add %n picture(s)", "", added), after);
                 }
-                pushCatalogue(QCoreApplication::translate("editor", "Add %n picture(s)", "", added), after);
-            }
-            emit importFinished(added, problems);
-        }, Qt::QueuedConnection);
+                emit importFinished(added, problems);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -331,18 +369,22 @@ int GameDocument::batchCategory(Catalogue& catalogue, const ImportBatch& batch) 
 {
     const int count = int(catalogue.size());
     if (batch.chosen) {
-        if (batch.category < count && catalogue[batch.category] == *batch.chosen) return batch.category;
+        if (batch.category < count && catalogue[batch.category] == *batch.chosen)
+            return batch.category;
         for (int c = 0; c < count; ++c) {
-            if (catalogue[c] == *batch.chosen) return c;
+            if (catalogue[c] == *batch.chosen)
+                return c;
         }
     }
     if (!batch.categoryName.isEmpty()) {
         for (int c = 0; c < count; ++c) {
-            if (catalogue[c].name.compare(batch.categoryName, Qt::CaseInsensitive) == 0) return c;
+            if (catalogue[c].name.compare(batch.categoryName, Qt::CaseInsensitive) == 0)
+                return c;
         }
     }
     // A category without a name that changed meanwhile, or none at all.
-    if (batch.categoryName.isEmpty() && batch.chosen && batch.category < count) return batch.category;
+    if (batch.categoryName.isEmpty() && batch.chosen && batch.category < count)
+        return batch.category;
     catalogue.push_back({batch.categoryName.isEmpty() ? tr("Pictures") : batch.categoryName, {}});
     return count;
 }
@@ -358,19 +400,23 @@ QSet<QString> GameDocument::namedFiles(const IniText& text) const
     QSet<QString> named;
     const auto ini = platform::ini::Document::parse(text.bytes());
     for (const auto& section : ini.sections()) {
-        for (const auto& entry : section.entries) named.insert(resolvedPath(entry.value));
+        for (const auto& entry : section.entries)
+            named.insert(resolvedPath(entry.value));
     }
     return named;
 }
 
 void GameDocument::restoreNamedPictures()
 {
-    if (removedPictures_.isEmpty()) return;
+    if (removedPictures_.isEmpty())
+        return;
     const QSet<QString> named = namedFiles(text_);
     for (auto removed = removedPictures_.begin(); removed != removedPictures_.end(); ++removed) {
-        if (!named.contains(removed.key()) || QFileInfo::exists(removed.key())) continue;
+        if (!named.contains(removed.key()) || QFileInfo::exists(removed.key()))
+            continue;
         QFile file(removed.key());
-        if (file.open(QIODevice::WriteOnly)) file.write(removed.value());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(removed.value());
     }
 }
 
@@ -382,11 +428,14 @@ void GameDocument::removeUnnamedPictures(const IniText& previous)
     // Those named at the last save, and those made since (an added picture or
     // a skin look whose edit was undone).
     QSet<QString> candidates = namedFiles(previous);
-    for (const QString& path : std::as_const(createdPictures_)) candidates.insert(path);
+    for (const QString& path : std::as_const(createdPictures_))
+        candidates.insert(path);
     for (const QString& path : std::as_const(candidates)) {
-        if (named.contains(path) || !path.startsWith(pictures) || !QFileInfo(path).isFile()) continue;
+        if (named.contains(path) || !path.startsWith(pictures) || !QFileInfo(path).isFile())
+            continue;
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
         removedPictures_.insert(path, file.readAll());
         file.close();
         file.remove();
@@ -401,7 +450,8 @@ GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
     }
     const GameIniFile::WriteResult written =
         file_->write(text_.bytes(), overwrite ? GameIniFile::Conflict::Overwrite : GameIniFile::Conflict::Refuse);
-    if (written.changedOnDisk) return SaveResult::ChangedOnDisk;
+    if (written.changedOnDisk)
+        return SaveResult::ChangedOnDisk;
     if (!written.written()) {
         *error = written.failure;
         return SaveResult::Failed;
@@ -413,13 +463,17 @@ GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
     return SaveResult::Saved;
 }
 
-void GameDocument::adoptPicture(const QString& path) { createdPictures_ << QDir::cleanPath(path); }
+void GameDocument::adoptPicture(const QString& path)
+{
+    createdPictures_ << QDir::cleanPath(path);
+}
 
 void GameDocument::discardUnsavedPictures()
 {
     const QSet<QString> named = namedFiles(saved_);
     for (const QString& path : std::as_const(createdPictures_)) {
-        if (!named.contains(path)) QFile::remove(path);
+        if (!named.contains(path))
+            QFile::remove(path);
     }
     createdPictures_.clear();
 }

@@ -60,8 +60,7 @@ public:
     // `description` names the change for the undo menu ("Change the
     // description of ..."); one field changed again and again in a row is one
     // undo step.
-    QString setValue(const QString& section, const QString& key, const QString& value,
-                     const QString& description = {});
+    QString setValue(const QString& section, const QString& key, const QString& value, const QString& description = {});
     // A picture's recorded name (sound_edits.cpp): the file is copied under
     // Sounds/ with a Latin name; one over the limits or not playable is refused.
     QString setItemSound(int category, int item, const QString& soundFile);

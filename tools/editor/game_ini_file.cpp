@@ -11,17 +11,20 @@
 
 namespace editor {
 
-GameIniFile::GameIniFile(const QString& folder)
-    : folder_(QDir(folder).absolutePath())
+GameIniFile::GameIniFile(const QString& folder) : folder_(QDir(folder).absolutePath())
 {
 }
 
-QString GameIniFile::path() const { return QDir(folder_).filePath(QStringLiteral("Game.ini")); }
+QString GameIniFile::path() const
+{
+    return QDir(folder_).filePath(QStringLiteral("Game.ini"));
+}
 
 std::optional<QByteArray> GameIniFile::contentOnDisk() const
 {
     QFile file(path());
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     return file.readAll();
 }
 
@@ -29,9 +32,11 @@ QString GameIniFile::read(QByteArray* bytes)
 {
     bytes->clear();
     known_.reset();
-    if (!QFileInfo::exists(path())) return {};
+    if (!QFileInfo::exists(path()))
+        return {};
     QFile file(path());
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
     *bytes = file.readAll();
     known_ = *bytes;
     return {};
@@ -40,17 +45,22 @@ QString GameIniFile::read(QByteArray* bytes)
 QString GameIniFile::writeRefusal() const
 {
     const QFileInfo folder(folder_);
-    if (!folder.isDir()) return QCoreApplication::translate("editor", "%1 is not a folder").arg(folder_);
+    if (!folder.isDir())
+        return QCoreApplication::translate("editor", "%1 is not a folder").arg(folder_);
     // Permission bits do not tell everything (read-only mounts, ACLs): try it.
     QTemporaryFile probe(QDir(folder_).filePath(QStringLiteral(".editor-probe-XXXXXX")));
-    if (!probe.open()) return QCoreApplication::translate("editor", "the folder %1 cannot be written").arg(folder_);
+    if (!probe.open())
+        return QCoreApplication::translate("editor", "the folder %1 cannot be written").arg(folder_);
     const QFileInfo file(path());
     if (file.exists() && !file.isWritable())
         return QCoreApplication::translate("editor", "%1 cannot be written").arg(path());
     return {};
 }
 
-bool GameIniFile::changedOnDisk() const { return contentOnDisk() != known_; }
+bool GameIniFile::changedOnDisk() const
+{
+    return contentOnDisk() != known_;
+}
 
 namespace {
 
@@ -91,8 +101,9 @@ GameIniFile::WriteResult GameIniFile::write(const QByteArray& bytes, Conflict co
         return result;
     }
     auto nothingChanged = [&](const QString& reason) {
-        result.failure = QCoreApplication::translate("editor", "%1; nothing was changed: Game.ini and Game.ini.bak "
-                                                               "are as they were")
+        result.failure = QCoreApplication::translate("editor",
+                                                     "%1; nothing was changed: Game.ini and Game.ini.bak "
+                                                     "are as they were")
                              .arg(reason);
         return result;
     };
@@ -101,7 +112,8 @@ GameIniFile::WriteResult GameIniFile::write(const QByteArray& bytes, Conflict co
     // removes it when given up.
     QSaveFile ini(path());
     ini.setDirectWriteFallback(false);
-    if (const QString reason = writeTemporary(ini, bytes); !reason.isEmpty()) return nothingChanged(reason);
+    if (const QString reason = writeTemporary(ini, bytes); !reason.isEmpty())
+        return nothingChanged(reason);
     QSaveFile backup(backupPath);
     backup.setDirectWriteFallback(false);
     if (previous) {
@@ -119,11 +131,13 @@ GameIniFile::WriteResult GameIniFile::write(const QByteArray& bytes, Conflict co
         return nothingChanged(QCoreApplication::translate("editor", "another program changed it meanwhile"));
     }
     if (previous) {
-        if (const QString reason = commit(backup); !reason.isEmpty()) return nothingChanged(reason);
+        if (const QString reason = commit(backup); !reason.isEmpty())
+            return nothingChanged(reason);
     }
     if (const QString reason = commit(ini); !reason.isEmpty()) {
-        result.failure = QCoreApplication::translate("editor", "%1; Game.ini is as it was, and Game.ini.bak now "
-                                                               "holds the same")
+        result.failure = QCoreApplication::translate("editor",
+                                                     "%1; Game.ini is as it was, and Game.ini.bak now "
+                                                     "holds the same")
                              .arg(reason);
         return result;
     }

@@ -30,7 +30,7 @@ public:
     enum class Conflict { Refuse, Overwrite };
     struct WriteResult {
         bool changedOnDisk = false; // refused: someone else changed the file (Conflict::Refuse)
-        QString failure;            // why nothing was written; empty on success
+        QString failure; // why nothing was written; empty on success
         bool written() const { return !changedOnDisk && failure.isEmpty(); }
     };
     // Keeps the old file as Game.ini.bak and writes `bytes` in its place.

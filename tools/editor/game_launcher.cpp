@@ -11,10 +11,11 @@ QString gameExecutable()
 {
     const QDir here(QCoreApplication::applicationDirPath());
     // Installed: bin/picture-games. Build tree: build/tools/editor/ beside build/demo/.
-    for (const QString& candidate : {here.filePath(QStringLiteral("picture-games")),
-                                     here.filePath(QStringLiteral("../../demo/picture-games"))}) {
+    for (const QString& candidate :
+         {here.filePath(QStringLiteral("picture-games")), here.filePath(QStringLiteral("../../demo/picture-games"))}) {
         const QFileInfo file(candidate);
-        if (file.isFile() && file.isExecutable()) return file.canonicalFilePath();
+        if (file.isFile() && file.isExecutable())
+            return file.canonicalFilePath();
     }
     return {};
 }

@@ -12,7 +12,8 @@ QString gameName(int game)
         QT_TRANSLATE_NOOP("GameNames", "Odd one out?"),
         QT_TRANSLATE_NOOP("GameNames", "What changed?"),
     };
-    if (game < 1 || game > 4) return {};
+    if (game < 1 || game > 4)
+        return {};
     return QCoreApplication::translate("GameNames", names[game - 1]);
 }
 
@@ -30,7 +31,8 @@ QString buttonTitle(const QString& button)
         {"No", QT_TRANSLATE_NOOP("GameNames", "No (back to the menu)")},
         {"Ok", QT_TRANSLATE_NOOP("GameNames", "Ok (after the result)")},
     };
-    if (button.size() == 5 && button.startsWith(QLatin1String("Game"))) return gameName(button.back().digitValue());
+    if (button.size() == 5 && button.startsWith(QLatin1String("Game")))
+        return gameName(button.back().digitValue());
     for (const auto& word : words) {
         if (button.compare(QLatin1String(word[0]), Qt::CaseInsensitive) == 0)
             return QCoreApplication::translate("GameNames", word[1]);
@@ -43,12 +45,14 @@ QString skinKeyTitle(const QString& key)
     if (key.compare(QLatin1String("BackGroundPicture"), Qt::CaseInsensitive) == 0)
         return QCoreApplication::translate("GameNames", "Background");
     const qsizetype at = key.indexOf(QLatin1String("Button"), 0, Qt::CaseInsensitive);
-    if (at < 0) return key;
+    if (at < 0)
+        return key;
     const QString look = key.mid(at + 6).toLower();
     const QString button = buttonTitle(key.left(at));
     if (look == QLatin1String("over"))
         return QCoreApplication::translate("GameNames", "%1, pointer over it").arg(button);
-    if (look == QLatin1String("press")) return QCoreApplication::translate("GameNames", "%1, pressed").arg(button);
+    if (look == QLatin1String("press"))
+        return QCoreApplication::translate("GameNames", "%1, pressed").arg(button);
     return button;
 }
 

@@ -31,18 +31,20 @@ namespace {
 
 const QString kMain = QStringLiteral("Main");
 
-QString gameSection(int game) { return QStringLiteral("Game%1").arg(game + 1); }
+QString gameSection(int game)
+{
+    return QStringLiteral("Game%1").arg(game + 1);
+}
 
 } // namespace
 
-GameSettingsPage::GameSettingsPage(GameDocument* document, QWidget* parent)
-    : QWidget(parent)
-    , document_(document)
+GameSettingsPage::GameSettingsPage(GameDocument* document, QWidget* parent) : QWidget(parent), document_(document)
 {
     auto* content = new QWidget;
     auto* columns = new QHBoxLayout(content);
     auto* gamesColumn = new QVBoxLayout;
-    for (int game = 0; game < 4; ++game) gamesColumn->addWidget(gameBox(game));
+    for (int game = 0; game < 4; ++game)
+        gamesColumn->addWidget(gameBox(game));
     gamesColumn->addStretch();
     auto* resultColumn = new QVBoxLayout;
     resultColumn->addWidget(resultBox());
@@ -82,8 +84,9 @@ QWidget* GameSettingsPage::gameBox(int game)
     form->addRow(tr("Middle result within:"), fields.time2);
     form->addRow(QString(), fields.timeRule);
     if (game == 0) {
-        form->addRow(QString(), switchField(section, QStringLiteral("SampleIsNewPicture"),
-                                            tr("The sample is never the very picture of its matching tile")));
+        form->addRow(QString(),
+                     switchField(section, QStringLiteral("SampleIsNewPicture"),
+                                 tr("The sample is never the very picture of its matching tile")));
     }
     return box;
 }
@@ -94,7 +97,8 @@ QWidget* GameSettingsPage::resultBox()
     auto* form = new QFormLayout(box);
     static const char* const labels[] = {QT_TR_NOOP("Fast play (best result):"), QT_TR_NOOP("Middle result:"),
                                          QT_TR_NOOP("Slower play:")};
-    static const char* const words[] = {QT_TR_NOOP("the text for a fast play"), QT_TR_NOOP("the text for a middle play"),
+    static const char* const words[] = {QT_TR_NOOP("the text for a fast play"),
+                                        QT_TR_NOOP("the text for a middle play"),
                                         QT_TR_NOOP("the text for a slower play")};
     for (int r = 0; r < 3; ++r) {
         results_[r] = textField(kMain, QStringLiteral("Result%1").arg(r + 1), tr(words[r]));
@@ -132,10 +136,11 @@ QWidget* GameSettingsPage::accessBox()
     scan->setSuffix(tr(" ms"));
     scan->setSpecialValueText(tr("off"));
     form->addRow(tr("One-switch scanning, a step every:"), scan);
-    form->addRow(QString(), switchField(section, QStringLiteral("Speak"),
-                                        tr("Read the description and the verdict aloud")));
-    form->addRow(QString(), switchField(section, QStringLiteral("SpeakNames"),
-                                        tr("Say a picture's name when it is chosen by keys")));
+    form->addRow(QString(),
+                 switchField(section, QStringLiteral("Speak"), tr("Read the description and the verdict aloud")));
+    form->addRow(
+        QString(),
+        switchField(section, QStringLiteral("SpeakNames"), tr("Say a picture's name when it is chosen by keys")));
     form->addRow(QString(), switchField(section, QStringLiteral("ScanClose"), tr("Scanning reaches Close too")));
     for (int game = 1; game <= 4; ++game) {
         const QString words = tr("how \"%1\" is said").arg(gameName(game));
@@ -144,8 +149,9 @@ QWidget* GameSettingsPage::accessBox()
     }
     form->addRow(tr("Close is said as:"), textField(section, QStringLiteral("CloseName"), tr("how Close is said")));
     form->addRow(voiceCheckRow());
-    form->addRow(QString(), switchField(kMain, QStringLiteral("FullScreen"),
-                                        tr("Cover the whole screen, above the panels (kiosk)")));
+    form->addRow(
+        QString(),
+        switchField(kMain, QStringLiteral("FullScreen"), tr("Cover the whole screen, above the panels (kiosk)")));
     auto* note = new QLabel(tr("The keyboard always works: Tab and the arrow keys choose, Enter or Space press, "
                                "Escape goes back. With scanning on, a switch that sends Space or Enter plays every "
                                "game."));
@@ -175,10 +181,11 @@ void GameSettingsPage::checkVoice()
     // The speech service may take seconds to start, or never answer: the
     // sample is said on the speaker's own thread and its state looked at
     // from time to time, so the window never waits.
-    if (!speaker_) speaker_ = std::make_unique<platform::SystemSpeaker>();
+    if (!speaker_)
+        speaker_ = std::make_unique<platform::SystemSpeaker>();
     const QString section = access_settings::section();
     const IniText& text = document_->text();
-    const platform::SpeechSettings settings{
+    const platform::SpeechSettings settings {
         text.value(section, QStringLiteral("Voice")).value_or(QString()),
         access_settings::speechRate(
             platform::ini::toInteger(text.value(section, QStringLiteral("Rate")).value_or(QString())).value_or(0)),
@@ -194,8 +201,8 @@ void GameSettingsPage::showVoiceState()
 {
     platform::SpeechEngineReport report = speaker_->report();
     report.textsStarted -= voiceChecked_; // only the sample counts
-    const bool judged = voiceCheckStarted_.hasExpired(
-        std::chrono::milliseconds(platform::SystemSpeaker::kJudgedAfter).count());
+    const bool judged =
+        voiceCheckStarted_.hasExpired(std::chrono::milliseconds(platform::SystemSpeaker::kJudgedAfter).count());
     if (report.textsStarted > 0) {
         voiceState_->setText(tr("The voice works: %1.").arg(report.voice));
     } else if (report.status == platform::SpeechEngineReport::Status::Unavailable || judged) {
@@ -280,8 +287,10 @@ void GameSettingsPage::showKey(const QString& section, const QString& key)
             break;
         }
     }
-    if (!field) return;
-    if (auto* scroll = findChild<QScrollArea*>()) scroll->ensureWidgetVisible(field);
+    if (!field)
+        return;
+    if (auto* scroll = findChild<QScrollArea*>())
+        scroll->ensureWidgetVisible(field);
     field->setFocus();
 }
 
@@ -293,10 +302,12 @@ void GameSettingsPage::load()
         const QString value = text.value(binding.section, binding.key).value_or(QString());
         if (binding.text) {
             const QSignalBlocker blocker(binding.text);
-            if (binding.text->text() != value) binding.text->setText(value);
+            if (binding.text->text() != value)
+                binding.text->setText(value);
         } else if (binding.description) {
             const QSignalBlocker blocker(binding.description);
-            if (binding.description->text() != value) binding.description->setText(value);
+            if (binding.description->text() != value)
+                binding.description->setText(value);
             binding.description->setReadOnly(document_->isReadOnly());
         } else if (binding.toggle) {
             const QSignalBlocker blocker(binding.toggle);
@@ -306,8 +317,10 @@ void GameSettingsPage::load()
             const QSignalBlocker blocker(binding.number);
             binding.number->setValue(platform::ini::toInteger(value).value_or(0));
         }
-        if (binding.text) binding.text->setReadOnly(document_->isReadOnly());
-        if (binding.number) binding.number->setReadOnly(document_->isReadOnly());
+        if (binding.text)
+            binding.text->setReadOnly(document_->isReadOnly());
+        if (binding.number)
+            binding.number->setReadOnly(document_->isReadOnly());
     }
     for (const GameFields& fields : games_) {
         const bool keepsRule = fields.time1->value() <= fields.time2->value();
@@ -341,7 +354,8 @@ void GameSettingsPage::load()
 
 void GameSettingsPage::chooseColor()
 {
-    const QColor current = colorFromIni(document_->text().value(kMain, QStringLiteral("TextColor")).value_or(QString()));
+    const QColor current =
+        colorFromIni(document_->text().value(kMain, QStringLiteral("TextColor")).value_or(QString()));
     const QColor chosen = QColorDialog::getColor(current, this, tr("Text colour"));
     if (chosen.isValid() && chosen != current)
         write(kMain, QStringLiteral("TextColor"), colorToIni(chosen), tr("the colour of the texts"));

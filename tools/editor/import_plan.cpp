@@ -12,7 +12,8 @@ QStringList picturesIn(const QString& folder)
     const QStringList extensions = importableExtensions();
     QStringList files;
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-        if (extensions.contains(file.suffix().toLower())) files << file.absoluteFilePath();
+        if (extensions.contains(file.suffix().toLower()))
+            files << file.absoluteFilePath();
     }
     return files;
 }
@@ -21,16 +22,19 @@ std::vector<ImportBatch> planImport(const QStringList& paths, int category, int 
 {
     std::vector<ImportBatch> batches;
     const QStringList extensions = importableExtensions();
-    ImportBatch loose{{}, category, row, {}};
+    ImportBatch loose {{}, category, row, {}};
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (info.isFile()) {
-            if (!extensions.contains(info.suffix().toLower())) continue;
-            if (gameIsEmpty && loose.categoryName.isEmpty()) loose.categoryName = info.absoluteDir().dirName();
+            if (!extensions.contains(info.suffix().toLower()))
+                continue;
+            if (gameIsEmpty && loose.categoryName.isEmpty())
+                loose.categoryName = info.absoluteDir().dirName();
             loose.files << info.absoluteFilePath();
             continue;
         }
-        if (!info.isDir()) continue;
+        if (!info.isDir())
+            continue;
         if (const QStringList own = picturesIn(path); !own.isEmpty())
             batches.push_back({QDir(path).dirName(), -1, -1, own});
         const QDir folder(path);
@@ -39,7 +43,8 @@ std::vector<ImportBatch> planImport(const QStringList& paths, int category, int 
                 batches.push_back({inner.fileName(), -1, -1, files});
         }
     }
-    if (!loose.files.isEmpty()) batches.insert(batches.begin(), loose);
+    if (!loose.files.isEmpty())
+        batches.insert(batches.begin(), loose);
     return batches;
 }
 

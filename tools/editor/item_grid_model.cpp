@@ -13,11 +13,11 @@
 namespace editor {
 
 ItemGridModel::ItemGridModel(GameDocument* document, ThumbnailLoader* thumbnails, QObject* parent)
-    : QAbstractListModel(parent)
-    , document_(document)
-    , thumbnails_(thumbnails)
-    , placeholder_(placeholderPixmap(thumbnails->size()))
-    , broken_(brokenPixmap(thumbnails->size()))
+    : QAbstractListModel(parent),
+      document_(document),
+      thumbnails_(thumbnails),
+      placeholder_(placeholderPixmap(thumbnails->size())),
+      broken_(brokenPixmap(thumbnails->size()))
 {
     connect(document_, &GameDocument::changed, this, &ItemGridModel::documentChanged);
     connect(thumbnails_, &ThumbnailLoader::ready, this, &ItemGridModel::thumbnailReady);
@@ -28,7 +28,8 @@ void ItemGridModel::setCategory(int category)
     beginResetModel();
     category_ = category;
     const Catalogue& catalogue = document_->catalogue();
-    if (category_ >= int(catalogue.size())) category_ = -1;
+    if (category_ >= int(catalogue.size()))
+        category_ = -1;
     items_ = category_ < 0 ? std::vector<CatalogueItem>() : catalogue[category_].items;
     endResetModel();
 }
@@ -45,9 +46,11 @@ void ItemGridModel::documentChanged()
     const int before = int(items_.size());
     const int after = int(now.size());
     int first = 0;
-    while (first < before && first < after && items_[first] == now[first]) ++first;
+    while (first < before && first < after && items_[first] == now[first])
+        ++first;
     int tail = 0;
-    while (tail < before - first && tail < after - first && items_[before - 1 - tail] == now[after - 1 - tail]) ++tail;
+    while (tail < before - first && tail < after - first && items_[before - 1 - tail] == now[after - 1 - tail])
+        ++tail;
     const int removed = before - first - tail;
     const int inserted = after - first - tail;
     if (removed > 0 && inserted > 0 && removed == inserted) {
@@ -68,23 +71,28 @@ void ItemGridModel::documentChanged()
     }
 }
 
-QString ItemGridModel::pathOf(int row) const { return document_->resolvedPath(items_.at(row).file); }
+QString ItemGridModel::pathOf(int row) const
+{
+    return document_->resolvedPath(items_.at(row).file);
+}
 
 void ItemGridModel::thumbnailReady(const QString& path)
 {
     squared_.remove(path);
     for (int row = 0; row < int(items_.size()); ++row) {
-        if (pathOf(row) == path) emit dataChanged(index(row), index(row), {Qt::DecorationRole, Qt::ToolTipRole});
+        if (pathOf(row) == path)
+            emit dataChanged(index(row), index(row), {Qt::DecorationRole, Qt::ToolTipRole});
     }
 }
 
 QPixmap ItemGridModel::squared(const QString& path, const QPixmap& thumbnail) const
 {
-    if (const auto found = squared_.constFind(path); found != squared_.constEnd()) return *found;
+    if (const auto found = squared_.constFind(path); found != squared_.constEnd())
+        return *found;
     const QSize box = thumbnails_->size();
     const QPixmap fitted = thumbnail.size().boundedTo(box) == thumbnail.size()
-                               ? thumbnail
-                               : thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        ? thumbnail
+        : thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPixmap square(box);
     square.fill(Qt::transparent);
     QPainter painter(&square);
@@ -94,11 +102,15 @@ QPixmap ItemGridModel::squared(const QString& path, const QPixmap& thumbnail) co
     return square;
 }
 
-int ItemGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(items_.size()); }
+int ItemGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(items_.size());
+}
 
 QVariant ItemGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(items_.size())) return {};
+    if (!index.isValid() || index.row() >= int(items_.size()))
+        return {};
     const CatalogueItem& item = items_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
@@ -116,7 +128,8 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const
     }
     case Qt::ToolTipRole: {
         const QString failure = thumbnails_->failure(pathOf(index.row()));
-        if (item.file.isEmpty()) return tr("No picture file is named for this item.");
+        if (item.file.isEmpty())
+            return tr("No picture file is named for this item.");
         return failure.isEmpty() ? item.file : tr("%1 cannot be shown: %2").arg(item.file, failure);
     }
     default:
@@ -126,43 +139,55 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const
 
 bool ItemGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid()) return false;
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
     const QString refusal = document_->renameItem(category_, index.row(), value.toString());
-    if (!refusal.isEmpty()) emit refused(refusal);
+    if (!refusal.isEmpty())
+        emit refused(refusal);
     return refusal.isEmpty();
 }
 
 Qt::ItemFlags ItemGridModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = QAbstractListModel::flags(index);
-    if (document_->isReadOnly()) return flags;
-    if (index.isValid()) flags |= Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+    if (document_->isReadOnly())
+        return flags;
+    if (index.isValid())
+        flags |= Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
     return flags | Qt::ItemIsDropEnabled;
 }
 
-QStringList ItemGridModel::mimeTypes() const { return {draggedItemsMimeType(), QStringLiteral("text/uri-list")}; }
+QStringList ItemGridModel::mimeTypes() const
+{
+    return {draggedItemsMimeType(), QStringLiteral("text/uri-list")};
+}
 
 QMimeData* ItemGridModel::mimeData(const QModelIndexList& indexes) const
 {
-    DraggedItems dragged{category_, {}};
-    for (const QModelIndex& index : indexes) dragged.items.push_back(index.row());
+    DraggedItems dragged {category_, {}};
+    for (const QModelIndex& index : indexes)
+        dragged.items.push_back(index.row());
     return mimeDataFor(dragged);
 }
 
 bool ItemGridModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const
 {
-    if (document_->isReadOnly() || document_->folder().isEmpty()) return false;
+    if (document_->isReadOnly() || document_->folder().isEmpty())
+        return false;
     // Files dropped on a folder without categories start the first one.
-    if (category_ < 0) return document_->catalogue().empty() && !droppedPictureFiles(data).isEmpty();
+    if (category_ < 0)
+        return document_->catalogue().empty() && !droppedPictureFiles(data).isEmpty();
     return draggedItems(data).has_value() || !droppedPictureFiles(data).isEmpty();
 }
 
 bool ItemGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                                  const QModelIndex& parent)
 {
-    if (!canDropMimeData(data, action, row, column, parent)) return false;
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
     // Dropped on a picture: it goes before that picture.
-    if (row < 0 && parent.isValid()) row = parent.row();
+    if (row < 0 && parent.isValid())
+        row = parent.row();
     if (const auto dragged = draggedItems(data)) {
         document_->moveItems(dragged->category, dragged->items, category_, row);
     } else {
@@ -173,7 +198,13 @@ bool ItemGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     return true;
 }
 
-Qt::DropActions ItemGridModel::supportedDropActions() const { return Qt::MoveAction | Qt::CopyAction; }
-Qt::DropActions ItemGridModel::supportedDragActions() const { return Qt::MoveAction; }
+Qt::DropActions ItemGridModel::supportedDropActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+Qt::DropActions ItemGridModel::supportedDragActions() const
+{
+    return Qt::MoveAction;
+}
 
 } // namespace editor

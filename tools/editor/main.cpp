@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     platform::substituteSkinFonts();
 
     editor::EditorWindow window;
-    if (!parser.positionalArguments().isEmpty()) window.openFolder(parser.positionalArguments().first());
+    if (!parser.positionalArguments().isEmpty())
+        window.openFolder(parser.positionalArguments().first());
     window.show();
     return QApplication::exec();
 }

@@ -4,8 +4,7 @@ namespace editor {
 
 constexpr int kShownMs = 12000;
 
-MessageBar::MessageBar(QWidget* parent)
-    : QLabel(parent)
+MessageBar::MessageBar(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("messageBar"));
     setWordWrap(true);

@@ -27,13 +27,13 @@ QWidget* pathRow(QLabel* shown, QPushButton* change)
 } // namespace
 
 NewGameDialog::NewGameDialog(Kind kind, QWidget* parent)
-    : QDialog(parent)
-    , kind_(kind)
-    , place_(QDir::homePath())
-    , name_(new QLineEdit)
-    , placeShown_(new QLabel)
-    , result_(new QLabel)
-    , buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
+    : QDialog(parent),
+      kind_(kind),
+      place_(QDir::homePath()),
+      name_(new QLineEdit),
+      placeShown_(new QLabel),
+      result_(new QLabel),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
 {
     setWindowTitle(kind == Kind::FromPhotos ? tr("New game from a folder of photos") : tr("New empty game"));
     auto* form = new QFormLayout(this);
@@ -70,12 +70,16 @@ NewGameDialog::NewGameDialog(Kind kind, QWidget* parent)
     update();
 }
 
-QString NewGameDialog::folder() const { return QDir(place_).filePath(name_->text().trimmed()); }
+QString NewGameDialog::folder() const
+{
+    return QDir(place_).filePath(name_->text().trimmed());
+}
 
 void NewGameDialog::setPhotos(const QString& folder)
 {
     photos_ = QDir(folder).absolutePath();
-    if (!nameTyped_) name_->setText(QDir(photos_).dirName());
+    if (!nameTyped_)
+        name_->setText(QDir(photos_).dirName());
     update();
 }
 
@@ -89,25 +93,30 @@ void NewGameDialog::choosePhotos()
 {
     const QString chosen = QFileDialog::getExistingDirectory(this, tr("Choose the folder of photos"),
                                                              photos_.isEmpty() ? QDir::homePath() : photos_);
-    if (!chosen.isEmpty()) setPhotos(chosen);
+    if (!chosen.isEmpty())
+        setPhotos(chosen);
 }
 
 void NewGameDialog::choosePlace()
 {
     const QString chosen = QFileDialog::getExistingDirectory(this, tr("Where to make the game folder"), place_);
-    if (!chosen.isEmpty()) setPlace(chosen);
+    if (!chosen.isEmpty())
+        setPlace(chosen);
 }
 
 QString NewGameDialog::refusal() const
 {
-    if (kind_ == Kind::FromPhotos && photos_.isEmpty()) return tr("Choose the folder of photos.");
+    if (kind_ == Kind::FromPhotos && photos_.isEmpty())
+        return tr("Choose the folder of photos.");
     const QString name = name_->text().trimmed();
-    if (name.isEmpty()) return tr("Give the game a name.");
+    if (name.isEmpty())
+        return tr("Give the game a name.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".") ||
         name == QLatin1String(".."))
         return tr("A name cannot contain / or \\.");
     const QFileInfo target(folder());
-    if (target.exists() && !target.isDir()) return tr("A file of this name is already there: choose another name.");
+    if (target.exists() && !target.isDir())
+        return tr("A file of this name is already there: choose another name.");
     if (target.isDir() && !QDir(target.filePath()).isEmpty())
         return tr("A folder of this name already holds files: choose another name.");
     if (kind_ == Kind::FromPhotos && QDir(folder()).absolutePath().startsWith(photos_ + QLatin1Char('/')))
@@ -118,7 +127,8 @@ QString NewGameDialog::refusal() const
 void NewGameDialog::update()
 {
     placeShown_->setText(QDir::toNativeSeparators(place_));
-    if (photosShown_ && !photos_.isEmpty()) photosShown_->setText(QDir::toNativeSeparators(photos_));
+    if (photosShown_ && !photos_.isEmpty())
+        photosShown_->setText(QDir::toNativeSeparators(photos_));
     const QString why = refusal();
     result_->setText(why.isEmpty() ? tr("The game folder %1 will be made.").arg(QDir::toNativeSeparators(folder()))
                                    : why);

@@ -17,7 +17,8 @@ void PictureGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex&
 
 void PictureGridView::setEmptyHint(const QString& hint)
 {
-    if (hint == emptyHint_) return;
+    if (hint == emptyHint_)
+        return;
     emptyHint_ = hint;
     viewport()->update();
 }
@@ -25,7 +26,8 @@ void PictureGridView::setEmptyHint(const QString& hint)
 void PictureGridView::paintEvent(QPaintEvent* event)
 {
     QListView::paintEvent(event);
-    if (emptyHint_.isEmpty() || (model() && model()->rowCount() > 0)) return;
+    if (emptyHint_.isEmpty() || (model() && model()->rowCount() > 0))
+        return;
     QPainter painter(viewport());
     QFont font = painter.font();
     font.setPointSizeF(font.pointSizeF() * 1.5);

@@ -20,22 +20,26 @@ const QStringList kKeptAsTheyAre = {QStringLiteral("wmf"), QStringLiteral("emf")
 QString transliterated(QChar c)
 {
     static const QString cyrillic = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяієїґў");
-    static const char* const latin[] = {"a", "b", "v", "g", "d", "e", "yo", "zh", "z", "i", "y", "k", "l",
-                                        "m", "n", "o", "p", "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh",
-                                        "shch", "", "y", "", "e", "yu", "ya", "i", "ye", "yi", "g", "u"};
+    static const char* const latin[] = {"a",    "b", "v", "g", "d", "e",  "yo", "zh", "z",  "i",  "y",  "k",  "l",
+                                        "m",    "n", "o", "p", "r", "s",  "t",  "u",  "f",  "kh", "ts", "ch", "sh",
+                                        "shch", "",  "y", "",  "e", "yu", "ya", "i",  "ye", "yi", "g",  "u"};
     const qsizetype index = cyrillic.indexOf(c.toLower());
-    if (index >= 0) return QString::fromLatin1(latin[index]);
-    if (c.isLetterOrNumber() && c.unicode() < 128) return c.toLower();
+    if (index >= 0)
+        return QString::fromLatin1(latin[index]);
+    if (c.isLetterOrNumber() && c.unicode() < 128)
+        return c.toLower();
     return QStringLiteral("_");
 }
 
 // A name Game.ini can hold: characters it cannot are left out.
 QString storableName(const QString& name, bool utf8)
 {
-    if (utf8) return name;
+    if (utf8)
+        return name;
     QString kept;
     for (const QChar c : name) {
-        if (!c.isSurrogate() && platform::encodeCp1251(QString(c))) kept += c;
+        if (!c.isSurrogate() && platform::encodeCp1251(QString(c)))
+            kept += c;
     }
     return kept.simplified();
 }
@@ -44,7 +48,8 @@ QString storableName(const QString& name, bool utf8)
 QString freeFileName(const QDir& folder, const QString& stem, const QString& extension)
 {
     QString name = stem + QLatin1Char('.') + extension;
-    for (int n = 2; folder.exists(name); ++n) name = QStringLiteral("%1-%2.%3").arg(stem).arg(n).arg(extension);
+    for (int n = 2; folder.exists(name); ++n)
+        name = QStringLiteral("%1-%2.%3").arg(stem).arg(n).arg(extension);
     return name;
 }
 
@@ -53,7 +58,8 @@ QString freeFileName(const QDir& folder, const QString& stem, const QString& ext
 QStringList importableExtensions()
 {
     QStringList extensions = kKeptAsTheyAre;
-    for (const QByteArray& format : QImageReader::supportedImageFormats()) extensions << QString::fromLatin1(format);
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        extensions << QString::fromLatin1(format);
     extensions.removeDuplicates();
     return extensions;
 }
@@ -61,12 +67,15 @@ QStringList importableExtensions()
 QString asciiStem(const QString& name)
 {
     QString stem;
-    for (const QChar c : name) stem += transliterated(c);
+    for (const QChar c : name)
+        stem += transliterated(c);
     // Runs of separators become one; none at either end.
     static const QRegularExpression runs(QStringLiteral("_+"));
     stem = stem.replace(runs, QStringLiteral("_"));
-    while (stem.startsWith(QLatin1Char('_'))) stem.remove(0, 1);
-    while (stem.endsWith(QLatin1Char('_'))) stem.chop(1);
+    while (stem.startsWith(QLatin1Char('_')))
+        stem.remove(0, 1);
+    while (stem.endsWith(QLatin1Char('_')))
+        stem.chop(1);
     return stem.isEmpty() ? QStringLiteral("picture") : stem.left(40);
 }
 
@@ -86,7 +95,8 @@ ImportResult importPictures(const QStringList& files, const QString& folder, boo
     for (const QString& file : files) {
         const QFileInfo source(file);
         QString name = storableName(build_catalogue::itemNameFor(file), utf8);
-        if (name.isEmpty()) name = QCoreApplication::translate("editor", "Picture");
+        if (name.isEmpty())
+            name = QCoreApplication::translate("editor", "Picture");
         const QString extension = source.suffix().toLower();
         const bool keep = kKeptAsTheyAre.contains(extension);
         const QString target = freeFileName(pictures, asciiStem(name), keep ? extension : QStringLiteral("jpg"));
@@ -96,12 +106,14 @@ ImportResult importPictures(const QStringList& files, const QString& folder, boo
         if (!source.isFile()) {
             failure = QCoreApplication::translate("editor", "not a file");
         } else if (keep) {
-            if (!QFile::copy(file, targetPath)) failure = QCoreApplication::translate("editor", "cannot be copied");
+            if (!QFile::copy(file, targetPath))
+                failure = QCoreApplication::translate("editor", "cannot be copied");
         } else {
             failure = build_catalogue::convertToTileJpeg(file, targetPath, shape);
         }
         if (!failure.isEmpty()) {
-            result.problems << QCoreApplication::translate("editor", "%1 was not added: %2").arg(source.fileName(), failure);
+            result.problems
+                << QCoreApplication::translate("editor", "%1 was not added: %2").arg(source.fileName(), failure);
             continue;
         }
         result.createdFiles << targetPath;

@@ -10,8 +10,8 @@ namespace editor {
 
 struct ImportResult {
     std::vector<CatalogueItem> items; // in the order of the files given
-    QStringList createdFiles;         // absolute paths of the files written
-    QStringList problems;             // one sentence per file left out
+    QStringList createdFiles; // absolute paths of the files written
+    QStringList problems; // one sentence per file left out
 };
 
 // The extensions a file dialog offers and a drop accepts.

@@ -19,7 +19,10 @@ QPixmap frame(QSize size, const QColor& fill)
 
 } // namespace
 
-QPixmap placeholderPixmap(QSize size) { return frame(size, QColor(0xee, 0xee, 0xee)); }
+QPixmap placeholderPixmap(QSize size)
+{
+    return frame(size, QColor(0xee, 0xee, 0xee));
+}
 
 QPixmap brokenPixmap(QSize size)
 {
@@ -27,8 +30,9 @@ QPixmap brokenPixmap(QSize size)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0xc0, 0x30, 0x30), 4, Qt::SolidLine, Qt::RoundCap));
-    const QRectF cross = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(size.width() * 0.35, size.height() * 0.35,
-                                                                    -size.width() * 0.35, -size.height() * 0.35);
+    const QRectF cross =
+        QRectF(QPointF(0, 0), QSizeF(size))
+            .adjusted(size.width() * 0.35, size.height() * 0.35, -size.width() * 0.35, -size.height() * 0.35);
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.topRight(), cross.bottomLeft());
     return pixmap;

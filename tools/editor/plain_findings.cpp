@@ -20,7 +20,6 @@ using check_ini::Finding;
 using check_ini::Severity;
 using platform::ini::Document;
 
-
 // The translation context of the editor's words for findings.
 struct PlainWords {
     Q_DECLARE_TR_FUNCTIONS(PlainWords)
@@ -36,7 +35,8 @@ bool isFixedSection(const QString& section)
 {
     for (const auto* keys : {&check_ini::fixedKeys(), &check_ini::accessKeys()}) {
         for (const check_ini::ReadKey& key : *keys) {
-            if (key.section.compare(section, Qt::CaseInsensitive) == 0) return true;
+            if (key.section.compare(section, Qt::CaseInsensitive) == 0)
+                return true;
         }
     }
     return false;
@@ -47,7 +47,8 @@ QStringList knownKeys(const QString& section)
     QStringList keys;
     for (const auto* list : {&check_ini::fixedKeys(), &check_ini::accessKeys()}) {
         for (const check_ini::ReadKey& key : *list) {
-            if (key.section.compare(section, Qt::CaseInsensitive) == 0) keys << key.key;
+            if (key.section.compare(section, Qt::CaseInsensitive) == 0)
+                keys << key.key;
         }
     }
     return keys;
@@ -57,8 +58,10 @@ QStringList knownKeys(const QString& section)
 QString preciseText(const Finding& finding)
 {
     QString place = finding.section.isEmpty() ? QString() : QStringLiteral("[%1]").arg(finding.section);
-    if (!finding.key.isEmpty()) place += QLatin1Char(' ') + finding.key;
-    if (finding.line > 0) place += check_ini::CheckerText::tr(" (line %1)").arg(finding.line);
+    if (!finding.key.isEmpty())
+        place += QLatin1Char(' ') + finding.key;
+    if (finding.line > 0)
+        place += check_ini::CheckerText::tr(" (line %1)").arg(finding.line);
     place = place.trimmed();
     return place.isEmpty() ? finding.message : place + QStringLiteral(": ") + finding.message;
 }
@@ -68,9 +71,12 @@ QString lineOf(const QByteArray& bytes, int number)
     int current = 1;
     for (qsizetype start = 0; start <= bytes.size(); ++current) {
         qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        if (current == number) return QString::fromUtf8(bytes.mid(start, end - start)).trimmed();
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (current == number)
+            return QString::fromUtf8(bytes.mid(start, end - start)).trimmed();
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
         start = end + 1;
     }
     return {};
@@ -98,22 +104,21 @@ QString settingWords(const QString& key)
 // "The game ..." after "Find the pair: " reads "the game ...".
 QString lowerFirst(QString text)
 {
-    if (!text.isEmpty()) text[0] = text[0].toLower();
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
     return text;
 }
 
 bool isSkinKey(const QString& key)
 {
     return key.contains(QLatin1String("Button"), Qt::CaseInsensitive) ||
-           key.compare(QLatin1String("BackGroundPicture"), Qt::CaseInsensitive) == 0;
+        key.compare(QLatin1String("BackGroundPicture"), Qt::CaseInsensitive) == 0;
 }
 
 class Wording {
 public:
     Wording(const Catalogue& catalogue, const QByteArray& bytes)
-        : catalogue_(catalogue)
-        , bytes_(bytes)
-        , ini_(Document::parse(bytes))
+        : catalogue_(catalogue), bytes_(bytes), ini_(Document::parse(bytes))
     {
     }
 
@@ -123,10 +128,14 @@ private:
     QString categoryTitle(int index) const
     {
         const QString& name = catalogue_.at(index).name;
-        return name.isEmpty() ? QCoreApplication::translate("editor::GameDocument", "Category %1").arg(index + 1) : name;
+        return name.isEmpty() ? QCoreApplication::translate("editor::GameDocument", "Category %1").arg(index + 1)
+                              : name;
     }
     std::optional<QString> value(const QString& section, const QString& key) const { return ini_.value(section, key); }
-    bool isSet(const QString& section, const QString& key) const { return !value(section, key).value_or(QString()).isEmpty(); }
+    bool isSet(const QString& section, const QString& key) const
+    {
+        return !value(section, key).value_or(QString()).isEmpty();
+    }
     bool holdsNumber(const Finding& finding) const
     {
         const auto text = value(finding.section, finding.key);
@@ -136,15 +145,15 @@ private:
     bool isSizeFinding(const Finding& finding) const
     {
         const bool count = finding.section.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0 &&
-                           finding.key.compare(QLatin1String("CategoryCount"), Qt::CaseInsensitive) == 0;
+            finding.key.compare(QLatin1String("CategoryCount"), Qt::CaseInsensitive) == 0;
         const bool items = finding.section.compare(QLatin1String("Category"), Qt::CaseInsensitive) == 0 &&
-                           numberIn(finding.key, QStringLiteral("^Category([0-9]+)ItemsCount$")) > 0;
+            numberIn(finding.key, QStringLiteral("^Category([0-9]+)ItemsCount$")) > 0;
         return (count || items) && holdsNumber(finding);
     }
     static bool isAboutCatalogue(const Finding& finding)
     {
         return finding.section.startsWith(QLatin1String("Category"), Qt::CaseInsensitive) ||
-               finding.key.compare(QLatin1String("CategoryCount"), Qt::CaseInsensitive) == 0;
+            finding.key.compare(QLatin1String("CategoryCount"), Qt::CaseInsensitive) == 0;
     }
     void addCatalogueNeeds();
     PlainFinding plain(const Finding& finding) const;
@@ -176,18 +185,22 @@ std::vector<PlainFinding> Wording::run(const check_ini::Findings& findings)
                 return key.compare(finding.key, Qt::CaseInsensitive) == 0;
             });
             const QString suggested = isKnown ? QString() : nearestKey(finding.key, known);
-            if (!suggested.isEmpty()) misspelt_.insert((finding.section + QLatin1Char('/') + suggested).toLower());
+            if (!suggested.isEmpty())
+                misspelt_.insert((finding.section + QLatin1Char('/') + suggested).toLower());
         }
     }
     for (const Finding* finding : rest) {
         const QString place = (finding->section + QLatin1Char('/') + finding->key).toLower();
-        if (misspelt_.contains(place) && !isSet(finding->section, finding->key)) missingForMisspelt_.insert(place, *finding);
+        if (misspelt_.contains(place) && !isSet(finding->section, finding->key))
+            missingForMisspelt_.insert(place, *finding);
     }
 
-    if (!catalogue_.empty()) addCatalogueNeeds();
+    if (!catalogue_.empty())
+        addCatalogueNeeds();
     for (const Finding* finding : rest) {
         const QString place = (finding->section + QLatin1Char('/') + finding->key).toLower();
-        if (missingForMisspelt_.contains(place)) continue; // said with the misspelt key
+        if (missingForMisspelt_.contains(place))
+            continue; // said with the misspelt key
         plain_.push_back(plain(*finding));
     }
     // The worst first, keeping the checker's order within each kind.
@@ -195,7 +208,8 @@ std::vector<PlainFinding> Wording::run(const check_ini::Findings& findings)
                      [](const PlainFinding& a, const PlainFinding& b) { return int(a.severity) < int(b.severity); });
     // A game without pictures is not faulty, only new: first say how to begin.
     if (catalogue_.empty())
-        plain_.insert(plain_.begin(), {Severity::Note, PlainWords::tr("Add pictures: drag folders of photos here"), {}, {}});
+        plain_.insert(plain_.begin(),
+                      {Severity::Note, PlainWords::tr("Add pictures: drag folders of photos here"), {}, {}});
     return plain_;
 }
 
@@ -205,34 +219,39 @@ void Wording::addCatalogueNeeds()
     const int count = int(catalogue_.size());
     for (int game = 1; game <= 4; ++game) {
         const rules::GameNeeds& need = rules::gameNeeds(game);
-        if (count >= need.categories) continue;
-        plain_.push_back({Severity::Error,
-                          PlainWords::tr("\"%2\" needs %n categories; there are %1: add folders of photos", nullptr, need.categories)
-                              .arg(count)
-                              .arg(gameName(game)),
-                          countDetails,
-                          {}});
+        if (count >= need.categories)
+            continue;
+        plain_.push_back(
+            {Severity::Error,
+             PlainWords::tr("\"%2\" needs %n categories; there are %1: add folders of photos", nullptr, need.categories)
+                 .arg(count)
+                 .arg(gameName(game)),
+             countDetails,
+             {}});
     }
     for (int c = 0; c < count; ++c) {
         const int pictures = int(catalogue_[c].items.size());
         const QString details =
             sizeDetails_.value(QStringLiteral("category%1itemscount").arg(c + 1)).join(QLatin1Char('\n'));
-        FindingTarget target{FindingTarget::Place::Category, c, -1, QStringLiteral("Category"), {}};
+        FindingTarget target {FindingTarget::Place::Category, c, -1, QStringLiteral("Category"), {}};
         const QString title = categoryTitle(c);
         if (pictures == 0) {
-            plain_.push_back({Severity::Error, PlainWords::tr("Category \"%1\" has no pictures: drag photos onto it").arg(title),
+            plain_.push_back({Severity::Error,
+                              PlainWords::tr("Category \"%1\" has no pictures: drag photos onto it").arg(title),
                               details, target});
         } else if (pictures < rules::gameNeeds(3).itemsInEveryCategory) {
-            plain_.push_back({Severity::Error,
-                              PlainWords::tr("Category \"%1\" has %n picture(s): \"%2\" needs at least 3", nullptr, pictures)
-                                  .arg(title, gameName(3)),
-                              details, target});
+            plain_.push_back(
+                {Severity::Error,
+                 PlainWords::tr("Category \"%1\" has %n picture(s): \"%2\" needs at least 3", nullptr, pictures)
+                     .arg(title, gameName(3)),
+                 details, target});
         } else if (pictures < rules::gameNeeds(2).picturesDrawnIndependently) {
             // With one category every board of find the pair fails; with more, only some.
-            plain_.push_back({count == 1 ? Severity::Error : Severity::Warning,
-                              PlainWords::tr("Category \"%1\" has %n picture(s): \"%2\" is better with 8", nullptr, pictures)
-                                  .arg(title, gameName(2)),
-                              details, target});
+            plain_.push_back(
+                {count == 1 ? Severity::Error : Severity::Warning,
+                 PlainWords::tr("Category \"%1\" has %n picture(s): \"%2\" is better with 8", nullptr, pictures)
+                     .arg(title, gameName(2)),
+                 details, target});
         }
     }
 }
@@ -249,15 +268,17 @@ QString Wording::placeWords(const Finding& finding) const
             return PlainWords::tr("\"%1\" in \"%2\"").arg(items[item - 1].name, categoryTitle(category - 1));
         return PlainWords::tr("Category \"%1\"").arg(categoryTitle(category - 1));
     }
-    if (isSkinKey(finding.key)) return skinKeyTitle(finding.key);
+    if (isSkinKey(finding.key))
+        return skinKeyTitle(finding.key);
     QString place = finding.section.isEmpty() ? QString() : QStringLiteral("[%1]").arg(finding.section);
-    if (!finding.key.isEmpty()) place += QLatin1Char(' ') + finding.key;
+    if (!finding.key.isEmpty())
+        place += QLatin1Char(' ') + finding.key;
     return place.trimmed();
 }
 
 PlainFinding Wording::plain(const Finding& finding) const
 {
-    PlainFinding result{finding.severity, {}, preciseText(finding), targetOf(finding)};
+    PlainFinding result {finding.severity, {}, preciseText(finding), targetOf(finding)};
     const QString place = placeWords(finding);
     const int game = numberIn(finding.section, QStringLiteral("^Game([1-4])$"));
     const bool fixedSection = isFixedSection(finding.section);
@@ -267,12 +288,14 @@ PlainFinding Wording::plain(const Finding& finding) const
     });
 
     if (finding.line > 0 &&
-        finding.message == check_ini::CheckerText::tr("this text looks like UTF-8; save the file in Windows-1251 "
-                                                      "(the game would show wrong letters)")) {
-        result.text = PlainWords::tr("Line %1 is in UTF-8, so the game shows wrong letters instead of \"%2\": save the file in "
-                         "Windows-1251")
-                          .arg(finding.line)
-                          .arg(lineOf(bytes_, finding.line));
+        finding.message ==
+            check_ini::CheckerText::tr("this text looks like UTF-8; save the file in Windows-1251 "
+                                       "(the game would show wrong letters)")) {
+        result.text =
+            PlainWords::tr("Line %1 is in UTF-8, so the game shows wrong letters instead of \"%2\": save the file in "
+                           "Windows-1251")
+                .arg(finding.line)
+                .arg(lineOf(bytes_, finding.line));
     } else if (fixedSection && !knownKey && finding.line > 0 && !finding.key.isEmpty()) {
         const QString suggested = nearestKey(finding.key, known);
         const QString missingPlace = (finding.section + QLatin1Char('/') + suggested).toLower();
@@ -287,15 +310,21 @@ PlainFinding Wording::plain(const Finding& finding) const
         } else {
             result.text = PlainWords::tr("The game does not read \"%1\": did you mean %2?").arg(finding.key, suggested);
         }
-        if (!suggested.isEmpty()) result.target.key = suggested; // its field is the one to fill in
-        if (game) result.text = place + QStringLiteral(": ") + lowerFirst(result.text);
+        if (!suggested.isEmpty())
+            result.target.key = suggested; // its field is the one to fill in
+        if (game)
+            result.text = place + QStringLiteral(": ") + lowerFirst(result.text);
     } else if (fixedSection && knownKey && !isSet(finding.section, finding.key) && !isSkinKey(finding.key)) {
-        result.text = PlainWords::tr("%1 is not set: fill it in on the Game settings tab").arg(settingWords(finding.key));
-        if (game) result.text = place + QStringLiteral(": ") + lowerFirst(result.text);
+        result.text =
+            PlainWords::tr("%1 is not set: fill it in on the Game settings tab").arg(settingWords(finding.key));
+        if (game)
+            result.text = place + QStringLiteral(": ") + lowerFirst(result.text);
     } else if (isSkinKey(finding.key) && finding.severity == Severity::Error) {
-        result.text = PlainWords::tr("A picture of the look cannot be shown (%1): choose another on the Skin tab").arg(place);
+        result.text =
+            PlainWords::tr("A picture of the look cannot be shown (%1): choose another on the Skin tab").arg(place);
     } else if (finding.severity == Severity::Error && finding.section.startsWith(QLatin1String("Category")) &&
-               result.target.place == FindingTarget::Place::Item && !value(finding.section, finding.key).value_or(QString()).isEmpty()) {
+               result.target.place == FindingTarget::Place::Item &&
+               !value(finding.section, finding.key).value_or(QString()).isEmpty()) {
         result.text = PlainWords::tr("The photo %1 cannot be shown: replace or delete it").arg(place);
     } else {
         result.text = place.isEmpty() ? finding.message : place + QStringLiteral(": ") + finding.message;
@@ -309,8 +338,10 @@ int distance(const QString& a, const QString& b)
     const int n = int(a.size());
     const int m = int(b.size());
     std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
-    for (int i = 0; i <= n; ++i) d[i][0] = i;
-    for (int j = 0; j <= m; ++j) d[0][j] = j;
+    for (int i = 0; i <= n; ++i)
+        d[i][0] = i;
+    for (int j = 0; j <= m; ++j)
+        d[0][j] = j;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= m; ++j) {
             const int cost = a[i - 1] == b[j - 1] ? 0 : 1;

@@ -13,7 +13,7 @@ namespace editor {
 struct FindingTarget {
     enum class Place { None, Category, Item, GameSettings, Skin } place = Place::None;
     int category = -1; // 0-based
-    int item = -1;     // 0-based
+    int item = -1; // 0-based
     QString section;
     QString key;
 };

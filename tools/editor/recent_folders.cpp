@@ -15,7 +15,8 @@ QStringList RecentFolders::folders() const
 {
     QStringList existing;
     for (const QString& folder : QSettings().value(kKey).toStringList()) {
-        if (QFileInfo(folder).isDir()) existing << folder;
+        if (QFileInfo(folder).isDir())
+            existing << folder;
     }
     return existing;
 }
@@ -26,7 +27,8 @@ void RecentFolders::add(const QString& folder)
     QStringList list = QSettings().value(kKey).toStringList();
     list.removeAll(path);
     list.prepend(path);
-    while (list.size() > kKept) list.removeLast();
+    while (list.size() > kKept)
+        list.removeLast();
     QSettings().setValue(kKey, list);
 }
 

@@ -19,36 +19,36 @@
 namespace editor {
 namespace {
 
-const QStringList kButtons = {QStringLiteral("Game1"), QStringLiteral("Game2"), QStringLiteral("Game3"),
-                              QStringLiteral("Game4"), QStringLiteral("Close"), QStringLiteral("Back"),
+const QStringList kButtons = {QStringLiteral("Game1"),  QStringLiteral("Game2"), QStringLiteral("Game3"),
+                              QStringLiteral("Game4"),  QStringLiteral("Close"), QStringLiteral("Back"),
                               QStringLiteral("Change"), QStringLiteral("Yes"),   QStringLiteral("No"),
                               QStringLiteral("Ok")};
 const QStringList kLooks = {QStringLiteral("Button"), QStringLiteral("ButtonOver"), QStringLiteral("ButtonPress")};
 const QString kBackground = QStringLiteral("BackGroundPicture");
 // Extensions the game reads itself: such files are copied as they are.
-const QStringList kGameFormats = {QStringLiteral("bmp"), QStringLiteral("ico"), QStringLiteral("jpg"),
+const QStringList kGameFormats = {QStringLiteral("bmp"),  QStringLiteral("ico"), QStringLiteral("jpg"),
                                   QStringLiteral("jpeg"), QStringLiteral("wmf"), QStringLiteral("emf")};
 
 } // namespace
 
 QStringList SkinSheet::keys()
 {
-    QStringList keys{kBackground};
+    QStringList keys {kBackground};
     for (const QString& button : kButtons) {
-        for (const QString& look : kLooks) keys << button + look;
+        for (const QString& look : kLooks)
+            keys << button + look;
     }
     return keys;
 }
 
 SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidget* parent)
-    : QWidget(parent)
-    , document_(document)
-    , thumbnails_(thumbnails)
+    : QWidget(parent), document_(document), thumbnails_(thumbnails)
 {
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
     const QStringList lookTitles = {tr("Normal"), tr("Pointer over it"), tr("Pressed")};
-    for (int look = 0; look < 3; ++look) grid->addWidget(new QLabel(lookTitles[look]), 0, look + 1, Qt::AlignCenter);
+    for (int look = 0; look < 3; ++look)
+        grid->addWidget(new QLabel(lookTitles[look]), 0, look + 1, Qt::AlignCenter);
 
     const auto cell = [this](const QString& key) {
         auto* button = new QToolButton;
@@ -65,7 +65,8 @@ SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidge
     grid->addWidget(cell(kBackground), 1, 1);
     for (int b = 0; b < int(kButtons.size()); ++b) {
         grid->addWidget(new QLabel(buttonTitle(kButtons[b])), b + 2, 0);
-        for (int look = 0; look < 3; ++look) grid->addWidget(cell(kButtons[b] + kLooks[look]), b + 2, look + 1);
+        for (int look = 0; look < 3; ++look)
+            grid->addWidget(cell(kButtons[b] + kLooks[look]), b + 2, look + 1);
     }
     grid->setColumnStretch(4, 1);
 
@@ -92,7 +93,8 @@ void SkinSheet::load()
 void SkinSheet::thumbnailReady(const QString& path)
 {
     for (Cell& cell : cells_) {
-        if (cell.path == path) showThumbnail(cell);
+        if (cell.path == path)
+            showThumbnail(cell);
     }
 }
 
@@ -109,14 +111,17 @@ void SkinSheet::choose(const QString& key)
     const QString file = QFileDialog::getOpenFileName(
         this, tr("Replace %1").arg(skinKeyTitle(key)), QString(),
         tr("Pictures (%1)").arg(QStringLiteral("*.") + importableExtensions().join(QStringLiteral(" *."))));
-    if (file.isEmpty()) return;
-    if (const QString refusal = replace(key, file); !refusal.isEmpty()) emit refused(refusal);
+    if (file.isEmpty())
+        return;
+    if (const QString refusal = replace(key, file); !refusal.isEmpty())
+        emit refused(refusal);
 }
 
 QString SkinSheet::replace(const QString& key, const QString& file)
 {
     const QDir skin(QDir(document_->folder()).filePath(QStringLiteral("Pictures/Skin")));
-    if (!QDir().mkpath(skin.path())) return tr("Cannot create the folder %1.").arg(skin.path());
+    if (!QDir().mkpath(skin.path()))
+        return tr("Cannot create the folder %1.").arg(skin.path());
     const QString extension = QFileInfo(file).suffix().toLower();
     const bool keep = kGameFormats.contains(extension);
     QString name = key + QLatin1Char('.') + (keep ? extension : QStringLiteral("jpg"));
@@ -124,7 +129,8 @@ QString SkinSheet::replace(const QString& key, const QString& file)
         name = QStringLiteral("%1-%2.%3").arg(key).arg(n).arg(keep ? extension : QStringLiteral("jpg"));
     const QString target = skin.filePath(name);
     if (keep) {
-        if (!QFile::copy(file, target)) return tr("%1 cannot be copied into the folder.").arg(file);
+        if (!QFile::copy(file, target))
+            return tr("%1 cannot be copied into the folder.").arg(file);
     } else if (const QString failure = build_catalogue::convertToTileJpeg(file, target); !failure.isEmpty()) {
         return tr("%1 cannot be read as a picture: %2").arg(file, failure);
     }

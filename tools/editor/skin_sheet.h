@@ -33,7 +33,7 @@ private:
         QString key;
         QToolButton* button = nullptr;
         QString written; // the path as Game.ini names it
-        QString path;    // the file it resolves to
+        QString path; // the file it resolves to
     };
     void load();
     void thumbnailReady(const QString& path);

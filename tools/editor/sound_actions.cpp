@@ -82,7 +82,8 @@ platform::SoundPlayer& SoundActions::player()
 void SoundActions::record()
 {
     const Chosen at = chosen();
-    if (at.item < 0) return;
+    if (at.item < 0)
+        return;
     SoundRecorder recorder(window_.document()->catalogue()[at.category].items[at.item].name, player(), &window_);
     if (recorder.exec() == QDialog::Accepted && !recorder.recordingFile().isEmpty())
         report(window_.document()->setItemSound(at.category, at.item, recorder.recordingFile()));
@@ -91,28 +92,33 @@ void SoundActions::record()
 void SoundActions::choose()
 {
     const Chosen at = chosen();
-    if (at.item < 0) return;
+    if (at.item < 0)
+        return;
     const QString file = QFileDialog::getOpenFileName(&window_, tr("Choose a sound"), window_.document()->folder(),
                                                       tr("Sounds (*.wav *.ogg *.oga *.opus *.mp3 *.flac)"));
-    if (!file.isEmpty()) report(window_.document()->setItemSound(at.category, at.item, file));
+    if (!file.isEmpty())
+        report(window_.document()->setItemSound(at.category, at.item, file));
 }
 
 void SoundActions::listen()
 {
     const Chosen at = chosen();
-    if (at.item < 0) return;
+    if (at.item < 0)
+        return;
     player().play(window_.document()->resolvedPath(window_.document()->catalogue()[at.category].items[at.item].sound));
 }
 
 void SoundActions::remove()
 {
     const Chosen at = chosen();
-    if (at.item >= 0) report(window_.document()->removeItemSound(at.category, at.item));
+    if (at.item >= 0)
+        report(window_.document()->removeItemSound(at.category, at.item));
 }
 
 void SoundActions::report(const QString& refusal)
 {
-    if (!refusal.isEmpty()) window_.messageBar()->showProblem(refusal);
+    if (!refusal.isEmpty())
+        window_.messageBar()->showProblem(refusal);
 }
 
 } // namespace editor

@@ -23,7 +23,8 @@ QString soundRefusal(const QString& file)
     if (!probe.playable)
         return GameDocument::tr("\"%1\" cannot be played: %2").arg(info.fileName(), probe.error);
     if (probe.durationMs > rules::kLongestSoundMs)
-        return GameDocument::tr("\"%1\" is longer than 10 seconds; a recorded name must be shorter.").arg(info.fileName());
+        return GameDocument::tr("\"%1\" is longer than 10 seconds; a recorded name must be shorter.")
+            .arg(info.fileName());
     return {};
 }
 
@@ -31,7 +32,8 @@ QString soundRefusal(const QString& file)
 // name each time, so that undo can still name the file it replaced.
 QString freeSoundName(const QDir& sounds, int category, int item, const QString& extension)
 {
-    const QString stem = QStringLiteral("c%1_%2").arg(category + 1, 2, 10, QLatin1Char('0')).arg(item + 1, 2, 10, QLatin1Char('0'));
+    const QString stem =
+        QStringLiteral("c%1_%2").arg(category + 1, 2, 10, QLatin1Char('0')).arg(item + 1, 2, 10, QLatin1Char('0'));
     QString name = stem + QLatin1Char('.') + extension;
     for (int n = 2; sounds.exists(name); ++n)
         name = stem + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + extension;
@@ -42,8 +44,10 @@ QString freeSoundName(const QDir& sounds, int category, int item, const QString&
 
 QString GameDocument::setItemSound(int category, int item, const QString& soundFile)
 {
-    if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
-    if (QString refusal = soundRefusal(soundFile); !refusal.isEmpty()) return refusal;
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = soundRefusal(soundFile); !refusal.isEmpty())
+        return refusal;
     QDir sounds(folder());
     if (!sounds.mkpath(QStringLiteral("Sounds")) || !sounds.cd(QStringLiteral("Sounds")))
         return tr("Cannot create the folder Sounds in %1.").arg(folder());
@@ -60,10 +64,12 @@ QString GameDocument::setItemSound(int category, int item, const QString& soundF
 
 QString GameDocument::removeItemSound(int category, int item)
 {
-    if (QString refusal = refusalForEdit(); !refusal.isEmpty()) return refusal;
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty())
+        return refusal;
     Catalogue after = catalogue_;
     CatalogueItem& changed = after.at(category).items.at(item);
-    if (changed.sound.isEmpty()) return {};
+    if (changed.sound.isEmpty())
+        return {};
     changed.sound.clear();
     pushCatalogue(tr("Remove the sound of \"%1\"").arg(changed.name), after);
     return {};

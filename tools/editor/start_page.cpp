@@ -24,9 +24,7 @@ QCommandLinkButton* bigButton(const QString& icon, const QString& title, const Q
 
 } // namespace
 
-StartPage::StartPage(QWidget* parent)
-    : QWidget(parent)
-    , recent_(new QListWidget)
+StartPage::StartPage(QWidget* parent) : QWidget(parent), recent_(new QListWidget)
 {
     setObjectName(QStringLiteral("startPage"));
     auto* fromPhotos = bigButton(QStringLiteral("document-new"), tr("New game from a folder of photos…"),
@@ -80,16 +78,17 @@ void StartPage::setRecentFolders(const QStringList& folders)
 {
     recent_->clear();
     for (const QString& folder : folders) {
-        auto* item = new QListWidgetItem(themedIcon(QStringLiteral("folder")),
-                                         QDir(folder).dirName() + QStringLiteral("  —  ") +
-                                             QDir::toNativeSeparators(folder));
+        auto* item =
+            new QListWidgetItem(themedIcon(QStringLiteral("folder")),
+                                QDir(folder).dirName() + QStringLiteral("  —  ") + QDir::toNativeSeparators(folder));
         item->setData(Qt::UserRole, folder);
         item->setToolTip(tr("Open %1").arg(QDir::toNativeSeparators(folder)));
         recent_->addItem(item);
     }
     const bool any = !folders.isEmpty();
     recent_->setVisible(any);
-    if (QWidget* title = findChild<QWidget*>(QStringLiteral("recentTitle"))) title->setVisible(any);
+    if (QWidget* title = findChild<QWidget*>(QStringLiteral("recentTitle")))
+        title->setVisible(any);
 }
 
 } // namespace editor

@@ -19,9 +19,7 @@ QImage loadThumbnail(platform::PictureService& pictures, const QString& path, QS
 }
 
 ThumbnailLoader::ThumbnailLoader(platform::PictureService& pictures, QSize size, QObject* parent)
-    : QObject(parent)
-    , pictures_(pictures)
-    , size_(size)
+    : QObject(parent), pictures_(pictures), size_(size)
 {
 }
 
@@ -38,26 +36,30 @@ ThumbnailLoader::~ThumbnailLoader()
 
 QPixmap ThumbnailLoader::thumbnail(const QString& path)
 {
-    if (const auto found = done_.constFind(path); found != done_.constEnd()) return *found;
-    if (failures_.contains(path) || pending_.contains(path) || path.isEmpty()) return {};
+    if (const auto found = done_.constFind(path); found != done_.constEnd())
+        return *found;
+    if (failures_.contains(path) || pending_.contains(path) || path.isEmpty())
+        return {};
     platform::PictureService& pictures = pictures_;
     const QSize size = size_;
-    pending_.insert(path, pictures_.executor().submit<int>(
-                              [this, &pictures, path, size] {
-                                  QString failure;
-                                  const QImage picture = loadThumbnail(pictures, path, size, &failure);
-                                  QMetaObject::invokeMethod(
-                                      this, [this, path, picture, failure] { store(path, picture, failure); },
-                                      Qt::QueuedConnection);
-                                  return 0;
-                              },
-                              platform::pictures::Executor::Order::First));
+    pending_.insert(path,
+                    pictures_.executor().submit<int>(
+                        [this, &pictures, path, size] {
+                            QString failure;
+                            const QImage picture = loadThumbnail(pictures, path, size, &failure);
+                            QMetaObject::invokeMethod(
+                                this, [this, path, picture, failure] { store(path, picture, failure); },
+                                Qt::QueuedConnection);
+                            return 0;
+                        },
+                        platform::pictures::Executor::Order::First));
     return {};
 }
 
 void ThumbnailLoader::store(const QString& path, const QImage& picture, const QString& failure)
 {
-    if (!pending_.remove(path)) return; // forgotten meanwhile
+    if (!pending_.remove(path))
+        return; // forgotten meanwhile
     if (picture.isNull()) {
         failures_.insert(path, failure);
     } else {

@@ -11,8 +11,7 @@
 namespace platform {
 class PictureService;
 namespace pictures {
-template <typename T>
-class TaskOf;
+template <typename T> class TaskOf;
 }
 } // namespace platform
 

@@ -69,7 +69,8 @@ void paintSun(QPainter& painter, QPointF centre, qreal radius)
 void paintCloud(QPainter& painter, QPointF base, qreal size)
 {
     QPainterPath cloud;
-    cloud.addRoundedRect(QRectF(base.x() - size * 0.5, base.y() - size * 0.22, size, size * 0.26), size * 0.13, size * 0.13);
+    cloud.addRoundedRect(QRectF(base.x() - size * 0.5, base.y() - size * 0.22, size, size * 0.26), size * 0.13,
+                         size * 0.13);
     cloud.addEllipse(QPointF(base.x() - size * 0.26, base.y() - size * 0.16), size * 0.2, size * 0.17);
     cloud.addEllipse(QPointF(base.x() + 0.02 * size, base.y() - size * 0.26), size * 0.26, size * 0.24);
     cloud.addEllipse(QPointF(base.x() + size * 0.28, base.y() - size * 0.14), size * 0.18, size * 0.15);
@@ -135,7 +136,8 @@ void paintTree(QPainter& painter, QPointF foot, qreal height)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x8A, 0x5A, 0x2B));
-    painter.drawRoundedRect(QRectF(foot.x() - height * 0.07, foot.y() - height * 0.5, height * 0.14, height * 0.5), 6, 6);
+    painter.drawRoundedRect(QRectF(foot.x() - height * 0.07, foot.y() - height * 0.5, height * 0.14, height * 0.5), 6,
+                            6);
     QRadialGradient crown(foot + QPointF(-height * 0.12, -height * 0.8), height * 0.5);
     crown.setColorAt(0.0, QColor(0x7E, 0xD0, 0x5A));
     crown.setColorAt(1.0, QColor(0x3E, 0x96, 0x32));
@@ -143,7 +145,8 @@ void paintTree(QPainter& painter, QPointF foot, qreal height)
     painter.drawEllipse(foot + QPointF(0, -height * 0.68), height * 0.36, height * 0.34);
     // A few red apples make the tree a fruit tree.
     painter.setBrush(QColor(0xE8, 0x3B, 0x3B));
-    for (const QPointF offset : {QPointF(-0.15, -0.75), QPointF(0.12, -0.62), QPointF(0.05, -0.88), QPointF(-0.2, -0.55)})
+    for (const QPointF offset :
+         {QPointF(-0.15, -0.75), QPointF(0.12, -0.62), QPointF(0.05, -0.88), QPointF(-0.2, -0.55)})
         painter.drawEllipse(foot + offset * height, height * 0.035, height * 0.035);
 }
 
@@ -165,7 +168,7 @@ void paintFlowers(QPainter& painter)
 {
     const QColor colours[] = {QColor(0xFF, 0x6F, 0x91), Qt::white, QColor(0xB2, 0x7C, 0xF0), QColor(0xFF, 0x9F, 0x40)};
     // Fixed places along both edges of the meadow, away from the bottom buttons.
-    const QPointF places[] = {{60, 960}, {140, 1010}, {215, 945}, {90, 1050}, {250, 1040},
+    const QPointF places[] = {{60, 960},   {140, 1010},  {215, 945},  {90, 1050},   {250, 1040},
                               {1690, 955}, {1780, 1010}, {1860, 950}, {1720, 1050}, {1850, 1045}};
     int next = 0;
     for (const QPointF place : places)

@@ -18,7 +18,7 @@ constexpr int kWindowWidth = 1870;
 constexpr int kWindowHeight = 1010;
 
 struct ButtonEntry {
-    QString name;     // the key prefix in Game.ini: Game1, Close, Back, ...
+    QString name; // the key prefix in Game.ini: Game1, Close, Back, ...
     QString caption;
     QColor colour;
     // Where the button is shown; the game buttons appear both in the menu and,
@@ -30,10 +30,22 @@ std::vector<ButtonEntry> buttonTable()
 {
     const QRect title(467, 95, 935, 206);
     return {
-        {QStringLiteral("Game1"), QStringLiteral("Подбери по смыслу"), QColor(0xFF, 0x8A, 0x1C), {QRect(623, 103, 623, 137), title}},
-        {QStringLiteral("Game2"), QStringLiteral("Найди пару"), QColor(0x2F, 0xB5, 0x4E), {QRect(623, 264, 623, 137), title}},
-        {QStringLiteral("Game3"), QStringLiteral("Что лишнее?"), QColor(0x9B, 0x5B, 0xDB), {QRect(623, 425, 623, 137), title}},
-        {QStringLiteral("Game4"), QStringLiteral("Что изменилось?"), QColor(0x2B, 0x8C, 0xE8), {QRect(623, 585, 623, 137), title}},
+        {QStringLiteral("Game1"),
+         QStringLiteral("Подбери по смыслу"),
+         QColor(0xFF, 0x8A, 0x1C),
+         {QRect(623, 103, 623, 137), title}},
+        {QStringLiteral("Game2"),
+         QStringLiteral("Найди пару"),
+         QColor(0x2F, 0xB5, 0x4E),
+         {QRect(623, 264, 623, 137), title}},
+        {QStringLiteral("Game3"),
+         QStringLiteral("Что лишнее?"),
+         QColor(0x9B, 0x5B, 0xDB),
+         {QRect(623, 425, 623, 137), title}},
+        {QStringLiteral("Game4"),
+         QStringLiteral("Что изменилось?"),
+         QColor(0x2B, 0x8C, 0xE8),
+         {QRect(623, 585, 623, 137), title}},
         {QStringLiteral("Close"), QStringLiteral("Выход"), QColor(0xE5, 0x45, 0x3C), {QRect(623, 769, 623, 137)}},
         {QStringLiteral("Back"), QStringLiteral("Назад"), QColor(0x1C, 0xA8, 0xA8), {QRect(701, 830, 467, 103)}},
         {QStringLiteral("Change"), QStringLiteral("Изменить!"), QColor(0xEC, 0x4C, 0x9C), {QRect(463, 830, 467, 103)}},
@@ -51,8 +63,7 @@ QImage cutOut(const QImage& background, const QRect& placeInWindow)
                        placeInWindow.y() * background.height() / kWindowHeight,
                        placeInWindow.width() * background.width() / kWindowWidth,
                        placeInWindow.height() * background.height() / kWindowHeight);
-    return background.copy(source).scaled(kButtonWidth, kButtonHeight, Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation);
+    return background.copy(source).scaled(kButtonWidth, kButtonHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Where a button is shown in several places, its corners take the average of
@@ -70,7 +81,7 @@ QImage backdropFor(const QImage& background, const std::vector<QRect>& placesInW
 
 struct LookVariant {
     ButtonState state;
-    QString suffix;   // added to both the key and the file name
+    QString suffix; // added to both the key and the file name
 };
 
 } // namespace
@@ -87,7 +98,7 @@ void writeButtonLooks(const QImage& background, const QString& demoFolder, IniDo
                                     {ButtonState::Hovered, QStringLiteral("Over")},
                                     {ButtonState::Pressed, QStringLiteral("Press")}};
     for (const ButtonEntry& button : buttons) {
-        const ButtonDesign design{button.caption, button.colour, font, backdropFor(background, button.placesInWindow)};
+        const ButtonDesign design {button.caption, button.colour, font, backdropFor(background, button.placesInWindow)};
         for (const LookVariant& variant : variants) {
             const QString relative = QStringLiteral("Pictures/Buttons/%1%2.bmp").arg(button.name, variant.suffix);
             savePicture(paintButton(design, variant.state), demoFolder + QLatin1Char('/') + relative,

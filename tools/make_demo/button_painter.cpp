@@ -33,9 +33,12 @@ QPainterPath pill(const QRectF& rect)
 QColor faceColour(const QColor& colour, ButtonState state)
 {
     switch (state) {
-    case ButtonState::Normal: return colour;
-    case ButtonState::Hovered: return colour.lighter(122);
-    case ButtonState::Pressed: return colour.darker(125);
+    case ButtonState::Normal:
+        return colour;
+    case ButtonState::Hovered:
+        return colour.lighter(122);
+    case ButtonState::Pressed:
+        return colour.darker(125);
     }
     return colour;
 }

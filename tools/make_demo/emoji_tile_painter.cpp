@@ -30,7 +30,8 @@ QFont emojiFont()
     // check below rather than end up in a picture.
     font.setStyleStrategy(QFont::NoFontMerging);
     if (QFontInfo(font).family() != kEmojiFamily)
-        throw GenerationError(QStringLiteral("the font \"%1\" is not installed (package fonts-noto-color-emoji)").arg(kEmojiFamily));
+        throw GenerationError(
+            QStringLiteral("the font \"%1\" is not installed (package fonts-noto-color-emoji)").arg(kEmojiFamily));
     return font;
 }
 
@@ -40,7 +41,9 @@ void requireGlyphs(const QFont& font, const QString& emoji)
     for (const char32_t codePoint : emoji.toUcs4()) {
         const bool invisibleJoiner = codePoint == 0x200D || codePoint == 0xFE0F;
         if (!invisibleJoiner && !metrics.inFontUcs4(codePoint))
-            throw GenerationError(QStringLiteral("%1 has no glyph for U+%2").arg(kEmojiFamily).arg(quint32(codePoint), 4, 16, QLatin1Char('0')));
+            throw GenerationError(QStringLiteral("%1 has no glyph for U+%2")
+                                      .arg(kEmojiFamily)
+                                      .arg(quint32(codePoint), 4, 16, QLatin1Char('0')));
     }
 }
 
@@ -79,7 +82,9 @@ QImage cropAndCheck(const QImage& native, const QString& emoji)
     const double box = double(kNativePixelSize) * kNativePixelSize;
     if (opaque < kMinimumCoverage * box || colourful < kMinimumColourfulShare * opaque)
         throw GenerationError(QStringLiteral("the emoji %1 did not render (%2 opaque and %3 coloured pixels)")
-                                  .arg(emoji).arg(opaque).arg(colourful));
+                                  .arg(emoji)
+                                  .arg(opaque)
+                                  .arg(colourful));
     return native.copy(drawn);
 }
 

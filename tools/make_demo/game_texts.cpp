@@ -10,19 +10,18 @@ namespace {
 struct GameSettings {
     QString info;
     int repeat;
-    int time1;   // seconds for the best verdict
-    int time2;   // seconds for the middle verdict
+    int time1; // seconds for the best verdict
+    int time2; // seconds for the middle verdict
 };
 
 // Pairs and the changed picture take longer to find than a category, so those
 // games get more generous limits.
 const GameSettings kGames[] = {
-    {QStringLiteral("Посмотри на картинку в середине. Найди вокруг неё картинку из той же группы и нажми на неё!"),
-     5, 30, 60},
+    {QStringLiteral("Посмотри на картинку в середине. Найди вокруг неё картинку из той же группы и нажми на неё!"), 5,
+     30, 60},
     {QStringLiteral("Среди девяти картинок спрятались две одинаковые. Найди их и нажми на обе!"), 5, 45, 90},
     {QStringLiteral("Одна из четырёх картинок не подходит к остальным. Найди лишнюю и нажми на неё!"), 5, 25, 50},
-    {QStringLiteral("Запомни четыре картинки и нажми «Изменить!». Одна картинка станет другой — найди её!"),
-     5, 40, 80},
+    {QStringLiteral("Запомни четыре картинки и нажми «Изменить!». Одна картинка станет другой — найди её!"), 5, 40, 80},
 };
 
 } // namespace

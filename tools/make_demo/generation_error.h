@@ -9,8 +9,7 @@ namespace make_demo {
 // a half-drawn demo must never reach a build folder quietly.
 class GenerationError : public std::runtime_error {
 public:
-    explicit GenerationError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit GenerationError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 } // namespace make_demo

@@ -12,11 +12,11 @@ namespace make_demo {
 // item's name in Game.ini.
 struct DemoPicture {
     QString emoji;
-    QString name;   // shown by game 1 when the picture cannot be loaded
+    QString name; // shown by game 1 when the picture cannot be loaded
 };
 
 struct CatalogueCategory {
-    QString folder;   // under Pictures/, also a reminder of what the category is
+    QString folder; // under Pictures/, also a reminder of what the category is
     QColor tint;
     PictureFormat format;
     std::vector<DemoPicture> items;

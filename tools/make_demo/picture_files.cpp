@@ -11,9 +11,12 @@ namespace make_demo {
 QString extensionOf(PictureFormat format)
 {
     switch (format) {
-    case PictureFormat::Jpeg: return QStringLiteral("jpg");
-    case PictureFormat::Bitmap: return QStringLiteral("bmp");
-    case PictureFormat::Icon: return QStringLiteral("ico");
+    case PictureFormat::Jpeg:
+        return QStringLiteral("jpg");
+    case PictureFormat::Bitmap:
+        return QStringLiteral("bmp");
+    case PictureFormat::Icon:
+        return QStringLiteral("ico");
     }
     return {};
 }

@@ -28,8 +28,8 @@ int main(int argc, char** argv)
         if (QFileInfo(platform::fileInFolder(folder, QStringLiteral("Game.ini"))).isFile()) {
             const QByteArray program = QFile::encodeName(game);
             const QByteArray argument = QFile::encodeName(folder);
-            char* const gameArguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(argument.constData()),
-                                           nullptr};
+            char* const gameArguments[] = {const_cast<char*>(program.constData()),
+                                           const_cast<char*>(argument.constData()), nullptr};
             ::execv(program.constData(), gameArguments);
             QMessageBox::critical(nullptr, QStringLiteral("Игра"),
                                   QApplication::translate("OpenFolder", "The game could not be started: %1 is missing.")

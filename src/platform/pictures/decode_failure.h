@@ -9,8 +9,7 @@ namespace platform::pictures {
 // paths; loadPicture turns this into a PictureLoadError naming the file.
 class DecodeFailure : public std::runtime_error {
 public:
-    explicit DecodeFailure(const QString& reason)
-        : std::runtime_error(reason.toStdString()), reason_(reason) {}
+    explicit DecodeFailure(const QString& reason) : std::runtime_error(reason.toStdString()), reason_(reason) {}
     const QString& reason() const { return reason_; }
 
 private:

@@ -17,13 +17,9 @@ struct DecoderRow {
     DecodeFunction decode;
 };
 
-constexpr std::array kDecoders{
-    DecoderRow{"bmp", decodeBmp},
-    DecoderRow{"ico", decodeIco},
-    DecoderRow{"jpg", decodeJpeg},
-    DecoderRow{"jpeg", decodeJpeg},
-    DecoderRow{"wmf", decodeWmf},
-    DecoderRow{"emf", decodeEmf},
+constexpr std::array kDecoders {
+    DecoderRow {"bmp", decodeBmp},   DecoderRow {"ico", decodeIco}, DecoderRow {"jpg", decodeJpeg},
+    DecoderRow {"jpeg", decodeJpeg}, DecoderRow {"wmf", decodeWmf}, DecoderRow {"emf", decodeEmf},
 };
 
 const DecoderRow* rowFor(const QString& extension)

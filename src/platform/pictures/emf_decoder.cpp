@@ -26,8 +26,8 @@ constexpr qint64 kMinimalHeaderBytes = 88;
 void checkEmfHeader(const QByteArray& bytes)
 {
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    if (bytes.size() < kMinimalHeaderBytes || qFromLittleEndian<quint32>(data) != kEmrHeader
-        || qFromLittleEndian<quint32>(data + 40) != kEmfSignature)
+    if (bytes.size() < kMinimalHeaderBytes || qFromLittleEndian<quint32>(data) != kEmrHeader ||
+        qFromLittleEndian<quint32>(data + 40) != kEmfSignature)
         throw DecodeFailure(PictureText::tr("damaged EMF data: not an enhanced metafile"));
     const qint64 headerBytes = qFromLittleEndian<quint32>(data + 4);
     if (headerBytes < kMinimalHeaderBytes || headerBytes > bytes.size())
@@ -38,7 +38,7 @@ void checkEmfHeader(const QByteArray& bytes)
 // size, so the picture stays sharp however large it is shown.
 std::optional<QByteArray> convertInThisProcess(const QByteArray& bytes)
 {
-    generatorOptions options{};
+    generatorOptions options {};
     // NOTE: with a namespace prefix libemf2svg closes some elements without
     // it, which is not XML; with none its output is well-formed.
     options.nameSpace = const_cast<char*>("");
@@ -68,7 +68,7 @@ QImage drawEmfHere(const QByteArray& bytes, QSize shownSize)
 {
     const std::optional<QByteArray> svg = convertInThisProcess(bytes);
     if (!svg)
-        throw ConversionRefused{};
+        throw ConversionRefused {};
     if (svg->isEmpty())
         throw DecodeFailure(PictureText::tr("damaged EMF data: libemf2svg could not read it"));
     const QSize size = metafilePixelSize(shownSize, svgNaturalSize(*svg));
@@ -86,7 +86,7 @@ Picture decodeEmf(const QByteArray& bytes, QSize shownSize)
     // aborts the program), and damaged files can make it run for minutes. The
     // helper takes those blows; the program gets a clean error.
     Picture picture;
-    picture.pixels = drawInMetafileHelper(MetafileKind::Emf, bytes, shownSize, IsolationLimits{},
+    picture.pixels = drawInMetafileHelper(MetafileKind::Emf, bytes, shownSize, IsolationLimits {},
                                           PictureText::tr("damaged EMF data: libemf2svg %1"));
     // Metafiles are drawn for one size; a larger showing draws them again.
     picture.reduced = true;

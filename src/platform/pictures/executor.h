@@ -32,12 +32,11 @@ protected:
     virtual void giveNothing() = 0;
 
 private:
-    std::atomic<bool> claimed_{false};
+    std::atomic<bool> claimed_ {false};
 };
 
 // A task with a result; a dropped one gives `T{}`.
-template <typename T>
-class TaskOf final : public Task {
+template <typename T> class TaskOf final : public Task {
 public:
     explicit TaskOf(std::function<T()> work) : work_(std::move(work)), result_(promise_.get_future().share()) {}
 
@@ -63,7 +62,7 @@ protected:
     }
     void giveNothing() override
     {
-        promise_.set_value(T{});
+        promise_.set_value(T {});
         work_ = nullptr;
     }
 
@@ -90,8 +89,7 @@ public:
     static int defaultWorkerCount();
     int workerCount() const { return int(workers_.size()); }
 
-    template <typename T>
-    std::shared_ptr<TaskOf<T>> submit(std::function<T()> work, Order order = Order::Last)
+    template <typename T> std::shared_ptr<TaskOf<T>> submit(std::function<T()> work, Order order = Order::Last)
     {
         auto task = std::make_shared<TaskOf<T>>(std::move(work));
         post(task, order);

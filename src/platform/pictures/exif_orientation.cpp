@@ -16,8 +16,7 @@ struct TiffReader {
     bool has(std::uint64_t offset, std::uint64_t length) const { return offset + length <= size; }
     std::uint16_t u16(std::size_t at) const
     {
-        return littleEndian ? std::uint16_t(data[at] | data[at + 1] << 8)
-                            : std::uint16_t(data[at] << 8 | data[at + 1]);
+        return littleEndian ? std::uint16_t(data[at] | data[at + 1] << 8) : std::uint16_t(data[at] << 8 | data[at + 1]);
     }
     std::uint32_t u32(std::size_t at) const
     {
@@ -36,7 +35,7 @@ int exifOrientation(const std::uint8_t* data, std::size_t size)
     static const char kExifHeader[6] = {'E', 'x', 'i', 'f', 0, 0};
     if (size < 6 + 8 || std::memcmp(data, kExifHeader, 6) != 0)
         return 1;
-    TiffReader tiff{data + 6, size - 6, false};
+    TiffReader tiff {data + 6, size - 6, false};
     if (tiff.data[0] == 'I' && tiff.data[1] == 'I')
         tiff.littleEndian = true;
     else if (!(tiff.data[0] == 'M' && tiff.data[1] == 'M'))
@@ -73,17 +72,34 @@ QImage applyExifOrientation(const QImage& image, int orientation)
     bool mirrorHorizontally = false, mirrorVertically = false;
     int quarterTurns = 0;
     switch (orientation) {
-    case 2: mirrorHorizontally = true; break;
-    case 3: quarterTurns = 2; break;
-    case 4: mirrorVertically = true; break;
-    case 5: mirrorVertically = true; quarterTurns = 1; break;
-    case 6: quarterTurns = 1; break;
-    case 7: mirrorHorizontally = true; quarterTurns = 1; break;
-    case 8: quarterTurns = 3; break;
-    default: return image;
+    case 2:
+        mirrorHorizontally = true;
+        break;
+    case 3:
+        quarterTurns = 2;
+        break;
+    case 4:
+        mirrorVertically = true;
+        break;
+    case 5:
+        mirrorVertically = true;
+        quarterTurns = 1;
+        break;
+    case 6:
+        quarterTurns = 1;
+        break;
+    case 7:
+        mirrorHorizontally = true;
+        quarterTurns = 1;
+        break;
+    case 8:
+        quarterTurns = 3;
+        break;
+    default:
+        return image;
     }
-    QImage result = (mirrorHorizontally || mirrorVertically)
-                        ? image.mirrored(mirrorHorizontally, mirrorVertically) : image;
+    QImage result =
+        (mirrorHorizontally || mirrorVertically) ? image.mirrored(mirrorHorizontally, mirrorVertically) : image;
     if (quarterTurns != 0)
         result = result.transformed(QTransform().rotate(90.0 * quarterTurns));
     return result;

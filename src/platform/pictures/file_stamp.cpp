@@ -12,8 +12,10 @@ namespace {
 
 StampResult failure(int error)
 {
-    if (error == ENOENT || error == ENOTDIR) return StampResult::Missing;
-    if (error == EACCES) return StampResult::NoReadPermission;
+    if (error == ENOENT || error == ENOTDIR)
+        return StampResult::Missing;
+    if (error == EACCES)
+        return StampResult::NoReadPermission;
     return StampResult::Unreadable;
 }
 

@@ -56,7 +56,7 @@ std::optional<QByteArray> runIsolated(const QString& program, const QStringList&
     const rlim_t allowed = rlim_t(limits.memoryBytes);
     // Runs in the new process before it starts the program.
     process.setChildProcessModifier([allowed] {
-        const rlimit memory{allowed, allowed};
+        const rlimit memory {allowed, allowed};
         ::setrlimit(RLIMIT_AS, &memory);
     });
 #endif

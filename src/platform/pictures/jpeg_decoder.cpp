@@ -32,10 +32,10 @@ constexpr int kExifMarker = JPEG_APP0 + 1;
 // Everything the decode touches after setjmp lives here, on the heap, so that
 // a longjmp back from libjpeg leaves nothing in an undefined state.
 struct JpegSession {
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    jpeg_progress_mgr progress{};
-    std::jmp_buf escape{};
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr errors {};
+    jpeg_progress_mgr progress {};
+    std::jmp_buf escape {};
     char message[JMSG_LENGTH_MAX] = {};
     bool created = false;
     bool dataRanOut = false; // libjpeg has met the end of the bytes and pads from here on
@@ -52,7 +52,9 @@ void jumpBackOnError(j_common_ptr common)
 
 // Warnings (corrupt data, premature end of file) are not fatal: libjpeg goes
 // on and fills what is missing, which shows the part of the picture it read.
-void ignoreMessage(j_common_ptr) {}
+void ignoreMessage(j_common_ptr)
+{
+}
 
 // Notes when the source has run out: from then on libjpeg only pads.
 void noteWarning(j_common_ptr common, int level)
@@ -91,7 +93,10 @@ void cmykRowToRgb32(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inver
     for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
         int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
         if (!inverted) {
-            c = 255 - c; m = 255 - m; y = 255 - y; k = 255 - k;
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
         }
         out[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
     }

@@ -62,9 +62,9 @@ QByteArray packFailure(const QString& reason)
 QImage drawInMetafileHelper(MetafileKind kind, const QByteArray& bytes, QSize shownSize, const IsolationLimits& limits,
                             const QString& failure)
 {
-    const QStringList arguments{kind == MetafileKind::Wmf ? QStringLiteral("wmf") : QStringLiteral("emf"),
-                                QString::number(std::max(0, shownSize.width())),
-                                QString::number(std::max(0, shownSize.height()))};
+    const QStringList arguments {kind == MetafileKind::Wmf ? QStringLiteral("wmf") : QStringLiteral("emf"),
+                                 QString::number(std::max(0, shownSize.width())),
+                                 QString::number(std::max(0, shownSize.height()))};
     QString why;
     const std::optional<QByteArray> answer = runIsolated(metafileHelperPath(), arguments, bytes, limits, why);
     if (!answer)

@@ -10,8 +10,8 @@ bool serves(const Picture& picture, QSize requestedSize, QSize shownSize)
 {
     if (!picture.reduced || requestedSize == shownSize)
         return true;
-    return !shownSize.isEmpty() && picture.pixels.width() >= shownSize.width()
-           && picture.pixels.height() >= shownSize.height();
+    return !shownSize.isEmpty() && picture.pixels.width() >= shownSize.width() &&
+        picture.pixels.height() >= shownSize.height();
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void PictureCache::insertLocked(const QString& path, const FileStamp& stamp, QSi
     const qint64 bytes = picture.pixels.sizeInBytes();
     if (bytes > limitBytes_)
         return;
-    entries_.push_front(Entry{path, stamp, shownSize, picture, bytes});
+    entries_.push_front(Entry {path, stamp, shownSize, picture, bytes});
     bytes_ += bytes;
     dropOldestBeyondLimit();
 }
@@ -95,7 +95,7 @@ void PictureCache::setLimitBytes(qint64 bytes)
 PictureCacheStats PictureCache::stats() const
 {
     std::lock_guard lock(mutex_);
-    return PictureCacheStats{bytes_, limitBytes_, hits_, misses_, int(entries_.size())};
+    return PictureCacheStats {bytes_, limitBytes_, hits_, misses_, int(entries_.size())};
 }
 
 void PictureCache::dropOldestBeyondLimit()

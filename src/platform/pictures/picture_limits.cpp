@@ -18,7 +18,9 @@ void requirePixelBudget(qint64 width, qint64 height)
     // Both factors are below 2^32 for every format we read, so the product fits.
     if (width > 0xffffffffll || height > 0xffffffffll || width * height > kMaxPicturePixels)
         throw DecodeFailure(PictureText::tr("picture too large: %1×%2 pixels, the limit is %3 megapixels")
-                                .arg(width).arg(height).arg(kMaxPicturePixels / 1'000'000));
+                                .arg(width)
+                                .arg(height)
+                                .arg(kMaxPicturePixels / 1'000'000));
 }
 
 void requireDataForClaimedSize(qint64 width, qint64 height, qint64 fileBytes, const char* formatName)
@@ -30,7 +32,10 @@ void requireDataForClaimedSize(qint64 width, qint64 height, qint64 fileBytes, co
         return;
     throw DecodeFailure(PictureText::tr("damaged %1 data: the header claims %2×%3 pixels, far more than "
                                         "%4 bytes can hold (the file is cut short or damaged)")
-                            .arg(QLatin1String(formatName)).arg(width).arg(height).arg(fileBytes));
+                            .arg(QLatin1String(formatName))
+                            .arg(width)
+                            .arg(height)
+                            .arg(fileBytes));
 }
 
 void requireShownBudget(qint64 width, qint64 height, QSize shownSize)
@@ -42,7 +47,10 @@ void requireShownBudget(qint64 width, qint64 height, QSize shownSize)
         return;
     throw DecodeFailure(PictureText::tr("picture too large to show: %1×%2 pixels even at the smallest scale "
                                         "for a place of %3×%4")
-                            .arg(width).arg(height).arg(shownSize.width()).arg(shownSize.height()));
+                            .arg(width)
+                            .arg(height)
+                            .arg(shownSize.width())
+                            .arg(shownSize.height()));
 }
 
 } // namespace platform::pictures

@@ -23,10 +23,10 @@ bool covers(QSize decoded, QSize wanted)
 } // namespace
 
 PictureService::PictureService(PictureServiceOptions options)
-    : options_(std::move(options))
-    , executor_(options_.workers)
-    , stretched_(executor_)
-    , budgetBytes_(PictureCache::kDefaultLimitBytes / 4 * 3)
+    : options_(std::move(options)),
+      executor_(options_.workers),
+      stretched_(executor_),
+      budgetBytes_(PictureCache::kDefaultLimitBytes / 4 * 3)
 {
 }
 
@@ -99,7 +99,8 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const 
             // it again and reports what is wrong with it.
         }
         std::lock_guard lock(mutex_);
-        std::erase_if(underWay_, [&](const Work& work) { return work.file.resolved == file.resolved && work.size == shownSize; });
+        std::erase_if(underWay_,
+                      [&](const Work& work) { return work.file.resolved == file.resolved && work.size == shownSize; });
         if (result) {
             ++stats_.decodes;
             ++stats_.decodedAhead;
@@ -110,7 +111,7 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const 
             stats_.budgetReached = true;
         return result;
     });
-    underWay_.push_back(Work{file, shownSize, task});
+    underWay_.push_back(Work {file, shownSize, task});
     return task;
 }
 
@@ -162,7 +163,10 @@ void PictureService::predecodeCatalogue(std::function<QStringList()> listPicture
         catalogueNext_ = 0;
         stats_.budgetReached = false;
     }
-    executor_.submit<int>([this, generation] { continueCatalogue(generation); return 0; });
+    executor_.submit<int>([this, generation] {
+        continueCatalogue(generation);
+        return 0;
+    });
 }
 
 std::optional<PictureFile> PictureService::nextCatalogueFile(long generation)
@@ -226,7 +230,10 @@ void PictureService::continueCatalogue(long generation)
     lock.unlock();
     task->runHere();
     // One picture at a time, queued behind what a board has asked for meanwhile.
-    executor_.submit<int>([this, generation] { continueCatalogue(generation); return 0; });
+    executor_.submit<int>([this, generation] {
+        continueCatalogue(generation);
+        return 0;
+    });
 }
 
 void PictureService::cancel()

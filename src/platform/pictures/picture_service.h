@@ -75,10 +75,10 @@ public:
     PictureCacheStats cacheStats() const;
 
     struct Stats {
-        long loads = 0;            // calls of load()
-        long decodes = 0;          // pictures decoded, on any thread
-        long decodedAhead = 0;     // of them, decoded by the background work
-        long takenFromWork = 0;    // loads that took the result of background work
+        long loads = 0; // calls of load()
+        long decodes = 0; // pictures decoded, on any thread
+        long decodedAhead = 0; // of them, decoded by the background work
+        long takenFromWork = 0; // loads that took the result of background work
         bool budgetReached = false; // pre-decoding stopped at the budget
     };
     Stats stats() const;

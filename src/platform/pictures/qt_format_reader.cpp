@@ -34,8 +34,7 @@ QImage QtFormatReader::readChecked(const char* formatName)
 
 QImage toDrawableFormat(const QImage& image)
 {
-    const QImage::Format wanted =
-        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format wanted = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     return image.format() == wanted ? image : image.convertToFormat(wanted);
 }
 

@@ -9,8 +9,8 @@ Picture shrinkToShown(Picture picture, QSize shownSize)
     const QSize size = picture.pixels.size();
     if (shownSize.isEmpty() || size.width() <= 2 * shownSize.width() || size.height() <= 2 * shownSize.height())
         return picture;
-    const double factor = std::max(double(shownSize.width()) / size.width(),
-                                   double(shownSize.height()) / size.height());
+    const double factor =
+        std::max(double(shownSize.width()) / size.width(), double(shownSize.height()) / size.height());
     const QSize target(std::max(shownSize.width(), int(std::ceil(size.width() * factor))),
                        std::max(shownSize.height(), int(std::ceil(size.height() * factor))));
     picture.pixels = picture.pixels.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -71,8 +71,8 @@ void* budgetRealloc(void* context, void* memory, std::size_t size)
     const std::size_t old = blockSize(memory);
     if (size > old && size - old > kMaxLibwmfBytes - budget->used)
         return nullptr;
-    auto* block = static_cast<unsigned char*>(std::realloc(static_cast<unsigned char*>(memory) - kBlockHeader,
-                                                           kBlockHeader + size + kZeroSlack));
+    auto* block = static_cast<unsigned char*>(
+        std::realloc(static_cast<unsigned char*>(memory) - kBlockHeader, kBlockHeader + size + kZeroSlack));
     if (block == nullptr)
         return nullptr;
     std::memcpy(block, &size, sizeof size);
@@ -97,7 +97,6 @@ struct WmfSession {
     throw DecodeFailure(PictureText::tr("damaged WMF data: %1 (error %2)").arg(PictureText::tr(step)).arg(int(error)));
 }
 
-
 // What the helper hands back: the picture's size in pixels and the drawing,
 // recorded, not yet rasterized.
 struct RecordedPicture {
@@ -109,7 +108,7 @@ struct RecordedPicture {
 RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
 {
     WmfSession session;
-    wmfAPI_Options options{};
+    wmfAPI_Options options {};
     options.context = &session.budget;
     options.malloc = budgetMalloc;
     options.realloc = budgetRealloc;
@@ -129,7 +128,7 @@ RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
     auto* raw = reinterpret_cast<unsigned char*>(data.data());
     if (const wmf_error_t error = wmf_mem_open(session.api, raw, long(data.size())); error != wmf_E_None)
         failWith(QT_TRANSLATE_NOOP("PictureText", "libwmf could not open it"), error);
-    wmfD_Rect bbox{};
+    wmfD_Rect bbox {};
     if (const wmf_error_t error = wmf_scan(session.api, 0, &bbox); error != wmf_E_None)
         failWith(QT_TRANSLATE_NOOP("PictureText", "libwmf could not read it"), error);
     canvas.bounds = QRectF(QPointF(bbox.TL.x, bbox.TL.y), QPointF(bbox.BR.x, bbox.BR.y));

@@ -48,28 +48,50 @@ QPen penOf(const wmfDC* dc)
     // stretched; Qt calls that a cosmetic pen.
     qpen.setWidthF(pen->width > 0 ? pen->width : 0);
     switch (style) {
-    case PS_DASH: qpen.setStyle(Qt::DashLine); break;
-    case PS_DOT: qpen.setStyle(Qt::DotLine); break;
-    case PS_DASHDOT: qpen.setStyle(Qt::DashDotLine); break;
-    case PS_DASHDOTDOT: qpen.setStyle(Qt::DashDotDotLine); break;
-    default: qpen.setStyle(Qt::SolidLine); break;
+    case PS_DASH:
+        qpen.setStyle(Qt::DashLine);
+        break;
+    case PS_DOT:
+        qpen.setStyle(Qt::DotLine);
+        break;
+    case PS_DASHDOT:
+        qpen.setStyle(Qt::DashDotLine);
+        break;
+    case PS_DASHDOTDOT:
+        qpen.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        qpen.setStyle(Qt::SolidLine);
+        break;
     }
     switch (pen->lopnStyle & PS_ENDCAP_MASK) {
-    case PS_ENDCAP_SQUARE: qpen.setCapStyle(Qt::SquareCap); break;
-    case PS_ENDCAP_FLAT: qpen.setCapStyle(Qt::FlatCap); break;
-    default: qpen.setCapStyle(Qt::RoundCap); break;
+    case PS_ENDCAP_SQUARE:
+        qpen.setCapStyle(Qt::SquareCap);
+        break;
+    case PS_ENDCAP_FLAT:
+        qpen.setCapStyle(Qt::FlatCap);
+        break;
+    default:
+        qpen.setCapStyle(Qt::RoundCap);
+        break;
     }
     switch (pen->lopnStyle & PS_JOIN_MASK) {
-    case PS_JOIN_BEVEL: qpen.setJoinStyle(Qt::BevelJoin); break;
-    case PS_JOIN_MITER: qpen.setJoinStyle(Qt::MiterJoin); break;
-    default: qpen.setJoinStyle(Qt::RoundJoin); break;
+    case PS_JOIN_BEVEL:
+        qpen.setJoinStyle(Qt::BevelJoin);
+        break;
+    case PS_JOIN_MITER:
+        qpen.setJoinStyle(Qt::MiterJoin);
+        break;
+    default:
+        qpen.setJoinStyle(Qt::RoundJoin);
+        break;
     }
     return qpen;
 }
 
 Qt::BrushStyle hatchStyle(unsigned hatch)
 {
-    static const Qt::BrushStyle kHatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+    static const Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                               Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     return hatch < 6 ? kHatches[hatch] : Qt::SolidPattern;
 }
@@ -78,15 +100,18 @@ QBrush brushOf(const wmfDC* dc)
 {
     const wmfBrush* brush = dc->brush;
     switch (brush->lbStyle) {
-    case BS_NULL: return Qt::NoBrush;
-    case BS_HATCHED: return QBrush(colourOf(brush->lbColor), hatchStyle(brush->lbHatch));
+    case BS_NULL:
+        return Qt::NoBrush;
+    case BS_HATCHED:
+        return QBrush(colourOf(brush->lbColor), hatchStyle(brush->lbHatch));
     case BS_PATTERN:
     case BS_DIBPATTERN:
     case BS_DIBPATTERNPT:
         if (brush->bmp.data != nullptr)
             return QBrush(*static_cast<QImage*>(brush->bmp.data));
         return QBrush(colourOf(brush->lbColor));
-    default: return QBrush(colourOf(brush->lbColor));
+    default:
+        return QBrush(colourOf(brush->lbColor));
     }
 }
 
@@ -101,7 +126,9 @@ void prepareShape(wmfAPI* api, const wmfDC* dc, bool filled)
     painter.setBackground(colourOf(dc->bgcolor));
 }
 
-void deviceNothing(wmfAPI*) {}
+void deviceNothing(wmfAPI*)
+{
+}
 
 void deviceBegin(wmfAPI* api)
 {
@@ -123,7 +150,9 @@ void deviceEnd(wmfAPI* api)
 }
 
 // FIXME: flood fills need the pixels under the painter; they are skipped.
-void floodFill(wmfAPI*, wmfFlood_t*) {}
+void floodFill(wmfAPI*, wmfFlood_t*)
+{
+}
 
 void drawPixel(wmfAPI* api, wmfDrawPixel_t* pixel)
 {
@@ -161,9 +190,18 @@ void drawArcShape(wmfAPI* api, wmfDrawArc_t* arc, ArcKind kind)
     canvasOf(api).painter.drawPath(path);
 }
 
-void drawPie(wmfAPI* api, wmfDrawArc_t* arc) { drawArcShape(api, arc, ArcKind::Pie); }
-void drawChord(wmfAPI* api, wmfDrawArc_t* arc) { drawArcShape(api, arc, ArcKind::Chord); }
-void drawArc(wmfAPI* api, wmfDrawArc_t* arc) { drawArcShape(api, arc, ArcKind::Open); }
+void drawPie(wmfAPI* api, wmfDrawArc_t* arc)
+{
+    drawArcShape(api, arc, ArcKind::Pie);
+}
+void drawChord(wmfAPI* api, wmfDrawArc_t* arc)
+{
+    drawArcShape(api, arc, ArcKind::Chord);
+}
+void drawArc(wmfAPI* api, wmfDrawArc_t* arc)
+{
+    drawArcShape(api, arc, ArcKind::Open);
+}
 
 void drawEllipse(wmfAPI* api, wmfDrawArc_t* arc)
 {
@@ -236,10 +274,17 @@ void ropDraw(wmfAPI* api, wmfROP_Draw_t* rop)
     QPainter& painter = canvasOf(api).painter;
     const QRectF rect = rectOf(rop->TL, rop->BR);
     switch (rop->ROP) {
-    case kRopBlackness: painter.fillRect(rect, Qt::black); break;
-    case kRopWhiteness: painter.fillRect(rect, Qt::white); break;
-    case kRopDestinationInvert: break; // FIXME: inverting needs raster operations.
-    default: painter.fillRect(rect, brushOf(rop->dc)); break;
+    case kRopBlackness:
+        painter.fillRect(rect, Qt::black);
+        break;
+    case kRopWhiteness:
+        painter.fillRect(rect, Qt::white);
+        break;
+    case kRopDestinationInvert:
+        break; // FIXME: inverting needs raster operations.
+    default:
+        painter.fillRect(rect, brushOf(rop->dc));
+        break;
     }
 }
 
@@ -351,7 +396,9 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
     painter.restore();
 }
 
-void userDataNothing(wmfAPI*, wmfUserData_t*) {}
+void userDataNothing(wmfAPI*, wmfUserData_t*)
+{
+}
 
 void regionRects(wmfPolyRectangle_t* rects, QPainterPath& path)
 {
@@ -397,11 +444,13 @@ float stringWidth(wmfAPI*, wmfFont* font, char* string)
         qfont.setFamily(QString::fromLatin1(font->lfFaceName));
     qfont.setPixelSize(int(kReferencePixels));
     const QString text = font != nullptr && font->lfCharSet == kRussianCharset ? decodeCp1251(QByteArray(string))
-                                                                                 : QString::fromLatin1(string);
+                                                                               : QString::fromLatin1(string);
     return float(QFontMetricsF(qfont).horizontalAdvance(text) / kReferencePixels);
 }
 
-void mapFont(wmfAPI*, wmfFont*) {}
+void mapFont(wmfAPI*, wmfFont*)
+{
+}
 
 } // namespace
 

@@ -145,8 +145,8 @@ TEST_F(WindowFixture, shortcutsEditSaveUndoAndRedo)
     editor->setText(QStringLiteral("Изумрудный"));
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits an editor's text on a later turn of the event loop.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return document().catalogue()[0].items[1].name == QStringLiteral("Изумрудный"); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return document().catalogue()[0].items[1].name == QStringLiteral("Изумрудный"); }, 2000));
     EXPECT_TRUE(window.isWindowModified());
 
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
@@ -192,8 +192,9 @@ TEST_F(WindowFixture, findingsLeadToWhatTheyAreAbout)
     auto* list = panel->findChild<QListWidget*>(QStringLiteral("findings"));
     ASSERT_NE(list, nullptr);
     const auto click = [&](const QString& part) {
-        const auto found = std::find_if(plain.begin(), plain.end(),
-                                        [&](const editor::PlainFinding& finding) { return finding.text.contains(part); });
+        const auto found = std::find_if(plain.begin(), plain.end(), [&](const editor::PlainFinding& finding) {
+            return finding.text.contains(part);
+        });
         ASSERT_NE(found, plain.end()) << part.toStdString();
         QListWidgetItem* item = list->item(int(found - plain.begin()));
         list->scrollToItem(item);
@@ -274,9 +275,10 @@ TEST(ItemGridModelTest, portraitAndLandscapeThumbnailsTakeTheSameRoom)
     QDir().mkpath(folder.filePath("Pictures"));
     ASSERT_TRUE(tall.save(folder.filePath("Pictures/tall.jpg")));
     ASSERT_TRUE(wide.save(folder.filePath("Pictures/wide.jpg")));
-    writeAll(folder.filePath("Game.ini"), "[Main]\r\nCategoryCount=1\r\n[Category]\r\nCategory1ItemsCount=2\r\n"
-                                          "[Category1]\r\nItem1File=Pictures\\tall.jpg\r\nItem1Name=Tall\r\n"
-                                          "Item2File=Pictures\\wide.jpg\r\nItem2Name=Wide\r\n");
+    writeAll(folder.filePath("Game.ini"),
+             "[Main]\r\nCategoryCount=1\r\n[Category]\r\nCategory1ItemsCount=2\r\n"
+             "[Category1]\r\nItem1File=Pictures\\tall.jpg\r\nItem1Name=Tall\r\n"
+             "Item2File=Pictures\\wide.jpg\r\nItem2Name=Wide\r\n");
     GameDocument document;
     ASSERT_EQ(document.open(folder.path()), QString());
     platform::PictureService pictures;
@@ -284,7 +286,8 @@ TEST(ItemGridModelTest, portraitAndLandscapeThumbnailsTakeTheSameRoom)
     editor::ItemGridModel model(&document, &thumbnails);
     for (int shown = 0; shown < 2; ++shown) {
         model.setCategory(0);
-        for (int row = 0; row < 2; ++row) model.data(model.index(row), Qt::DecorationRole);
+        for (int row = 0; row < 2; ++row)
+            model.data(model.index(row), Qt::DecorationRole);
         ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnails.pending() == 0; }, 20000));
         for (int row = 0; row < 2; ++row)
             EXPECT_EQ(model.data(model.index(row), Qt::DecorationRole).value<QPixmap>().size(), QSize(64, 64)) << row;

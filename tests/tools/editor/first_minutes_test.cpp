@@ -45,10 +45,7 @@ struct Photos : ::testing::Test {
         savePicture(photos(QStringLiteral("Фрукты/Груша.png")), Qt::yellow);
         savePicture(photos(QStringLiteral("Фрукты/Слива.png")), Qt::magenta);
     }
-    QString photos(const QString& relative = {}) const
-    {
-        return place.filePath(QStringLiteral("Фото/") + relative);
-    }
+    QString photos(const QString& relative = {}) const { return place.filePath(QStringLiteral("Фото/") + relative); }
     QString game() const { return place.filePath(QStringLiteral("Моя игра")); }
     static QString demoSkin() { return QStringLiteral(PG_DEMO_DIR "/Game.ini"); }
 };
@@ -56,7 +53,8 @@ struct Photos : ::testing::Test {
 std::vector<QString> categoryNames(const GameDocument& document)
 {
     std::vector<QString> names;
-    for (const auto& category : document.catalogue()) names.push_back(category.name);
+    for (const auto& category : document.catalogue())
+        names.push_back(category.name);
     return names;
 }
 
@@ -89,7 +87,7 @@ TEST_F(Photos, makesAGameFromAFolderOfCategoryFolders)
     ASSERT_TRUE(made.wait(30000));
     EXPECT_TRUE(made.at(0).at(0).toBool());
     EXPECT_EQ(categoryNames(*window.document()),
-              (std::vector<QString>{QStringLiteral("Животные"), QStringLiteral("Фрукты")}));
+              (std::vector<QString> {QStringLiteral("Животные"), QStringLiteral("Фрукты")}));
     EXPECT_EQ(window.document()->catalogue()[0].items.size(), 3u);
     EXPECT_TRUE(window.document()->undoStack()->isClean());
     const QByteArray ini = editor_tests::readAll(QDir(game()).filePath("Game.ini"));
@@ -106,13 +104,13 @@ TEST_F(Photos, addsFoldersAsCategoriesAndNoticesAPhotoAddedTwice)
     QSignalSpy finished(window.document(), &GameDocument::importFinished);
     window.addPaths({photos(QStringLiteral("Фрукты"))});
     ASSERT_TRUE(finished.wait(30000));
-    EXPECT_EQ(categoryNames(*window.document()), std::vector<QString>{QStringLiteral("Фрукты")});
+    EXPECT_EQ(categoryNames(*window.document()), std::vector<QString> {QStringLiteral("Фрукты")});
     EXPECT_TRUE(finished.at(0).at(1).toStringList().isEmpty());
 
     window.addPaths({photos()});
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(categoryNames(*window.document()),
-              (std::vector<QString>{QStringLiteral("Фрукты"), QStringLiteral("Животные")}));
+              (std::vector<QString> {QStringLiteral("Фрукты"), QStringLiteral("Животные")}));
     EXPECT_EQ(window.document()->catalogue()[0].items.size(), 4u) << "the folder's pictures joined its category";
     const QStringList problems = finished.at(1).at(1).toStringList();
     ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();

@@ -22,32 +22,34 @@ namespace {
 
 using editor::GameDocument;
 
-QByteArray cp1251(const QString& text) { return *platform::encodeCp1251(text); }
+QByteArray cp1251(const QString& text)
+{
+    return *platform::encodeCp1251(text);
+}
 
 // Two categories; a comment and an unknown key that must survive every edit.
-const QString kFixture = QStringLiteral(
-    "; my catalogue\r\n"
-    "[Main]\r\n"
-    "TextSize=26\r\n"
-    "CategoryCount=2\r\n"
-    "Unknown=kept\r\n"
-    "\r\n"
-    "[Category]\r\n"
-    "Category1ItemsCount=3\r\n"
-    "Category2ItemsCount=1\r\n"
-    "\r\n"
-    "[Category1]\r\n"
-    ";Name=Звери\r\n"
-    "Item1File=Pictures\\cat.jpg\r\n"
-    "Item1Name=Кошка\r\n"
-    "Item2File=Pictures\\dog.jpg\r\n"
-    "Item2Name=Собака\r\n"
-    "Item3File=Pictures\\cow.jpg\r\n"
-    "Item3Name=Корова\r\n"
-    "\r\n"
-    "[Category2]\r\n"
-    "Item1File=Pictures\\car.jpg\r\n"
-    "Item1Name=Машина\r\n");
+const QString kFixture = QStringLiteral("; my catalogue\r\n"
+                                        "[Main]\r\n"
+                                        "TextSize=26\r\n"
+                                        "CategoryCount=2\r\n"
+                                        "Unknown=kept\r\n"
+                                        "\r\n"
+                                        "[Category]\r\n"
+                                        "Category1ItemsCount=3\r\n"
+                                        "Category2ItemsCount=1\r\n"
+                                        "\r\n"
+                                        "[Category1]\r\n"
+                                        ";Name=Звери\r\n"
+                                        "Item1File=Pictures\\cat.jpg\r\n"
+                                        "Item1Name=Кошка\r\n"
+                                        "Item2File=Pictures\\dog.jpg\r\n"
+                                        "Item2Name=Собака\r\n"
+                                        "Item3File=Pictures\\cow.jpg\r\n"
+                                        "Item3Name=Корова\r\n"
+                                        "\r\n"
+                                        "[Category2]\r\n"
+                                        "Item1File=Pictures\\car.jpg\r\n"
+                                        "Item1Name=Машина\r\n");
 
 using editor_tests::readAll;
 using editor_tests::writeAll;
@@ -94,13 +96,16 @@ TEST(GameDocumentTest, editsChangeTheirLinesAndUndoRestoresTheFile)
 {
     using editor::Catalogue;
     const std::vector<EditCase> cases = {
-        {"rename an item", [](GameDocument& d) { EXPECT_EQ(d.renameItem(0, 1, QStringLiteral(" Пёс ")), QString()); },
+        {"rename an item",
+         [](GameDocument& d) { EXPECT_EQ(d.renameItem(0, 1, QStringLiteral(" Пёс ")), QString()); },
          {{"Item2Name=Собака", "Item2Name=Пёс"}},
          [](const Catalogue& c) { EXPECT_EQ(c[0].items[1].name, QStringLiteral("Пёс")); }},
-        {"rename a category", [](GameDocument& d) { EXPECT_EQ(d.renameCategory(1, QStringLiteral("Транспорт")), QString()); },
+        {"rename a category",
+         [](GameDocument& d) { EXPECT_EQ(d.renameCategory(1, QStringLiteral("Транспорт")), QString()); },
          {{"[Category2]", "[Category2]\r\n;Name=Транспорт"}},
          [](const Catalogue& c) { EXPECT_EQ(c[1].name, QStringLiteral("Транспорт")); }},
-        {"delete an item", [](GameDocument& d) { d.deleteItems(0, {0}); },
+        {"delete an item",
+         [](GameDocument& d) { d.deleteItems(0, {0}); },
          {{"Category1ItemsCount=3", "Category1ItemsCount=2"},
           {"Item1File=Pictures\\cat.jpg", "Item1File=Pictures\\dog.jpg"},
           {"Item1Name=Кошка", "Item1Name=Собака"},
@@ -109,7 +114,8 @@ TEST(GameDocumentTest, editsChangeTheirLinesAndUndoRestoresTheFile)
           {"Item3File=Pictures\\cow.jpg", ""},
           {"Item3Name=Корова", ""}},
          [](const Catalogue& c) { EXPECT_EQ(c[0].items.size(), 2u); }},
-        {"move an item to another category", [](GameDocument& d) { d.moveItems(0, {2}, 1, 0); },
+        {"move an item to another category",
+         [](GameDocument& d) { d.moveItems(0, {2}, 1, 0); },
          {{"Category1ItemsCount=3", "Category1ItemsCount=2"},
           {"Category2ItemsCount=1", "Category2ItemsCount=2"},
           {"Item3File=Pictures\\cow.jpg", ""},
@@ -117,7 +123,8 @@ TEST(GameDocumentTest, editsChangeTheirLinesAndUndoRestoresTheFile)
           {"Item1File=Pictures\\car.jpg", "Item1File=Pictures\\cow.jpg"},
           {"Item1Name=Машина", "Item1Name=Корова\r\nItem2File=Pictures\\car.jpg\r\nItem2Name=Машина"}},
          [](const Catalogue& c) { EXPECT_EQ(c[1].items[0].name, QStringLiteral("Корова")); }},
-        {"move an item within its category", [](GameDocument& d) { d.moveItems(0, {0}, 0, 3); },
+        {"move an item within its category",
+         [](GameDocument& d) { d.moveItems(0, {0}, 0, 3); },
          {{"Item1File=Pictures\\cat.jpg", "Item1File=Pictures\\dog.jpg"},
           {"Item1Name=Кошка", "Item1Name=Собака"},
           {"Item2File=Pictures\\dog.jpg", "Item2File=Pictures\\cow.jpg"},
@@ -125,19 +132,22 @@ TEST(GameDocumentTest, editsChangeTheirLinesAndUndoRestoresTheFile)
           {"Item3File=Pictures\\cow.jpg", "Item3File=Pictures\\cat.jpg"},
           {"Item3Name=Корова", "Item3Name=Кошка"}},
          [](const Catalogue& c) { EXPECT_EQ(c[0].items[2].name, QStringLiteral("Кошка")); }},
-        {"add a category", [](GameDocument& d) { EXPECT_EQ(d.addCategory(QStringLiteral("Фрукты")), QString()); },
+        {"add a category",
+         [](GameDocument& d) { EXPECT_EQ(d.addCategory(QStringLiteral("Фрукты")), QString()); },
          {{"CategoryCount=2", "CategoryCount=3"},
           {"Category2ItemsCount=1", "Category2ItemsCount=1\r\nCategory3ItemsCount=0"},
           {"Item1Name=Машина", "Item1Name=Машина\r\n\r\n[Category3]\r\n;Name=Фрукты"}},
          [](const Catalogue& c) { EXPECT_EQ(c.size(), 3u); }},
-        {"delete a category", [](GameDocument& d) { d.deleteCategory(1); },
+        {"delete a category",
+         [](GameDocument& d) { d.deleteCategory(1); },
          {{"CategoryCount=2", "CategoryCount=1"},
           {"Category2ItemsCount=1", ""},
           {"\r\n[Category2]", ""},
           {"Item1File=Pictures\\car.jpg", ""},
           {"Item1Name=Машина", ""}},
          [](const Catalogue& c) { EXPECT_EQ(c.size(), 1u); }},
-        {"change a game setting", [](GameDocument& d) { EXPECT_EQ(d.setValue("Game2", "Repeat", "7"), QString()); },
+        {"change a game setting",
+         [](GameDocument& d) { EXPECT_EQ(d.setValue("Game2", "Repeat", "7"), QString()); },
          {{"Item1Name=Машина", "Item1Name=Машина\r\n\r\n[Game2]\r\nRepeat=7"}},
          [](const Catalogue&) {}},
     };
@@ -275,7 +285,8 @@ TEST(GameDocumentTest, importsPicturesIntoTheFolder)
     writeAll(source.filePath("notes.png"), "not a picture");
 
     QSignalSpy finished(&folder.document, &GameDocument::importFinished);
-    folder.document.importPictures({source.filePath(QStringLiteral("Большой_слон.png")), source.filePath("notes.png")}, 0, 1);
+    folder.document.importPictures({source.filePath(QStringLiteral("Большой_слон.png")), source.filePath("notes.png")},
+                                   0, 1);
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), 1);
     EXPECT_EQ(finished.at(0).at(1).toStringList().size(), 1);

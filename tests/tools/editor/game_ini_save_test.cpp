@@ -36,11 +36,13 @@ public:
     explicit SmallDisk(int kilobytes)
     {
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        mounted_ = ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+        mounted_ =
+            ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
     }
     ~SmallDisk()
     {
-        if (mounted_) ::umount(QFile::encodeName(folder_.path()).constData());
+        if (mounted_)
+            ::umount(QFile::encodeName(folder_.path()).constData());
     }
     bool mounted() const { return mounted_; }
     QString path() const { return folder_.path(); }
@@ -51,8 +53,7 @@ public:
         QFile filler(folder_.filePath(QStringLiteral("filler")));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
+        while (filler.write(block) == block.size()) {}
         filler.close();
         ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - freeBytes)));
     }
@@ -69,14 +70,16 @@ private:
 // the message says why with the system's words and what was kept.
 TEST(GameIniSaveTest, fullDiskKeepsTheFileAndTheOldBackup)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small disk needs root";
     const QByteArray old = "[Main]\r\n" + QByteArray(20000, 'o') + "\r\n";
     const QByteArray oldBackup = "[Main]\r\nOlder=1\r\n";
     const QByteArray edited = "[Main]\r\n" + QByteArray(20000, 'e') + "\r\n";
     for (const qint64 room : {qint64(0), qint64(24 * 1024)}) {
         SCOPED_TRACE(room);
         const SmallDisk disk(256);
-        if (!disk.mounted()) GTEST_SKIP() << "tmpfs cannot be mounted here: " << std::strerror(errno);
+        if (!disk.mounted())
+            GTEST_SKIP() << "tmpfs cannot be mounted here: " << std::strerror(errno);
         const QString ini = QDir(disk.path()).filePath(QStringLiteral("Game.ini"));
         writeAll(ini, old);
         writeAll(ini + QStringLiteral(".bak"), oldBackup);
@@ -88,7 +91,8 @@ TEST(GameIniSaveTest, fullDiskKeepsTheFileAndTheOldBackup)
         const GameIniFile::WriteResult result = file.write(edited, GameIniFile::Conflict::Refuse);
 
         EXPECT_FALSE(result.written());
-        EXPECT_TRUE(result.failure.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << result.failure.toStdString();
+        EXPECT_TRUE(result.failure.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << result.failure.toStdString();
         EXPECT_TRUE(result.failure.contains(QLatin1String("as they were"))) << result.failure.toStdString();
         EXPECT_EQ(readAll(ini), old);
         EXPECT_EQ(readAll(ini + QStringLiteral(".bak")), oldBackup);

@@ -14,11 +14,11 @@
 
 TEST(ItemSoundsTest, aRecordingStaysWithItsPictureWhenItemsMoveOrGo)
 {
-    const QByteArray before = *platform::encodeCp1251(QStringLiteral(
-        "[Main]\r\nCategoryCount=2\r\n[Category]\r\nCategory1ItemsCount=2\r\nCategory2ItemsCount=1\r\n"
-        "[Category1]\r\nItem1File=Pictures\\cat.jpg\r\nItem1Name=Кошка\r\nItem1Sound=Sounds\\cat.ogg\r\n"
-        "Item2File=Pictures\\dog.jpg\r\nItem2Name=Собака\r\n"
-        "[Category2]\r\nItem1File=Pictures\\car.jpg\r\nItem1Name=Машина\r\n"));
+    const QByteArray before = *platform::encodeCp1251(
+        QStringLiteral("[Main]\r\nCategoryCount=2\r\n[Category]\r\nCategory1ItemsCount=2\r\nCategory2ItemsCount=1\r\n"
+                       "[Category1]\r\nItem1File=Pictures\\cat.jpg\r\nItem1Name=Кошка\r\nItem1Sound=Sounds\\cat.ogg\r\n"
+                       "Item2File=Pictures\\dog.jpg\r\nItem2Name=Собака\r\n"
+                       "[Category2]\r\nItem1File=Pictures\\car.jpg\r\nItem1Name=Машина\r\n"));
     QTemporaryDir dir;
     editor_tests::writeAll(dir.filePath("Game.ini"), before);
     editor::GameDocument document;
@@ -43,10 +43,11 @@ TEST(ItemSoundsTest, aRecordingStaysWithItsPictureWhenItemsMoveOrGo)
 TEST(ItemSoundsTest, aChosenSoundIsCopiedUnderALatinNameAndUndoneLikeAnyEdit)
 {
     QTemporaryDir dir;
-    editor_tests::writeAll(dir.filePath("Game.ini"),
-                           *platform::encodeCp1251(QStringLiteral("[Main]\r\nCategoryCount=1\r\n[Category]\r\n"
-                                                                  "Category1ItemsCount=1\r\n[Category1]\r\n"
-                                                                  "Item1File=Pictures\\cat.jpg\r\nItem1Name=Кошка\r\n")));
+    editor_tests::writeAll(
+        dir.filePath("Game.ini"),
+        *platform::encodeCp1251(QStringLiteral("[Main]\r\nCategoryCount=1\r\n[Category]\r\n"
+                                               "Category1ItemsCount=1\r\n[Category1]\r\n"
+                                               "Item1File=Pictures\\cat.jpg\r\nItem1Name=Кошка\r\n")));
     editor_tests::writeAll(dir.filePath("Мяу.WAV"), toneWav(0.5));
     editor_tests::writeAll(dir.filePath("long.wav"), toneWav(11));
     editor::GameDocument document;

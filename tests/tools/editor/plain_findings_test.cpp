@@ -26,7 +26,8 @@ std::vector<PlainFinding> plainFor(const QByteArray& bytes)
 const PlainFinding* withText(const std::vector<PlainFinding>& plain, const QString& part)
 {
     for (const PlainFinding& finding : plain) {
-        if (finding.text.contains(part)) return &finding;
+        if (finding.text.contains(part))
+            return &finding;
     }
     return nullptr;
 }
@@ -34,33 +35,37 @@ const PlainFinding* withText(const std::vector<PlainFinding>& plain, const QStri
 std::string all(const std::vector<PlainFinding>& plain)
 {
     QString text;
-    for (const PlainFinding& finding : plain) text += finding.text + QLatin1Char('\n');
+    for (const PlainFinding& finding : plain)
+        text += finding.text + QLatin1Char('\n');
     return text.toStdString();
 }
 
 TEST(PlainFindingsTest, speakOfCategoriesByNameAndSayWhatToDo)
 {
     // Two named categories, too few for match the category; one of 5 pictures, one of 2.
-    QByteArray ini = *platform::encodeCp1251(QStringLiteral(
-        "[Main]\r\nCategoryCount=2\r\n[Game2]\r\nRepaet=5\r\nTime1=30\r\nTime2=60\r\nInfo=Найди\r\n"
-        "[Category]\r\nCategory1ItemsCount=5\r\nCategory2ItemsCount=2\r\n"
-        "[Category1]\r\n;Name=Фрукты\r\nItem1File=a.jpg\r\nItem2File=b.jpg\r\nItem3File=c.jpg\r\n"
-        "Item4File=d.jpg\r\nItem5File=e.jpg\r\n"
-        "[Category2]\r\n;Name=Звери\r\nItem1File=f.jpg\r\nItem2File=g.jpg\r\n"));
+    QByteArray ini = *platform::encodeCp1251(
+        QStringLiteral("[Main]\r\nCategoryCount=2\r\n[Game2]\r\nRepaet=5\r\nTime1=30\r\nTime2=60\r\nInfo=Найди\r\n"
+                       "[Category]\r\nCategory1ItemsCount=5\r\nCategory2ItemsCount=2\r\n"
+                       "[Category1]\r\n;Name=Фрукты\r\nItem1File=a.jpg\r\nItem2File=b.jpg\r\nItem3File=c.jpg\r\n"
+                       "Item4File=d.jpg\r\nItem5File=e.jpg\r\n"
+                       "[Category2]\r\n;Name=Звери\r\nItem1File=f.jpg\r\nItem2File=g.jpg\r\n"));
     ini += "[Game1]\r\nInfo=\xD0\x97\xD0\xB0 30 \xD1\x81\xD0\xB5\xD0\xBA\r\n"; // "За 30 сек" saved as UTF-8
     const std::vector<PlainFinding> plain = plainFor(ini);
 
-    const PlainFinding* pair = withText(plain, QStringLiteral("Category \"Фрукты\" has 5 pictures: \"Find the pair\" is better with 8"));
+    const PlainFinding* pair =
+        withText(plain, QStringLiteral("Category \"Фрукты\" has 5 pictures: \"Find the pair\" is better with 8"));
     ASSERT_NE(pair, nullptr) << all(plain);
     EXPECT_EQ(pair->severity, Severity::Warning);
     EXPECT_TRUE(pair->details.contains(QLatin1String("Category1ItemsCount"))) << "the precise report in the tooltip";
     EXPECT_EQ(pair->target.category, 0);
 
-    const PlainFinding* odd = withText(plain, QStringLiteral("Category \"Звери\" has 2 pictures: \"Odd one out?\" needs at least 3"));
+    const PlainFinding* odd =
+        withText(plain, QStringLiteral("Category \"Звери\" has 2 pictures: \"Odd one out?\" needs at least 3"));
     ASSERT_NE(odd, nullptr) << all(plain);
     EXPECT_EQ(odd->severity, Severity::Error);
 
-    EXPECT_NE(withText(plain, QStringLiteral("\"Match the category\" needs 8 categories; there are 2")), nullptr) << all(plain);
+    EXPECT_NE(withText(plain, QStringLiteral("\"Match the category\" needs 8 categories; there are 2")), nullptr)
+        << all(plain);
 
     // The typo and the missing key are one line, as serious as the missing key.
     const PlainFinding* typo = withText(plain, QStringLiteral("did you mean Repeat?"));
@@ -68,7 +73,8 @@ TEST(PlainFindingsTest, speakOfCategoriesByNameAndSayWhatToDo)
     EXPECT_EQ(typo->severity, Severity::Error);
     EXPECT_EQ(typo->target.place, editor::FindingTarget::Place::GameSettings);
     for (const PlainFinding& finding : plain) {
-        EXPECT_FALSE(finding.text.contains(QLatin1String("number of tasks")) && finding.text.contains(QLatin1String("Find the pair")))
+        EXPECT_FALSE(finding.text.contains(QLatin1String("number of tasks")) &&
+                     finding.text.contains(QLatin1String("Find the pair")))
             << "the missing Repeat is said once: " << finding.text.toStdString();
     }
 
@@ -77,7 +83,8 @@ TEST(PlainFindingsTest, speakOfCategoriesByNameAndSayWhatToDo)
     EXPECT_TRUE(utf8->text.contains(QStringLiteral("Info=За 30 сек"))) << utf8->text.toStdString();
 
     for (const PlainFinding& finding : plain) {
-        EXPECT_FALSE(finding.text.contains(QLatin1String("Category1")) || finding.text.contains(QLatin1String("category 2")))
+        EXPECT_FALSE(finding.text.contains(QLatin1String("Category1")) ||
+                     finding.text.contains(QLatin1String("category 2")))
             << "categories by name: " << finding.text.toStdString();
     }
 }
@@ -90,7 +97,7 @@ TEST(PlainFindingsTest, nearestKeyFindsSmallSlipsOnly)
         const char* expected;
     };
     const Case cases[] = {{"Repaet", "Repeat"}, {"repeat1", "Repeat"}, {"Tme1", "Time1"},
-                          {"Inf", "Info"},          {"Colour", ""},        {"Speed", ""}};
+                          {"Inf", "Info"},      {"Colour", ""},        {"Speed", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(editor::nearestKey(c.written, keys), QString::fromLatin1(c.expected)) << c.written;
 }

@@ -164,7 +164,8 @@ TEST(GameSettingsPageTest, keepsANegativeTextSizeAndMergesSteps)
     EXPECT_EQ(document.text().value("Main", "TextSize"), QStringLiteral("-19"));
 
     const int steps = document.undoStack()->count();
-    for (int i = 0; i < 3; ++i) repeat->stepUp();
+    for (int i = 0; i < 3; ++i)
+        repeat->stepUp();
     EXPECT_EQ(document.text().value("Game1", "Repeat"), QStringLiteral("8"));
     EXPECT_EQ(document.undoStack()->count(), steps + 1);
     document.undoStack()->undo();
