@@ -10,15 +10,6 @@ namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
-const platform::ini::Section* firstSection(const platform::ini::Document& document, const char* name)
-{
-    for (const auto& section : document.sections()) {
-        if (section.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return &section;
-    }
-    return nullptr;
-}
-
 bool hasKey(const platform::ini::Section& section, const char* key)
 {
     for (const auto& entry : section.entries) {
@@ -47,13 +38,13 @@ QByteArray withOptionalKeys(const QByteArray& ini)
     const platform::ini::Document document = platform::ini::Document::parse(ini);
 
     std::vector<QByteArray> lines = iniLines(utf8 ? ini.mid(kUtf8Mark.size()) : ini);
-    if (const auto* main = firstSection(document, "Main"); main && !hasKey(*main, "FullScreen"))
+    if (const auto* main = document.firstSection(QStringLiteral("Main")); main && !hasKey(*main, "FullScreen"))
         lines.insert(lines.begin() + main->line, "FullScreen=0" + end);
 
     QByteArray result = utf8 ? kUtf8Mark : QByteArray();
     for (const QByteArray& line : lines)
         result += line;
-    if (!firstSection(document, "Access")) {
+    if (!document.firstSection(QStringLiteral("Access"))) {
         const QString section = accessSection(QString::fromLatin1(end));
         if (!result.isEmpty() && !result.endsWith(end + end))
             result += result.endsWith('\n') ? end : end + end;
