@@ -39,7 +39,14 @@ int main(int argc, char** argv)
     QFile output;
     if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))
         return 1;
-    const QByteArray bytes = input.read(kMaxPictureFileBytes);
+    // A pipe gives its bytes in pieces: read until the game closes it.
+    QByteArray bytes;
+    while (bytes.size() < kMaxPictureFileBytes) {
+        const QByteArray piece = input.read(kMaxPictureFileBytes - bytes.size());
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
 
     QByteArray answer;
     try {
