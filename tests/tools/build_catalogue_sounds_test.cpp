@@ -4,6 +4,7 @@
 #include "build_catalogue/catalogue_builder.h"
 
 #include "platform/ini_file.h"
+#include "tools/editor/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,23 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using editor_tests::readAll;
+using editor_tests::writeAll;
 
 TEST(BuildCatalogueSounds, ASoundBesideAPictureBecomesItsRecordedName)
 {
@@ -38,8 +24,8 @@ TEST(BuildCatalogueSounds, ASoundBesideAPictureBecomesItsRecordedName)
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(source + "Кошка.png"));
     ASSERT_TRUE(picture.save(source + "Собака.png"));
-    writeBytes(source + "кошка.OGG", "the cat's recorded name");
-    writeBytes(source + "Лиса.wav", "a sound with no picture");
+    writeAll(source + "кошка.OGG", "the cat's recorded name");
+    writeAll(source + "Лиса.wav", "a sound with no picture");
 
     QString messages;
     const build_catalogue::BuildOptions options {dir.filePath("source"), dir.filePath("out")};
@@ -49,10 +35,10 @@ TEST(BuildCatalogueSounds, ASoundBesideAPictureBecomesItsRecordedName)
     EXPECT_EQ(summary.skipped, 1) << messages.toStdString();
     EXPECT_TRUE(messages.contains("Лиса.wav")) << messages.toStdString();
 
-    const auto ini = platform::ini::Document::parse(readBytes(dir.filePath("out/Game.ini")));
+    const auto ini = platform::ini::Document::parse(readAll(dir.filePath("out/Game.ini")));
     const QString sound = ini.value("Category1", "Item1Sound").value_or(QString());
     ASSERT_TRUE(sound.startsWith("Sounds\\") && sound.endsWith(".ogg")) << sound.toStdString();
     EXPECT_EQ(sound.toLatin1(), sound.toUtf8()) << "a Latin file name";
-    EXPECT_EQ(readBytes(dir.filePath("out/" + QString(sound).replace('\\', '/'))), "the cat's recorded name");
+    EXPECT_EQ(readAll(dir.filePath("out/" + QString(sound).replace('\\', '/'))), "the cat's recorded name");
     EXPECT_FALSE(ini.value("Category1", "Item2Sound").has_value());
 }

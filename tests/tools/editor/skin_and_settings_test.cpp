@@ -1,6 +1,7 @@
 // The skin sheet and the settings page write the keys the game reads, in the
 // form it reads them.
 
+#include "file_bytes.h"
 #include "editor/game_document.h"
 #include "editor/game_settings_page.h"
 #include "editor/skin_sheet.h"
@@ -46,11 +47,7 @@ TEST(SkinSheetTest, replacesALookWithAFile)
 {
     QTemporaryDir folder;
     const QByteArray original = "[Main]\r\nYesButton=Pictures\\old.bmp\r\n";
-    {
-        QFile ini(folder.filePath("Game.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(original);
-    }
+    editor_tests::writeAll(folder.filePath("Game.ini"), original);
     editor::GameDocument document;
     ASSERT_EQ(document.open(folder.path()), QString());
     platform::PictureService pictures;
@@ -81,11 +78,7 @@ TEST(GameSettingsPageTest, writesTheKeysForPlayingWithoutAMouse)
 {
     QTemporaryDir folder;
     const QByteArray original = "[Main]\r\nTextSize=26\r\n[Game1]\r\nRepeat=5\r\n";
-    {
-        QFile ini(folder.filePath("Game.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(original);
-    }
+    editor_tests::writeAll(folder.filePath("Game.ini"), original);
     editor::GameDocument document;
     ASSERT_EQ(document.open(folder.path()), QString());
     editor::GameSettingsPage page(&document);
@@ -145,11 +138,7 @@ TEST(GameSettingsPageTest, keepsANegativeTextSizeAndMergesSteps)
 {
     QTemporaryDir folder;
     const QByteArray original = "[Main]\r\nTextSize=-20\r\nResult1=A\r\n[Game1]\r\nRepeat=5\r\n";
-    {
-        QFile ini(folder.filePath("Game.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(original);
-    }
+    editor_tests::writeAll(folder.filePath("Game.ini"), original);
     editor::GameDocument document;
     ASSERT_EQ(document.open(folder.path()), QString());
     editor::GameSettingsPage page(&document);
