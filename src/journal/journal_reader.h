@@ -1,0 +1,87 @@
+#pragma once
+
+#include "journal/journal_location.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QIODevice;
+
+// What the adults' view and the journal command read and change. All calls
+// are synchronous on the caller's thread; names and texts are always bound,
+// never spliced into SQL.
+namespace journal {
+
+struct ChildSummary {
+    QString id;
+    QString name;
+    int plays = 0;
+    QDateTime lastPlay; // invalid when never played
+};
+
+// One day of one child's one game.
+struct DayFigures {
+    QDate day;
+    int tasks = 0;
+    double firstTryShare = 0; // tasks whose first choice was right / tasks
+    double medianMsToRight = 0; // from the board to the first right choice
+};
+
+// A picture the child missed, and what was chosen in its place.
+struct Miss {
+    QString answerFile, answerItem;
+    QString chosenFile, chosenItem;
+    int times = 0;
+};
+
+struct PlaySummary {
+    QString id;
+    int game = 0;
+    QString folder;
+    QDateTime started, ended;
+    QString verdict;
+    int seconds = 0;
+    int tasks = 0;
+    int choices = 0;
+    int wrong = 0;
+};
+
+class JournalReader {
+public:
+    // Opens (and creates or migrates) the journal; `error()` says why not.
+    explicit JournalReader(const JournalLocation& location);
+    ~JournalReader();
+    bool isOpen() const;
+    QString error() const;
+
+    QList<ChildSummary> children();
+    std::optional<QString> addChild(const QString& name); // the new id
+    bool renameChild(const QString& childId, const QString& name);
+    bool deleteChild(const QString& childId); // with all the child's records
+
+    QList<DayFigures> days(const QString& childId, int game);
+    QList<Miss> mostMissed(const QString& childId, int game, int limit);
+    QList<PlaySummary> plays(const QString& childId, int game); // game 0: all
+
+    // One row per choice, `started,child,game,folder,play,task,answer,chosen,
+    // right,ms,input`, UTF-8 with a header. An empty child id: every child.
+    bool exportCsv(QIODevice& out, const QString& childId = {});
+    // A child's journal in a file of its own, to move it to another computer;
+    // importing it adds what is not there yet, matched by unique ids.
+    bool exportChild(const QString& childId, const QString& file);
+    struct ImportResult {
+        bool ok = false;
+        QString message; // why nothing was written, or what was added
+        int playsAdded = 0;
+    };
+    ImportResult importFile(const QString& file);
+
+private:
+    class Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+} // namespace journal
