@@ -5,7 +5,7 @@
 #include "platform/picture.h"
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
-#include "support/hostile_pictures.h"
+#include "pictures/support/hostile_pictures.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/picture_limits.h"
-#include "support/hostile_pictures.h"
+#include "pictures/support/hostile_pictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/jpeg_decoder.h"
-#include "support/libjpeg_reference.h"
+#include "pictures/support/libjpeg_reference.h"
 
 #include <QBuffer>
 #include <QImage>

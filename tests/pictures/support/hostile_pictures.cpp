@@ -1,4 +1,4 @@
-#include "support/hostile_pictures.h"
+#include "pictures/support/hostile_pictures.h"
 
 #include <QBuffer>
 #include <QImage>
