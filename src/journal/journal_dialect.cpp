@@ -16,15 +16,14 @@ namespace journal::dialect {
 
 namespace {
 
-constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-    | QFile::WriteOther | QFile::ExeOther;
-
 // A child's results are nobody else's business: a new journal file is
 // readable by its owner only, and one that others may read is closed to them.
 // SQLite gives its -wal and -shm files the rights of the journal file.
 QString prepareFile(const QString& path)
 {
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return JournalText::tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath()));
