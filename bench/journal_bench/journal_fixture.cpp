@@ -1,6 +1,7 @@
 #include "journal_fixture.h"
 
 #include "journal/journal_database.h"
+#include "journal/task_figures.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -132,10 +133,6 @@ private:
     bool task(const QString& playId, int number, int game, const QDateTime& shown, double progress)
     {
         const QString taskId = random_.id();
-        QSqlQuery query(db_);
-        query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown) VALUES (?, ?, ?, ?)"));
-        if (!journal::execWith(query, {taskId, playId, number, journal::storedTime(shown)}))
-            return fail(query);
 
         // The board: distinct pictures; in find the pair two tiles show the answer.
         const int tiles = tilesOfGame[game];
@@ -159,19 +156,15 @@ private:
         pictures.prepare(insertRows(QStringLiteral("INSERT INTO board_pictures (task, tile, file, category, item, "
                                                    "answer) VALUES "),
                                     6, tiles));
-        if (!journal::execWith(pictures, board))
-            return fail(pictures);
 
         // Wrong choices first, rarer as the child grows; then the right one(s).
-        QVariantList made;
-        int seq = 0;
+        QList<journal::Choice> made;
         qint64 ms = 0;
         const auto choose = [&](int tile, bool right) {
             ms += 500 + random_.below(int(4000 * (1.2 - progress)));
-            made << taskId << ++seq << tile << int(right) << ms
-                 << (random_.chance(0.8) ? QStringLiteral("mouse") : QStringLiteral("keyboard"));
+            made.append({tile, right, ms, random_.chance(0.8) ? journal::Input::Mouse : journal::Input::Keyboard});
         };
-        while (seq < 3 && random_.chance(0.45 - 0.3 * progress)) {
+        while (made.size() < 3 && random_.chance(0.45 - 0.3 * progress)) {
             int tile = 1 + random_.below(tiles);
             while (tile == answerTile || tile == pairTile)
                 tile = 1 + random_.below(tiles);
@@ -180,10 +173,25 @@ private:
         choose(answerTile, true);
         if (pairTile)
             choose(pairTile, true);
+
+        const journal::TaskFigures figures = journal::figuresOf(made);
+        QSqlQuery query(db_);
+        query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, choices, wrong, first_right,"
+                                     " ms_to_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        if (!journal::execWith(query, {taskId, playId, number, journal::storedTime(shown), figures.choices,
+                                       figures.wrong, int(figures.firstRight), journal::storedMs(figures.msToRight)}))
+            return fail(query);
+        if (!journal::execWith(pictures, board))
+            return fail(pictures);
+        QVariantList rows;
+        int seq = 0;
+        for (const journal::Choice& choice : made)
+            rows << taskId << ++seq << choice.tile << int(choice.right) << qlonglong(choice.ms)
+                 << journal::inputName(choice.input);
         QSqlQuery choices(db_);
         choices.prepare(insertRows(QStringLiteral("INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES "),
                                    6, seq));
-        if (!journal::execWith(choices, made))
+        if (!journal::execWith(choices, rows))
             return fail(choices);
         written_ += seq;
         return true;
@@ -211,6 +219,14 @@ bool fillJournal(const journal::JournalLocation& location, int children, int cho
     if (problem.isEmpty()) {
         QSqlDatabase& db = database.db();
         Filler filler(db, seed);
+        // NOTE: one transaction of a million rows fills an SQLite file fastest
+        // without the write-ahead log, which would hold every page twice; the
+        // log is back once the journal is made.
+        const bool sqlite = !location.isServer();
+        if (sqlite) {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size=-262144"));
+        }
         if (!db.transaction())
             problem = db.lastError().text();
         else if (!filler.fill(children, choices)) {
@@ -219,6 +235,8 @@ bool fillJournal(const journal::JournalLocation& location, int children, int cho
         } else if (!db.commit()) {
             problem = db.lastError().text();
         }
+        if (sqlite)
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     }
     if (error)
         *error = problem;

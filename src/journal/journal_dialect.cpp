@@ -77,7 +77,7 @@ QString openServer(const QUrl& url, const QString& connectionName, QSqlDatabase*
     if (!url.password().isEmpty())
         db->setPassword(url.password(QUrl::FullyDecoded));
     db->setDatabaseName(database);
-    db->setConnectOptions(QStringLiteral("connect_timeout=10"));
+    db->setConnectOptions(QStringLiteral("connect_timeout=5"));
     if (!db->open())
         return db->lastError().text().trimmed();
     return {};
@@ -137,8 +137,11 @@ QString applyWriteSettings(QSqlDatabase& db)
         return mode.lastError().text();
     if (mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         return JournalText::tr("the file cannot be written");
+    // NOTE: a child's records lie all over a large journal; a page cache of
+    // 64 MB (rather than 2 MB) keeps what one child's charts read in memory.
     if (!run(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error)
-        || !run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error))
+        || !run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error)
+        || !run(db, QStringLiteral("PRAGMA cache_size=-65536"), &error))
         return error;
     QSqlQuery id(db);
     if (!id.exec(QStringLiteral("PRAGMA application_id")) || !id.next())

@@ -34,9 +34,11 @@ const QList<Step>& steps()
                             " game INTEGER NOT NULL, folder TEXT NOT NULL, started BIGINT NOT NULL,"
                             " ended BIGINT, verdict TEXT, seconds INTEGER)"),
              QStringLiteral("CREATE INDEX plays_by_child ON plays (child, game, started)"),
+             // A task's figures (see task_figures.h) are kept with it.
              QStringLiteral("CREATE TABLE tasks (id TEXT PRIMARY KEY,"
                             " play TEXT NOT NULL REFERENCES plays(id) ON DELETE CASCADE,"
-                            " number INTEGER NOT NULL, shown BIGINT NOT NULL)"),
+                            " number INTEGER NOT NULL, shown BIGINT NOT NULL, choices INTEGER NOT NULL,"
+                            " wrong INTEGER NOT NULL, first_right INTEGER NOT NULL, ms_to_right BIGINT)"),
              QStringLiteral("CREATE INDEX tasks_by_play ON tasks (play, number)"),
              QStringLiteral("CREATE TABLE board_pictures ("
                             " task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
