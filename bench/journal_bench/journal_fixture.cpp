@@ -146,11 +146,13 @@ private:
         const int pairTile = game == 2 ? 1 + (answerTile % tiles) : 0;
         if (pairTile)
             shownPictures[pairTile - 1] = shownPictures[answerTile - 1];
-        QVariantList board;
+        QList<journal::BoardPicture> board;
+        QVariantList boardRows;
         for (int tile = 1; tile <= tiles; ++tile) {
             const Picture& picture = pictures_[shownPictures[tile - 1]];
-            board << taskId << tile << picture.file << picture.category << picture.item
-                  << int(tile == answerTile || tile == pairTile);
+            board.append({tile, picture.file, picture.category, picture.item, tile == answerTile || tile == pairTile});
+            boardRows << taskId << tile << picture.file << picture.category << picture.item
+                      << int(board.last().answer);
         }
         QSqlQuery pictures(db_);
         pictures.prepare(insertRows(QStringLiteral("INSERT INTO board_pictures (task, tile, file, category, item, "
@@ -174,14 +176,15 @@ private:
         if (pairTile)
             choose(pairTile, true);
 
-        const journal::TaskFigures figures = journal::figuresOf(made);
+        const journal::TaskFigures figures = journal::figuresOf(board, made);
         QSqlQuery query(db_);
-        query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, choices, wrong, first_right,"
-                                     " ms_to_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        if (!journal::execWith(query, {taskId, playId, number, journal::storedTime(shown), figures.choices,
-                                       figures.wrong, int(figures.firstRight), journal::storedMs(figures.msToRight)}))
+        query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong,"
+                                     " first_right, ms_to_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        if (!journal::execWith(query, {taskId, playId, number, journal::storedTime(shown), figures.answerTile,
+                                       figures.choices, figures.wrong, int(figures.firstRight),
+                                       journal::storedMs(figures.msToRight)}))
             return fail(query);
-        if (!journal::execWith(pictures, board))
+        if (!journal::execWith(pictures, boardRows))
             return fail(pictures);
         QVariantList rows;
         int seq = 0;

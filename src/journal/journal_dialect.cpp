@@ -99,6 +99,11 @@ bool isSqlite(const QSqlDatabase& db)
     return db.driverName() == QLatin1String("QSQLITE");
 }
 
+QString clusteredTable(const QSqlDatabase& db)
+{
+    return isSqlite(db) ? QStringLiteral("WITHOUT ROWID") : QString();
+}
+
 QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db)
 {
     return location.isServer() ? openServer(location.server, connectionName, db)

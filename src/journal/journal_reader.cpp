@@ -148,7 +148,7 @@ QList<DayFigures> JournalReader::days(const QString& childId, int game)
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT t.shown, t.first_right, t.ms_to_right FROM plays p"
                                  " JOIN tasks t ON t.play = p.id WHERE p.child = ?")
-                  + gameFilter(game));
+                  + gameFilter(game) + QStringLiteral(" ORDER BY t.shown"));
     if (!execWith(query, childAndGame(childId, game))) {
         connection_->fail(query);
         return days;
@@ -158,12 +158,22 @@ QList<DayFigures> JournalReader::days(const QString& childId, int game)
         QList<qint64> msToRight;
     };
     QMap<QDate, Day> byDay;
+    // In the order shown, a day's local bounds are worked out once a day, not
+    // once a task.
+    qint64 dayStart = 0, dayEnd = 0;
+    Day* day = nullptr;
     while (query.next()) {
-        Day& day = byDay[timeFromStored(query.value(0)).toLocalTime().date()];
-        ++day.tasks;
-        day.firstTry += query.value(1).toInt() ? 1 : 0;
+        const qint64 shown = query.value(0).toLongLong();
+        if (!day || shown < dayStart || shown >= dayEnd) {
+            const QDate date = QDateTime::fromMSecsSinceEpoch(shown).date();
+            dayStart = QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch();
+            dayEnd = QDateTime(date.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+            day = &byDay[date];
+        }
+        ++day->tasks;
+        day->firstTry += query.value(1).toInt() ? 1 : 0;
         if (!query.value(2).isNull())
-            day.msToRight.append(query.value(2).toLongLong());
+            day->msToRight.append(query.value(2).toLongLong());
     }
     for (auto it = byDay.cbegin(); it != byDay.cend(); ++it)
         days.append({it.key(), it->tasks, double(it->firstTry) / it->tasks, median(it->msToRight)});
@@ -175,15 +185,12 @@ QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limi
     QList<Miss> misses;
     if (!isOpen())
         return misses;
-    // The answer of a board with two right tiles (a pair) is its first one:
-    // both show the same picture.
     QSqlQuery query(connection_->database.db());
     query.prepare(QStringLiteral("SELECT a.file, a.item, b.file, b.item, COUNT(*) AS times FROM plays p"
                                  " JOIN tasks t ON t.play = p.id AND t.wrong > 0"
                                  " JOIN choices c ON c.task = t.id AND c.is_right = 0"
                                  " JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile"
-                                 " JOIN board_pictures a ON a.task = t.id AND a.tile = (SELECT MIN(f.tile)"
-                                 " FROM board_pictures f WHERE f.task = t.id AND f.answer = 1)"
+                                 " JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
                                  " WHERE p.child = ?")
                   + gameFilter(game)
                   + QStringLiteral(" GROUP BY a.file, a.item, b.file, b.item"

@@ -2,9 +2,13 @@
 
 namespace journal {
 
-TaskFigures figuresOf(const QList<Choice>& choices)
+TaskFigures figuresOf(const QList<BoardPicture>& pictures, const QList<Choice>& choices)
 {
     TaskFigures figures;
+    for (const BoardPicture& picture : pictures) {
+        if (picture.answer && (figures.answerTile == 0 || picture.tile < figures.answerTile))
+            figures.answerTile = picture.tile;
+    }
     figures.choices = int(choices.size());
     figures.firstRight = !choices.isEmpty() && choices.first().right;
     for (const Choice& choice : choices) {
