@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     journal::JournalLocation location;
-    location.sqliteFile = folder + QStringLiteral("/journal-bench-%1x%2-%3.sqlite").arg(children).arg(choices).arg(seed);
+    location.sqliteFile =
+        folder + QStringLiteral("/journal-bench-%1x%2-%3.sqlite").arg(children).arg(choices).arg(seed);
 
     if (!QFile::exists(location.sqliteFile)) {
         QElapsedTimer made;
@@ -109,8 +110,8 @@ int main(int argc, char** argv)
         if (play.game == game)
             gameChoices += play.choices;
     }
-    std::printf("journal of %d children, %d choices; the child: %d choices, %d of them in game %d\n", children,
-                choices, childChoices, gameChoices, game);
+    std::printf("journal of %d children, %d choices; the child: %d choices, %d of them in game %d\n", children, choices,
+                childChoices, gameChoices, game);
 
     const double selectGame = plainSelectMs(location.sqliteFile, gameChoices);
     const double selectChild = plainSelectMs(location.sqliteFile, childChoices);
@@ -118,8 +119,8 @@ int main(int argc, char** argv)
 
     int shown = 0;
     const double view = medianMs([&] {
-        shown = int(reader.children().size() + reader.days(child, game).size() + reader.mostMissed(child, game, 20).size()
-                    + reader.plays(child, game).size());
+        shown = int(reader.children().size() + reader.days(child, game).size() +
+                    reader.mostMissed(child, game, 20).size() + reader.plays(child, game).size());
     });
     print("adults' view: children, days, mostMissed, plays (< 300)", view, selectGame, "the baseline");
     print("  days()", medianMs([&] { reader.days(child, game); }), selectGame, "the baseline");
@@ -143,7 +144,8 @@ int main(int argc, char** argv)
     scratchJournal.sqliteFile = scratch.filePath(QStringLiteral("writer.sqlite"));
     journal::JournalWriter writer(scratchJournal);
     writer.flush();
-    const QString play = writer.beginPlay({QStringLiteral("Ребёнок"), 1, QStringLiteral("/g"), QDateTime::currentDateTime()});
+    const QString play =
+        writer.beginPlay({QStringLiteral("Ребёнок"), 1, QStringLiteral("/g"), QDateTime::currentDateTime()});
     journal::Task task;
     task.number = 1;
     task.shown = QDateTime::currentDateTime();
@@ -165,8 +167,9 @@ int main(int argc, char** argv)
         for (int i = 0; i < handed; ++i)
             writer.recordTask(play, task);
     });
-    std::printf("%-58s %9.2f us  %6.2fx copying the task (%.2f us)\n", "writer: recordTask on the caller's thread (< 500)",
-                recordMs * 1000 / handed, recordMs / copyMs, copyMs * 1000 / handed);
+    std::printf("%-58s %9.2f us  %6.2fx copying the task (%.2f us)\n",
+                "writer: recordTask on the caller's thread (< 500)", recordMs * 1000 / handed, recordMs / copyMs,
+                copyMs * 1000 / handed);
     writer.flush();
     return shown > 0 ? 0 : 1;
 }

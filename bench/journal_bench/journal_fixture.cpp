@@ -7,7 +7,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QUuid>
 
 #include <random>
 
@@ -20,22 +19,17 @@ constexpr int tilesOfGame[] = {0, 8, 9, 4, 4};
 
 class Generator {
 public:
-    explicit Generator(quint32 seed)
-        : random_(seed)
-    {
-    }
+    explicit Generator(quint32 seed) : random_(seed) {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
-    // A version 4 UUID drawn from the seeded generator.
-    QString id()
+    // A unique id made at `time`, its random part drawn from the seeded generator.
+    QString id(const QDateTime& time)
     {
-        std::uniform_int_distribution<quint32> word;
-        const quint32 a = word(random_), b = word(random_), c = word(random_), d = word(random_);
-        QUuid uuid(a, quint16(b >> 16), quint16((b & 0x0fff) | 0x4000), uchar(0x80 | ((c >> 24) & 0x3f)),
-                   uchar(c >> 16), uchar(c >> 8), uchar(c), uchar(d >> 24), uchar(d >> 16), uchar(d >> 8), uchar(d));
-        return uuid.toString(QUuid::WithoutBraces);
+        std::uniform_int_distribution<quint64> bits;
+        const quint64 a = bits(random_);
+        return journal::timeOrderedId(time.toMSecsSinceEpoch(), a, bits(random_));
     }
 
 private:
@@ -48,14 +42,15 @@ struct Picture {
 
 QList<Picture> catalogue()
 {
-    static const QStringList names{QStringLiteral("Звери"),  QStringLiteral("Фрукты"),  QStringLiteral("Игрушки"),
-                                   QStringLiteral("Посуда"), QStringLiteral("Одежда"),  QStringLiteral("Транспорт"),
-                                   QStringLiteral("Птицы"),  QStringLiteral("Овощи")};
+    static const QStringList names {QStringLiteral("Звери"),  QStringLiteral("Фрукты"), QStringLiteral("Игрушки"),
+                                    QStringLiteral("Посуда"), QStringLiteral("Одежда"), QStringLiteral("Транспорт"),
+                                    QStringLiteral("Птицы"),  QStringLiteral("Овощи")};
     QList<Picture> pictures;
     for (int c = 1; c <= categories; ++c) {
         for (int i = 1; i <= itemsPerCategory; ++i)
-            pictures.append({QStringLiteral("Pictures/C%1/%2.jpg").arg(c, 2, 10, QChar(u'0')).arg(i, 2, 10, QChar(u'0')),
-                             names[c - 1], QStringLiteral("%1 %2").arg(names[c - 1]).arg(i)});
+            pictures.append(
+                {QStringLiteral("Pictures/C%1/%2.jpg").arg(c, 2, 10, QChar(u'0')).arg(i, 2, 10, QChar(u'0')),
+                 names[c - 1], QStringLiteral("%1 %2").arg(names[c - 1]).arg(i)});
     }
     return pictures;
 }
@@ -72,12 +67,7 @@ QString insertRows(const QString& head, int columns, int rows)
 
 class Filler {
 public:
-    Filler(QSqlDatabase& db, quint32 seed)
-        : db_(db)
-        , random_(seed)
-        , pictures_(catalogue())
-    {
-    }
+    Filler(QSqlDatabase& db, quint32 seed) : db_(db), random_(seed), pictures_(catalogue()) {}
 
     bool fill(int children, int choices)
     {
@@ -86,9 +76,9 @@ public:
         child.prepare(QStringLiteral("INSERT INTO children (id, name, created) VALUES (?, ?, ?)"));
         const QDateTime first(QDate(2016, 1, 1), QTime(9, 0));
         for (int c = 1; c <= children; ++c) {
-            childIds.append(random_.id());
-            if (!journal::execWith(child, {childIds.last(), QStringLiteral("Ребёнок %1").arg(c),
-                                          journal::storedTime(first)}))
+            childIds.append(random_.id(first));
+            if (!journal::execWith(child,
+                                   {childIds.last(), QStringLiteral("Ребёнок %1").arg(c), journal::storedTime(first)}))
                 return fail(child);
         }
         // About 1.8 choices a task: enough plays for the choices asked for,
@@ -113,15 +103,15 @@ private:
     bool play(const QString& child, const QDateTime& started, double progress)
     {
         const int game = 1 + random_.below(4);
-        const QString playId = random_.id();
+        const QString playId = random_.id(started);
         QSqlQuery query(db_);
         query.prepare(QStringLiteral("INSERT INTO plays (id, child, game, folder, started, ended, verdict, seconds)"
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         const int seconds = 60 + random_.below(120);
-        if (!journal::execWith(query, {playId, child, game, QStringLiteral("/home/parent/Игры/Картинки"),
-                                       journal::storedTime(started), journal::storedTime(started.addSecs(seconds)),
-                                       seconds < 120 ? QStringLiteral("Отлично!") : QStringLiteral("Хорошо!"),
-                                       seconds}))
+        if (!journal::execWith(query,
+                               {playId, child, game, QStringLiteral("/home/parent/Игры/Картинки"),
+                                journal::storedTime(started), journal::storedTime(started.addSecs(seconds)),
+                                seconds < 120 ? QStringLiteral("Отлично!") : QStringLiteral("Хорошо!"), seconds}))
             return fail(query);
         for (int number = 1; number <= tasksPerPlay; ++number) {
             if (!task(playId, number, game, started.addSecs(number * seconds / tasksPerPlay), progress))
@@ -132,7 +122,7 @@ private:
 
     bool task(const QString& playId, int number, int game, const QDateTime& shown, double progress)
     {
-        const QString taskId = random_.id();
+        const QString taskId = random_.id(shown);
 
         // The board: distinct pictures; in find the pair two tiles show the answer.
         const int tiles = tilesOfGame[game];
@@ -151,8 +141,7 @@ private:
         for (int tile = 1; tile <= tiles; ++tile) {
             const Picture& picture = pictures_[shownPictures[tile - 1]];
             board.append({tile, picture.file, picture.category, picture.item, tile == answerTile || tile == pairTile});
-            boardRows << taskId << tile << picture.file << picture.category << picture.item
-                      << int(board.last().answer);
+            boardRows << taskId << tile << picture.file << picture.category << picture.item << int(board.last().answer);
         }
         QSqlQuery pictures(db_);
         pictures.prepare(insertRows(QStringLiteral("INSERT INTO board_pictures (task, tile, file, category, item, "
@@ -180,9 +169,9 @@ private:
         QSqlQuery query(db_);
         query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong,"
                                      " first_right, ms_to_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        if (!journal::execWith(query, {taskId, playId, number, journal::storedTime(shown), figures.answerTile,
-                                       figures.choices, figures.wrong, int(figures.firstRight),
-                                       journal::storedMs(figures.msToRight)}))
+        if (!journal::execWith(query,
+                               {taskId, playId, number, journal::storedTime(shown), figures.answerTile, figures.choices,
+                                figures.wrong, int(figures.firstRight), journal::storedMs(figures.msToRight)}))
             return fail(query);
         if (!journal::execWith(pictures, boardRows))
             return fail(pictures);
@@ -192,8 +181,8 @@ private:
             rows << taskId << ++seq << choice.tile << int(choice.right) << qlonglong(choice.ms)
                  << journal::inputName(choice.input);
         QSqlQuery choices(db_);
-        choices.prepare(insertRows(QStringLiteral("INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES "),
-                                   6, seq));
+        choices.prepare(
+            insertRows(QStringLiteral("INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES "), 6, seq));
         if (!journal::execWith(choices, rows))
             return fail(choices);
         written_ += seq;

@@ -48,10 +48,10 @@ bool JournalReader::exportCsv(QIODevice& out, const QString& childId)
                                  " JOIN plays p ON p.child = ch.id JOIN tasks t ON t.play = p.id"
                                  " JOIN choices c ON c.task = t.id"
                                  " LEFT JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
-                                 " LEFT JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile")
-                  + (childId.isEmpty() ? QString() : QStringLiteral(" WHERE ch.id = ?"))
-                  + QStringLiteral(" ORDER BY p.started, p.id, t.number, c.seq"));
-    if (!execWith(query, childId.isEmpty() ? QVariantList{} : QVariantList{childId}))
+                                 " LEFT JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile") +
+                  (childId.isEmpty() ? QString() : QStringLiteral(" WHERE ch.id = ?")) +
+                  QStringLiteral(" ORDER BY p.started, p.id, t.number, c.seq"));
+    if (!execWith(query, childId.isEmpty() ? QVariantList {} : QVariantList {childId}))
         return connection_->fail(query);
 
     QString chunk = QStringLiteral("started,child,game,folder,play,task,answer,chosen,right,ms,input\n");

@@ -22,8 +22,8 @@ namespace {
 QString prepareFile(const QString& path)
 {
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return JournalText::tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath()));
@@ -39,9 +39,9 @@ QString prepareFile(const QString& path)
             qCInfo(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
                                          << "could be read by other users; now only its owner can";
         else
-            qCWarning(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
-                                            << "can be read by other users and its rights cannot be changed:"
-                                            << file.errorString();
+            qCWarning(journalLog).noquote()
+                << "the journal" << QDir::toNativeSeparators(path)
+                << "can be read by other users and its rights cannot be changed:" << file.errorString();
     }
     return {};
 }
@@ -144,15 +144,15 @@ QString applyWriteSettings(QSqlDatabase& db)
         return JournalText::tr("the file cannot be written");
     // NOTE: a child's records lie all over a large journal; a page cache of
     // 64 MB (rather than 2 MB) keeps what one child's charts read in memory.
-    if (!run(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error)
-        || !run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error)
-        || !run(db, QStringLiteral("PRAGMA cache_size=-65536"), &error))
+    if (!run(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error) ||
+        !run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error) ||
+        !run(db, QStringLiteral("PRAGMA cache_size=-65536"), &error))
         return error;
     QSqlQuery id(db);
     if (!id.exec(QStringLiteral("PRAGMA application_id")) || !id.next())
         return id.lastError().text();
-    if (id.value(0).toInt() != applicationId
-        && !run(db, QStringLiteral("PRAGMA application_id=%1").arg(applicationId), &error))
+    if (id.value(0).toInt() != applicationId &&
+        !run(db, QStringLiteral("PRAGMA application_id=%1").arg(applicationId), &error))
         return error;
     return {};
 }

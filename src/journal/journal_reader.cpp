@@ -19,7 +19,7 @@ QString gameFilter(int game)
 
 QVariantList childAndGame(const QString& childId, int game)
 {
-    return game == 0 ? QVariantList{childId} : QVariantList{childId, game};
+    return game == 0 ? QVariantList {childId} : QVariantList {childId, game};
 }
 
 double median(QList<qint64> values)
@@ -35,8 +35,7 @@ double median(QList<qint64> values)
 
 } // namespace
 
-JournalReader::JournalReader(const JournalLocation& location)
-    : connection_(std::make_unique<Connection>(location))
+JournalReader::JournalReader(const JournalLocation& location) : connection_(std::make_unique<Connection>(location))
 {
 }
 
@@ -147,8 +146,8 @@ QList<DayFigures> JournalReader::days(const QString& childId, int game)
     QSqlQuery query(connection_->database.db());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT t.shown, t.first_right, t.ms_to_right FROM plays p"
-                                 " JOIN tasks t ON t.play = p.id WHERE p.child = ?")
-                  + gameFilter(game) + QStringLiteral(" ORDER BY t.shown"));
+                                 " JOIN tasks t ON t.play = p.id WHERE p.child = ?") +
+                  gameFilter(game) + QStringLiteral(" ORDER BY t.shown"));
     if (!execWith(query, childAndGame(childId, game))) {
         connection_->fail(query);
         return days;
@@ -191,10 +190,10 @@ QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limi
                                  " JOIN choices c ON c.task = t.id AND c.is_right = 0"
                                  " JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile"
                                  " JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
-                                 " WHERE p.child = ?")
-                  + gameFilter(game)
-                  + QStringLiteral(" GROUP BY a.file, a.item, b.file, b.item"
-                                   " ORDER BY times DESC, a.item, b.item, a.file, b.file LIMIT ?"));
+                                 " WHERE p.child = ?") +
+                  gameFilter(game) +
+                  QStringLiteral(" GROUP BY a.file, a.item, b.file, b.item"
+                                 " ORDER BY times DESC, a.item, b.item, a.file, b.file LIMIT ?"));
     QVariantList values = childAndGame(childId, game);
     values.append(limit);
     if (!execWith(query, values)) {
@@ -217,8 +216,8 @@ QList<PlaySummary> JournalReader::plays(const QString& childId, int game)
     // play's other columns.
     query.prepare(QStringLiteral("SELECT p.id, p.game, p.folder, p.started, p.ended, p.verdict, p.seconds,"
                                  " COUNT(t.id), COALESCE(SUM(t.choices), 0), COALESCE(SUM(t.wrong), 0)"
-                                 " FROM plays p LEFT JOIN tasks t ON t.play = p.id WHERE p.child = ?")
-                  + gameFilter(game) + QStringLiteral(" GROUP BY p.id ORDER BY p.started DESC, p.id"));
+                                 " FROM plays p LEFT JOIN tasks t ON t.play = p.id WHERE p.child = ?") +
+                  gameFilter(game) + QStringLiteral(" GROUP BY p.id ORDER BY p.started DESC, p.id"));
     if (!execWith(query, childAndGame(childId, game))) {
         connection_->fail(query);
         return plays;

@@ -25,7 +25,7 @@ struct Step {
 // matches what is there already.
 const QList<Step>& steps()
 {
-    static const QList<Step> all{
+    static const QList<Step> all {
         {1,
          {
              QStringLiteral("CREATE TABLE journal_version (version INTEGER NOT NULL)"),
@@ -75,8 +75,8 @@ bool migrate(QSqlDatabase& db, int from, QString* error)
         for (const QString& statement : step.statements)
             ok = ok && run(QString(statement).replace(QLatin1String("{clustered}"), dialect::clusteredTable(db)));
     }
-    ok = ok && run(QStringLiteral("DELETE FROM journal_version"))
-        && run(QStringLiteral("INSERT INTO journal_version (version) VALUES (%1)").arg(currentVersion()));
+    ok = ok && run(QStringLiteral("DELETE FROM journal_version")) &&
+        run(QStringLiteral("INSERT INTO journal_version (version) VALUES (%1)").arg(currentVersion()));
     if (ok && db.commit())
         return true;
     if (ok)

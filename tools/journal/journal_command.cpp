@@ -49,7 +49,7 @@ QString childNamed(journal::JournalReader& reader, const QString& name, QString*
             continue;
         if (!found.isEmpty()) {
             *problem = JournalCommandText::tr("Several children are named %1; rename one of them in the editor's "
-                                       "\"Children and results\".")
+                                              "\"Children and results\".")
                            .arg(name);
             return {};
         }
@@ -64,8 +64,8 @@ int list(journal::JournalReader& reader, FILE* out)
 {
     QString text;
     for (const journal::ChildSummary& child : reader.children()) {
-        text += child.name + u'\t' + QString::number(child.plays) + u'\t'
-            + (child.lastPlay.isValid() ? child.lastPlay.toString(Qt::ISODate) : QString()) + u'\n';
+        text += child.name + u'\t' + QString::number(child.plays) + u'\t' +
+            (child.lastPlay.isValid() ? child.lastPlay.toString(Qt::ISODate) : QString()) + u'\n';
     }
     printText(out, text);
     return 0;

@@ -39,8 +39,9 @@ void writePlays(const journal::JournalLocation& location, const QString& child, 
     journal::JournalWriter writer(location);
     for (int n = 0; n < plays; ++n) {
         const QString id = writer.beginPlay({child, 1, QStringLiteral("/games/demo"), samples::at(1 + n, 10)});
-        writer.recordTask(id, samples::catBoard(1, samples::at(1 + n, 10), {samples::pick(2, false, 300),
-                                                                             samples::pick(1, true, 900)}));
+        writer.recordTask(
+            id,
+            samples::catBoard(1, samples::at(1 + n, 10), {samples::pick(2, false, 300), samples::pick(1, true, 900)}));
         writer.endPlay(id, {samples::at(1 + n, 10, 1), QStringLiteral("Отлично!"), 60});
     }
     writer.flush();
@@ -58,10 +59,12 @@ TEST(JournalCommand, ListsExportsAndMovesAChild)
     const CommandRun list = runCommand(homeFile, {QStringLiteral("list")});
     EXPECT_EQ(list.status, 0) << list.err.toStdString();
     const QString lastPlay = samples::at(2, 10).toString(Qt::ISODate);
-    EXPECT_EQ(list.out, QStringLiteral("Маша\t2\t%1\nПетя\t1\t%2\n").arg(lastPlay, samples::at(1, 10).toString(Qt::ISODate)));
+    EXPECT_EQ(list.out,
+              QStringLiteral("Маша\t2\t%1\nПетя\t1\t%2\n").arg(lastPlay, samples::at(1, 10).toString(Qt::ISODate)));
 
-    const CommandRun csv = runCommand(homeFile, {QStringLiteral("export"), QStringLiteral("--csv"), QStringLiteral("--child"),
-                                          QStringLiteral("Маша")});
+    const CommandRun csv = runCommand(
+        homeFile,
+        {QStringLiteral("export"), QStringLiteral("--csv"), QStringLiteral("--child"), QStringLiteral("Маша")});
     EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
     journal::JournalReader reader(home.location());
     QBuffer expected;
@@ -71,8 +74,8 @@ TEST(JournalCommand, ListsExportsAndMovesAChild)
     EXPECT_EQ(csv.out.count(u'\n'), 5); // the header and two choices in each of two plays
 
     const QString moved = home.path(QStringLiteral("masha.journal"));
-    const CommandRun exported = runCommand(homeFile, {QStringLiteral("export"), QStringLiteral("--child"),
-                                               QStringLiteral("Маша"), moved});
+    const CommandRun exported =
+        runCommand(homeFile, {QStringLiteral("export"), QStringLiteral("--child"), QStringLiteral("Маша"), moved});
     EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
 
     TestJournal office(TestJournal::Backend::Sqlite);
@@ -109,10 +112,12 @@ TEST(JournalCommand, RefusalsGoToStandardErrorWithStatusOne)
         int status;
         QString said; // on standard error, or on standard output for --help
     };
-    const QList<Case> cases{
+    const QList<Case> cases {
         {file, {QStringLiteral("--help")}, 0, QStringLiteral("usage: picture-games-journal list")},
         {file, {QStringLiteral("frobnicate")}, 1, QStringLiteral("usage: picture-games-journal list")},
-        {file, {QStringLiteral("export"), QStringLiteral("--child"), QStringLiteral("Нет такого"), notes + u'x'}, 1,
+        {file,
+         {QStringLiteral("export"), QStringLiteral("--child"), QStringLiteral("Нет такого"), notes + u'x'},
+         1,
          QStringLiteral("no child named Нет такого")},
         {file, {QStringLiteral("import"), notes}, 1, QStringLiteral("Nothing was changed")},
         {damaged, {QStringLiteral("list")}, 1, damaged},
