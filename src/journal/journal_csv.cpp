@@ -37,7 +37,7 @@ QString startedText(const QVariant& stored)
 
 } // namespace
 
-bool JournalReader::exportCsv(QIODevice& out, const QString& childId)
+bool JournalReader::exportCsv(QIODevice& out, const QString& childId, int game)
 {
     if (!isOpen())
         return false;
@@ -49,9 +49,15 @@ bool JournalReader::exportCsv(QIODevice& out, const QString& childId)
                                  " JOIN choices c ON c.task = t.id"
                                  " LEFT JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
                                  " LEFT JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile") +
-                  (childId.isEmpty() ? QString() : QStringLiteral(" WHERE ch.id = ?")) +
+                  QStringLiteral(" WHERE 1 = 1") + (childId.isEmpty() ? QString() : QStringLiteral(" AND ch.id = ?")) +
+                  (game == 0 ? QString() : QStringLiteral(" AND p.game = ?")) +
                   QStringLiteral(" ORDER BY p.started, p.id, t.number, c.seq"));
-    if (!execWith(query, childId.isEmpty() ? QVariantList {} : QVariantList {childId}))
+    QVariantList values;
+    if (!childId.isEmpty())
+        values.append(childId);
+    if (game != 0)
+        values.append(game);
+    if (!execWith(query, values))
         return connection_->fail(query);
 
     QString chunk = QStringLiteral("started,child,game,folder,play,task,answer,chosen,right,ms,input\n");

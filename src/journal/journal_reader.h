@@ -65,13 +65,15 @@ public:
     bool renameChild(const QString& childId, const QString& name); // false when taken or empty
     bool deleteChild(const QString& childId); // with all the child's records
 
+    // Game 0 in these: every game.
     QList<DayFigures> days(const QString& childId, int game);
-    QList<Miss> mostMissed(const QString& childId, int game, int limit);
+    QList<Miss> mostMissed(const QString& childId, int game, int limit); // the most frequent first
     QList<PlaySummary> plays(const QString& childId, int game); // game 0: all; the latest first
 
     // One row per choice, `started,child,game,folder,play,task,answer,chosen,
-    // right,ms,input`, UTF-8 with a header. An empty child id: every child.
-    bool exportCsv(QIODevice& out, const QString& childId = {});
+    // right,ms,input`, UTF-8 with a header. An empty child id: every child;
+    // game 0: every game.
+    bool exportCsv(QIODevice& out, const QString& childId = {}, int game = 0);
     // A child's journal in a file of its own, to move it to another computer;
     // importing it adds what is not there yet, matched by unique ids.
     bool exportChild(const QString& childId, const QString& file);

@@ -43,11 +43,11 @@ protected:
     std::unique_ptr<TestJournal> journal_;
 };
 
-QString csvOf(JournalReader& reader, const QString& childId = {})
+QString csvOf(JournalReader& reader, const QString& childId = {}, int game = 0)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(reader.exportCsv(buffer, childId)) << reader.error().toStdString();
+    EXPECT_TRUE(reader.exportCsv(buffer, childId, game)) << reader.error().toStdString();
     return QString::fromUtf8(buffer.data());
 }
 
@@ -185,6 +185,7 @@ TEST_P(JournalOnBothBackends, CsvExportQuotesWhatNeedsIt)
                              .arg(play);
     const QString header = QStringLiteral("started,child,game,folder,play,task,answer,chosen,right,ms,input\n");
     EXPECT_EQ(csvOf(reader, idOf(reader, QStringLiteral("Маша \"Ш\", 5"))), header + rows);
+    EXPECT_EQ(csvOf(reader, QString(), 1), header + rows); // the one play of game 1
     const QString all = csvOf(reader);
     EXPECT_TRUE(all.startsWith(header + rows));
     EXPECT_TRUE(all.endsWith(QStringLiteral(",Петя,2,/games/demo,%1,1,Кошка,Кошка,1,700,mouse\n")
