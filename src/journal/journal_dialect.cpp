@@ -10,8 +10,6 @@
 #include <QSqlQuery>
 #include <QUrlQuery>
 
-Q_LOGGING_CATEGORY(journalLog, "picture-games.journal")
-
 namespace journal::dialect {
 
 namespace {
