@@ -843,6 +843,10 @@ Exit status: 0 done, 1 not.
         <source>The results journal %1 cannot be written: %2</source>
         <translation>Не удаётся записать журнал результатов %1: %2</translation>
     </message>
+    <message>
+        <source>The file %1 is the journal itself.</source>
+        <translation>Файл %1 — это сам журнал.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFolder</name>

@@ -176,6 +176,11 @@ bool JournalReader::exportChild(const QString& childId, const QString& file)
     if (known.value(0).toInt() != 1)
         return connection_->fail(JournalText::tr("There is no such child."));
 
+    const JournalLocation& own = connection_->database.location();
+    if (!own.isServer() && QFileInfo(file).absoluteFilePath() == QFileInfo(own.sqliteFile).absoluteFilePath())
+        return connection_->fail(
+            JournalText::tr("The file %1 is the journal itself.").arg(QDir::toNativeSeparators(file)));
+
     // Written beside the target and put in its place only when complete.
     const QString part = file + QStringLiteral(".part");
     QFile::remove(part);
