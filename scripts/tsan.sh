@@ -4,6 +4,8 @@
 # ThreadSanitizer report fails the run. Extra arguments go to every test
 # executable, which then runs whole, e.g.
 #   scripts/tsan.sh --gtest_filter='Predecod*'
+# The journal's tests run on SQLite, and on PostgreSQL too when
+# PICTURE_GAMES_TEST_POSTGRES is set, e.g. under scripts/with-postgres.sh.
 #
 # NOTE: Qt starts a child process with a clone that shares the parent's memory
 # until the child runs its program. ThreadSanitizer cannot follow that: from

@@ -1,0 +1,242 @@
+#include "journal/journal_reader.h"
+
+#include "journal/journal_reader_connection.h"
+#include "journal/journal_text.h"
+
+#include <QCollator>
+#include <QMap>
+#include <algorithm>
+
+namespace journal {
+
+namespace {
+
+// "AND p.game = ?" when one game is asked for; game 0 asks for all.
+QString gameFilter(int game)
+{
+    return game == 0 ? QString() : QStringLiteral(" AND p.game = ?");
+}
+
+QVariantList childAndGame(const QString& childId, int game)
+{
+    return game == 0 ? QVariantList {childId} : QVariantList {childId, game};
+}
+
+double median(QList<qint64> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    if (values.size() % 2)
+        return double(values[middle]);
+    return (double(values[middle - 1]) + double(values[middle])) / 2;
+}
+
+} // namespace
+
+JournalReader::JournalReader(const JournalLocation& location) : connection_(std::make_unique<Connection>(location))
+{
+}
+
+JournalReader::~JournalReader() = default;
+
+bool JournalReader::isOpen() const
+{
+    return connection_->database.isOpen();
+}
+
+QString JournalReader::error() const
+{
+    if (!isOpen())
+        return connection_->database.error();
+    return connection_->lastError;
+}
+
+QList<ChildSummary> JournalReader::children()
+{
+    QList<ChildSummary> children;
+    if (!isOpen())
+        return children;
+    QSqlQuery query(connection_->database.db());
+    if (!query.exec(QStringLiteral("SELECT c.id, c.name, COUNT(p.started), MAX(p.started) FROM children c"
+                                   " LEFT JOIN plays p ON p.child = c.id GROUP BY c.id, c.name"))) {
+        connection_->fail(query);
+        return children;
+    }
+    while (query.next())
+        children.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
+                         timeFromStored(query.value(3))});
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::stable_sort(children.begin(), children.end(), [&](const ChildSummary& a, const ChildSummary& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return children;
+}
+
+namespace {
+
+bool nameTaken(QSqlDatabase& db, const QString& name, const QString& otherThan, bool* failed)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM children WHERE name = ? AND id <> ?"));
+    *failed = !execWith(query, {name, otherThan}) || !query.next();
+    return !*failed && query.value(0).toInt() > 0;
+}
+
+} // namespace
+
+std::optional<QString> JournalReader::addChild(const QString& name)
+{
+    if (!isOpen())
+        return std::nullopt;
+    if (name.trimmed().isEmpty()) {
+        connection_->fail(JournalText::tr("A child needs a name."));
+        return std::nullopt;
+    }
+    bool failed = false;
+    if (nameTaken(connection_->database.db(), name, QStringLiteral(""), &failed)) {
+        connection_->fail(JournalText::tr("There is a child named %1 already.").arg(name));
+        return std::nullopt;
+    }
+    QSqlQuery query(connection_->database.db());
+    query.prepare(QStringLiteral("INSERT INTO children (id, name, created) VALUES (?, ?, ?)"));
+    const QString id = newId();
+    if (failed || !execWith(query, {id, name, storedTime(QDateTime::currentDateTimeUtc())})) {
+        connection_->fail(query);
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool JournalReader::renameChild(const QString& childId, const QString& name)
+{
+    if (!isOpen())
+        return false;
+    if (name.trimmed().isEmpty())
+        return connection_->fail(JournalText::tr("A child needs a name."));
+    bool failed = false;
+    if (nameTaken(connection_->database.db(), name, childId, &failed))
+        return connection_->fail(JournalText::tr("There is a child named %1 already.").arg(name));
+    QSqlQuery query(connection_->database.db());
+    query.prepare(QStringLiteral("UPDATE children SET name = ? WHERE id = ?"));
+    if (failed || !execWith(query, {name, childId}))
+        return connection_->fail(query);
+    return query.numRowsAffected() == 1 || connection_->fail(JournalText::tr("There is no such child."));
+}
+
+bool JournalReader::deleteChild(const QString& childId)
+{
+    if (!isOpen())
+        return false;
+    // The child's plays, tasks, boards and choices go with it (ON DELETE CASCADE).
+    QSqlQuery query(connection_->database.db());
+    query.prepare(QStringLiteral("DELETE FROM children WHERE id = ?"));
+    if (!execWith(query, {childId}))
+        return connection_->fail(query);
+    return query.numRowsAffected() == 1 || connection_->fail(JournalText::tr("There is no such child."));
+}
+
+QList<DayFigures> JournalReader::days(const QString& childId, int game)
+{
+    QList<DayFigures> days;
+    if (!isOpen())
+        return days;
+    QSqlQuery query(connection_->database.db());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT t.shown, t.first_right, t.ms_to_right FROM plays p"
+                                 " JOIN tasks t ON t.play = p.id WHERE p.child = ?") +
+                  gameFilter(game) + QStringLiteral(" ORDER BY t.shown"));
+    if (!execWith(query, childAndGame(childId, game))) {
+        connection_->fail(query);
+        return days;
+    }
+    struct Day {
+        int tasks = 0, firstTry = 0;
+        QList<qint64> msToRight;
+    };
+    QMap<QDate, Day> byDay;
+    // In the order shown, a day's local bounds are worked out once a day, not
+    // once a task.
+    qint64 dayStart = 0, dayEnd = 0;
+    Day* day = nullptr;
+    while (query.next()) {
+        const qint64 shown = query.value(0).toLongLong();
+        if (!day || shown < dayStart || shown >= dayEnd) {
+            const QDate date = QDateTime::fromMSecsSinceEpoch(shown).date();
+            dayStart = QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch();
+            dayEnd = QDateTime(date.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+            day = &byDay[date];
+        }
+        ++day->tasks;
+        day->firstTry += query.value(1).toInt() ? 1 : 0;
+        if (!query.value(2).isNull())
+            day->msToRight.append(query.value(2).toLongLong());
+    }
+    for (auto it = byDay.cbegin(); it != byDay.cend(); ++it)
+        days.append({it.key(), it->tasks, double(it->firstTry) / it->tasks, median(it->msToRight)});
+    return days;
+}
+
+QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limit)
+{
+    QList<Miss> misses;
+    if (!isOpen())
+        return misses;
+    QSqlQuery query(connection_->database.db());
+    query.prepare(QStringLiteral("SELECT a.file, a.item, b.file, b.item, COUNT(*) AS times FROM plays p"
+                                 " JOIN tasks t ON t.play = p.id AND t.wrong > 0"
+                                 " JOIN choices c ON c.task = t.id AND c.is_right = 0"
+                                 " JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile"
+                                 " JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
+                                 " WHERE p.child = ?") +
+                  gameFilter(game) +
+                  QStringLiteral(" GROUP BY a.file, a.item, b.file, b.item"
+                                 " ORDER BY times DESC, a.item, b.item, a.file, b.file LIMIT ?"));
+    QVariantList values = childAndGame(childId, game);
+    values.append(limit);
+    if (!execWith(query, values)) {
+        connection_->fail(query);
+        return misses;
+    }
+    while (query.next())
+        misses.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                       query.value(3).toString(), query.value(4).toInt()});
+    return misses;
+}
+
+QList<PlaySummary> JournalReader::plays(const QString& childId, int game)
+{
+    QList<PlaySummary> plays;
+    if (!isOpen())
+        return plays;
+    QSqlQuery query(connection_->database.db());
+    // Grouping by the play's id alone is enough: it is the key of the
+    // play's other columns.
+    query.prepare(QStringLiteral("SELECT p.id, p.game, p.folder, p.started, p.ended, p.verdict, p.seconds,"
+                                 " COUNT(t.id), COALESCE(SUM(t.choices), 0), COALESCE(SUM(t.wrong), 0)"
+                                 " FROM plays p LEFT JOIN tasks t ON t.play = p.id WHERE p.child = ?") +
+                  gameFilter(game) + QStringLiteral(" GROUP BY p.id ORDER BY p.started DESC, p.id"));
+    if (!execWith(query, childAndGame(childId, game))) {
+        connection_->fail(query);
+        return plays;
+    }
+    while (query.next()) {
+        PlaySummary play;
+        play.id = query.value(0).toString();
+        play.game = query.value(1).toInt();
+        play.folder = query.value(2).toString();
+        play.started = timeFromStored(query.value(3));
+        play.ended = timeFromStored(query.value(4));
+        play.verdict = query.value(5).toString();
+        play.seconds = query.value(6).toInt();
+        play.tasks = query.value(7).toInt();
+        play.choices = query.value(8).toInt();
+        play.wrong = query.value(9).toInt();
+        plays.append(play);
+    }
+    return plays;
+}
+
+} // namespace journal
