@@ -1,7 +1,10 @@
 // What a player feels in the window: a hover, a full repaint, and the change
-// from a solved board to the next one with camera photos, cold and warm. Each
-// figure is printed at the end beside a baseline measured in this same run,
-// because the machine is shared and absolute times drift between runs.
+// from a solved board to the next one with camera photos, cold and warm, also
+// with every play recorded in a results journal. Each figure is printed at
+// the end beside a baseline measured in this same run, because the machine is
+// shared and absolute times drift between runs.
+#include "app/play_journal.h"
+#include "journal/journal_writer.h"
 #include "platform/ini_file.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture_service.h"
@@ -177,12 +180,9 @@ void OurDecoderOneEighth(benchmark::State& state)
 // From the click that solves a board to the next board painted. Cold: the
 // picture cache is emptied before each solve, so every picture of the new
 // board is decoded. Warm: every catalogue picture was shown before.
-void BoardChange(benchmark::State& state)
+void boardChange(benchmark::State& state, int game, bool cold, bool builderMade, journal::JournalWriter* journal)
 {
-    const int game = int(state.range(0));
-    const bool cold = state.range(1) != 0;
-    const bool builderMade = state.range(2) != 0;
-    bench::ShownWindow shown(catalogue(builderMade).iniPath);
+    bench::ShownWindow shown(catalogue(builderMade).iniPath, false, journal);
     T_Main& window = *shown.window;
     bench::startPlay(window, shown.clock, game);
     bench::paintPending();
@@ -198,8 +198,8 @@ void BoardChange(benchmark::State& state)
     }
     bench::PaintCounter counter;
     long decodes = 0, iniReads = 0;
-    const std::string name =
-        std::string("board change game ") + char('0' + game) + (cold ? " cold" : " warm") + catalogueName(builderMade);
+    const std::string name = std::string("board change game ") + char('0' + game) + (cold ? " cold" : " warm") +
+        catalogueName(builderMade) + (journal ? " recorded" : "");
     for (auto _ : state) {
         bench::prepareSolve(window, shown.clock, game);
         bench::paintPending();
@@ -220,6 +220,53 @@ void BoardChange(benchmark::State& state)
     // Decodes (here and in the background) and Game.ini reads per board change.
     state.counters["decodes"] = benchmark::Counter(double(decodes), benchmark::Counter::kAvgIterations);
     state.counters["ini_reads"] = benchmark::Counter(double(iniReads), benchmark::Counter::kAvgIterations);
+}
+
+void BoardChange(benchmark::State& state)
+{
+    boardChange(state, int(state.range(0)), state.range(1) != 0, state.range(2) != 0, nullptr);
+}
+
+// A journal of its own in a temporary folder, written on its own thread.
+struct TemporaryJournal {
+    QTemporaryDir folder;
+    journal::JournalWriter writer {journal::JournalLocation {folder.filePath(QStringLiteral("journal.sqlite"))}};
+};
+
+// The warm board change of the builder's pictures with the play recorded.
+void BoardChangeRecorded(benchmark::State& state)
+{
+    TemporaryJournal journal;
+    boardChange(state, int(state.range(0)), false, true, &journal.writer);
+    journal.writer.flush();
+    if (!journal.writer.failure().isEmpty())
+        state.SkipWithError("the journal was not written");
+}
+
+// The recording's own share of a board change on the user interface thread,
+// alone: noting the solving choice, handing the finished board to the
+// journal's thread, and noting the new board's pictures with their names.
+void RecordingOfBoardChange(benchmark::State& state)
+{
+    const int game = int(state.range(0));
+    TemporaryJournal journal;
+    bench::ShownWindow shown(catalogue(true).iniPath, false, &journal.writer);
+    T_Main& window = *shown.window;
+    bench::startPlay(window, shown.clock, game);
+    bench::paintPending();
+    const int answer = static_cast<int>(window.Answer);
+    // Game 2's answer is the code of its pair of tiles.
+    const QList<int> answers =
+        game == 2 ? QList<int> {answer, static_cast<int>(std::lround(window.Answer * 10)) % 10} : QList<int> {answer};
+    PlayJournal& recording = window.playJournal();
+    const std::string name = std::string("recording game ") + char('0' + game);
+    for (auto _ : state) {
+        bench::timeStep(state, name, [&] {
+            recording.tileChosen(answer);
+            recording.boardShown(game, answers);
+        });
+    }
+    journal.writer.flush();
 }
 
 // From Yes on the information screen, read for a few seconds after the
@@ -266,6 +313,13 @@ BENCHMARK(BoardChange)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(12);
+BENCHMARK(BoardChangeRecorded)->DenseRange(1, 4)->ArgName("game")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(RecordingOfBoardChange)
+    ->DenseRange(1, 4)
+    ->ArgName("game")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 BENCHMARK(FirstBoardAfterInformationScreen)
     ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
     ->ArgNames({"game", "builder"})
@@ -320,6 +374,18 @@ void printSummary()
             if (has(warm))
                 bench::printFigure(warm, med(warm), floorLabel, boardFloor, "< 16 ms", med(warm) < 16.0);
         }
+    }
+    for (int game = 1; game <= 4; ++game) {
+        const std::string unrecorded = std::string("board change game ") + char('0' + game) + " warm builder";
+        const std::string recorded = unrecorded + " recorded";
+        const std::string recording = std::string("recording game ") + char('0' + game);
+        if (has(recorded) && has(unrecorded))
+            bench::printFigure(recorded + ", in a journal", med(recorded), "the same unrecorded", med(unrecorded),
+                               "< +0.5 ms", med(recorded) - med(unrecorded) < 0.5);
+        if (has(recording) && has(unrecorded))
+            bench::printFigure("recording's own work on the UI thread, board change game " + std::to_string(game),
+                               med(recording), "board change warm builder", med(unrecorded), "< 0.5 ms",
+                               med(recording) < 0.5);
     }
     for (const bool builderMade : {false, true}) {
         for (int game = 1; game <= 4; ++game) {
