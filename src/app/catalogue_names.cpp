@@ -8,9 +8,8 @@
 
 namespace keys = rules::keys;
 
-CatalogueNames::Names CatalogueNames::of(int category, int item)
+CatalogueNames::Names CatalogueNames::of(int category, int item) const
 {
-    readAgainIfChanged();
     const QString section = keys::categorySection(category);
     return {document_.value(section, keys::itemFileKey(item)).value_or(QString()),
             categoryNames_.value(section.toCaseFolded()),
@@ -19,8 +18,8 @@ CatalogueNames::Names CatalogueNames::of(int category, int item)
 
 void CatalogueNames::readAgainIfChanged()
 {
-    // One look at the file's time and size per board; the file itself only
-    // when an adult has changed it.
+    // A look at the file's time and size; the file itself only when an adult
+    // has changed it.
     const QFileInfo info(iniPath_);
     if (info.lastModified() == modified_ && info.size() == size_)
         return;

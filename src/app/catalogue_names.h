@@ -20,11 +20,12 @@ public:
         QString category;
         QString item;
     };
+    // Reads Game.ini when it was not read yet or has changed since.
+    void readAgainIfChanged();
     // Empty texts for what the file does not say or cannot be read.
-    Names of(int category, int item);
+    Names of(int category, int item) const;
 
 private:
-    void readAgainIfChanged();
 
     QString iniPath_;
     QDateTime modified_;

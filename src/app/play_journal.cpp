@@ -31,6 +31,7 @@ QDateTime PlayJournal::now() const
 
 QList<journal::BoardPicture> PlayJournal::picturesOnBoard(const Board& board)
 {
+    names_.readAgainIfChanged();
     QList<journal::BoardPicture> pictures;
     for (int tile = 1; tile <= kTilesOnBoard[board.game]; ++tile) {
         const CatalogueItem item = shownItem(window_.image(QStringLiteral("imGame%1%2").arg(board.game).arg(tile)));
