@@ -35,7 +35,7 @@ protected:
 
     void showRecordedWindow()
     {
-        writer = std::make_unique<journal::JournalWriter>(journal::JournalLocation {journalFile()});
+        writer = std::make_unique<journal::JournalWriter>(journal::journalLocationFromText(journalFile()));
         window = std::make_unique<T_Main>(MainWindowServices {clock, pictures, iniPath(), [this] { return desktop; },
                                                               false, writer.get(), QStringLiteral("Маша")});
         window->show();
@@ -125,21 +125,19 @@ protected:
                                                 " WHERE task = ? ORDER BY tile"));
                 pictures.addBindValue(tasks.value(0));
                 pictures.exec();
-                QStringList board;
                 while (pictures.next()) {
-                    board << QStringLiteral("%1 %2 %3 %4%5")
+                    rows << QStringLiteral("  %1 %2 %3 %4%5")
                                  .arg(pictures.value(0).toInt())
                                  .arg(pictures.value(1).toString().remove(folder))
                                  .arg(pictures.value(2).toString(), pictures.value(3).toString())
                                  .arg(pictures.value(4).toBool() ? QStringLiteral(" *") : QString());
                 }
-                rows << QStringLiteral("  ") + board.join(QStringLiteral(" | "));
                 QSqlQuery choices(db);
                 choices.prepare(QStringLiteral("SELECT tile, is_right, ms, input FROM choices WHERE task = ? ORDER BY seq"));
                 choices.addBindValue(tasks.value(0));
                 choices.exec();
                 while (choices.next()) {
-                    rows << QStringLiteral("  chose %1 %2 %3 ms %4")
+                    rows << QStringLiteral("  chose %1: %2, %3 ms, %4")
                                 .arg(choices.value(0).toInt())
                                 .arg(choices.value(1).toBool() ? QStringLiteral("right") : QStringLiteral("wrong"))
                                 .arg(choices.value(2).toLongLong())
@@ -173,7 +171,41 @@ TEST_F(RecordedPlayTest, Game1ByMouseAndKeysToTheVerdict)
     click(tileName(1, answer()));
     ASSERT_EQ(visibleScreen(), QStringLiteral("paInfo"));
 
-    EXPECT_EQ(recorded().toStdString(), "");
+    EXPECT_EQ(recorded().toStdString(), R"(play Маша game 1 in the folder started 20261715 ended +4300 "Время: 4 сек. Отлично!" 4 s
+ task 1 +0
+  1 c7i4.bmp Игрушки Имя 7-4 *
+  2 c6i4.bmp Цветы Имя 6-4
+  3 c5i1.bmp Птицы Имя 5-1
+  4 c1i1.bmp Звери Имя 1-1
+  5 c7i2.bmp Игрушки Имя 7-2
+  6 c4i1.bmp Машины Имя 4-1
+  7 c3i1.bmp Дома Имя 3-1
+  8 c8i2.bmp Посуда Имя 8-2
+  9 c2i2.bmp Фрукты Имя 2-2
+  chose 2: wrong, 1200 ms, mouse
+  chose 1: right, 1500 ms, mouse
+ task 2 +1500
+  1 c7i2.bmp Игрушки Имя 7-2
+  2 c6i4.bmp Цветы Имя 6-4
+  3 c5i1.bmp Птицы Имя 5-1
+  4 c1i1.bmp Звери Имя 1-1
+  5 c2i2.bmp Фрукты Имя 2-2
+  6 c4i1.bmp Машины Имя 4-1
+  7 c3i1.bmp Дома Имя 3-1
+  8 c8i2.bmp Посуда Имя 8-2
+  9 c2i2.bmp Фрукты Имя 2-2 *
+  chose 9: right, 800 ms, keyboard
+ task 3 +2300
+  1 c7i2.bmp Игрушки Имя 7-2
+  2 c6i4.bmp Цветы Имя 6-4
+  3 c5i1.bmp Птицы Имя 5-1 *
+  4 c1i1.bmp Звери Имя 1-1
+  5 c5i2.bmp Птицы Имя 5-2
+  6 c4i1.bmp Машины Имя 4-1
+  7 c3i1.bmp Дома Имя 3-1
+  8 c8i2.bmp Посуда Имя 8-2
+  9 c2i2.bmp Фрукты Имя 2-2
+  chose 3: right, 2000 ms, mouse)");
 }
 
 // Game 2, the pair picked in two clicks, and the play left with Back on its
@@ -197,14 +229,38 @@ TEST_F(RecordedPlayTest, Game2PairsAndThePlayLeftWithBack)
     advance(500);
     ASSERT_EQ(visibleScreen(), QStringLiteral("paMenu"));
 
-    EXPECT_EQ(recorded().toStdString(), "");
+    EXPECT_EQ(recorded().toStdString(), R"(play Маша game 2 in the folder started 20261715 ended +2900 "" 0 s
+ task 1 +0
+  1 c7i3.bmp Игрушки Имя 7-3
+  2 c5i2.bmp Птицы Имя 5-2
+  3 c1i4.bmp Звери Имя 1-4
+  4 c6i3.bmp Цветы Имя 6-3
+  5 c5i4.bmp Птицы Имя 5-4
+  6 c3i1.bmp Дома Имя 3-1 *
+  7 c7i1.bmp Игрушки Имя 7-1
+  8 c3i1.bmp Дома Имя 3-1 *
+  9 c4i2.bmp Машины Имя 4-2
+  chose 1: wrong, 400 ms, mouse
+  chose 8: right, 900 ms, mouse
+  chose 6: right, 1300 ms, mouse
+ task 2 +1800
+  1 c7i3.bmp Игрушки Имя 7-3
+  2 c6i1.bmp Цветы Имя 6-1
+  3 c5i4.bmp Птицы Имя 5-4
+  4 c5i3.bmp Птицы Имя 5-3
+  5 c6i4.bmp Цветы Имя 6-4
+  6 c3i1.bmp Дома Имя 3-1 *
+  7 c3i4.bmp Дома Имя 3-4
+  8 c8i1.bmp Посуда Имя 8-1
+  9 c3i1.bmp Дома Имя 3-1 *
+  chose 9: right, 600 ms, mouse)");
 }
 
 // Game 3 with one switch: the scanning walks the tiles, a press selects.
 TEST_F(RecordedPlayTest, Game3ByTheSwitch)
 {
+    ini.set(QStringLiteral("Access"), QStringLiteral("ScanInterval"), QStringLiteral("1000"));
     writeNamedSkin();
-    setAccess("ScanInterval", "1000");
     showRecordedWindow();
     startPlayAtOnce(3);
     chooseBySwitch(tileOtherThan({answer()}));
@@ -212,7 +268,26 @@ TEST_F(RecordedPlayTest, Game3ByTheSwitch)
         chooseBySwitch(answer());
     ASSERT_EQ(visibleScreen(), QStringLiteral("paInfo"));
 
-    EXPECT_EQ(recorded().toStdString(), "");
+    EXPECT_EQ(recorded().toStdString(), R"(play Маша game 3 in the folder started 20261215 ended +6000 "Время: 6 сек. Отлично!" 6 s
+ task 1 +0
+  1 c7i3.bmp Игрушки Имя 7-3
+  2 c7i1.bmp Игрушки Имя 7-1
+  3 c7i4.bmp Игрушки Имя 7-4
+  4 c6i4.bmp Цветы Имя 6-4 *
+  chose 1: wrong, 0 ms, switch
+  chose 4: right, 3000 ms, switch
+ task 2 +3000
+  1 c3i4.bmp Дома Имя 3-4
+  2 c6i2.bmp Цветы Имя 6-2 *
+  3 c3i3.bmp Дома Имя 3-3
+  4 c3i1.bmp Дома Имя 3-1
+  chose 2: right, 3000 ms, switch
+ task 3 +6000
+  1 c1i4.bmp Звери Имя 1-4
+  2 c8i3.bmp Посуда Имя 8-3 *
+  3 c1i3.bmp Звери Имя 1-3
+  4 c1i2.bmp Звери Имя 1-2
+  chose 2: right, 0 ms, switch)");
 }
 
 // Game 4: the choices count from the changed board; a window closed in the
@@ -231,7 +306,19 @@ TEST_F(RecordedPlayTest, Game4FromTheChangeAndTheWindowClosed)
     click(tileName(4, answer()));
     advance(1500);
 
-    EXPECT_EQ(recorded().toStdString(), "");
+    EXPECT_EQ(recorded().toStdString(), R"(play Маша game 4 in the folder started 20261715 ended +6000 "" 0 s
+ task 1 +0
+  1 c7i2.bmp Игрушки Имя 7-2
+  2 c6i3.bmp Цветы Имя 6-3
+  3 c5i2.bmp Птицы Имя 5-2
+  4 c4i3.bmp Машины Имя 4-3 *
+  chose 1: wrong, 700 ms, mouse
+  chose 4: right, 1000 ms, mouse
+ task 2 +4500
+  1 c1i3.bmp Звери Имя 1-3
+  2 c3i3.bmp Дома Имя 3-3
+  3 c8i3.bmp Посуда Имя 8-3
+  4 c5i3.bmp Птицы Имя 5-3 *)");
 }
 
 } // namespace
