@@ -8,12 +8,24 @@
 
 namespace keys = rules::keys;
 
+namespace {
+
+// A name the file does not give is an empty text, never a missing one: the
+// journal keeps "" for it.
+QString orEmpty(const std::optional<QString>& text)
+{
+    return text && !text->isNull() ? *text : QStringLiteral("");
+}
+
+} // namespace
+
 CatalogueNames::Names CatalogueNames::of(int category, int item) const
 {
     const QString section = keys::categorySection(category);
-    return {document_.value(section, keys::itemFileKey(item)).value_or(QString()),
-            categoryNames_.value(section.toCaseFolded()),
-            document_.value(section, keys::itemNameKey(item)).value_or(QString())};
+    const auto name = categoryNames_.constFind(section.toCaseFolded());
+    return {orEmpty(document_.value(section, keys::itemFileKey(item))),
+            orEmpty(name == categoryNames_.cend() ? std::nullopt : std::optional(*name)),
+            orEmpty(document_.value(section, keys::itemNameKey(item)))};
 }
 
 void CatalogueNames::readAgainIfChanged()
