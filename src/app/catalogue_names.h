@@ -26,7 +26,6 @@ public:
     Names of(int category, int item) const;
 
 private:
-
     QString iniPath_;
     QDateTime modified_;
     qint64 size_ = -1;

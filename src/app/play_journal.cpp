@@ -51,7 +51,7 @@ void PlayJournal::boardShown(int game, const QList<int>& answerTiles)
     Board board;
     board.game = game;
     board.answerTiles = answerTiles;
-    board.shownMs = board.choosingFromMs = window_.clock().nowMs();
+    board.choosingFromMs = window_.clock().nowMs();
     board.task.shown = now();
     board.task.pictures = picturesOnBoard(board);
     board_ = std::move(board);

@@ -33,8 +33,8 @@ public:
     // The child chose `tile` on the board shown, by mouse, key or switch.
     void tileChosen(int tile);
 
-    // The play whose first board was just shown has begun. A play under way
-    // is left first (playLeft), before the new play's first board is drawn.
+    // The play whose first board was just shown has begun. The window leaves
+    // a play under way before it draws the new play's first board.
     void playStarted(int game);
     // The play ended with this verdict and these seconds on the screen.
     void playEnded(const QString& verdict, int seconds);
@@ -46,7 +46,6 @@ private:
     struct Board {
         int game = 0;
         QList<int> answerTiles;
-        std::int64_t shownMs = 0; // the task's first board
         std::int64_t choosingFromMs = 0; // the board the choices are made on
         journal::Task task;
     };
