@@ -6,8 +6,11 @@
 # photo), and the catalogue editor opening 1,000 photos
 # (editor_open_bench), hostile pictures against a sound photo
 # (hostile_files_bench) and large catalogues in the checker and the editor
-# (catalogue_scaling_bench). Each figure is printed beside a baseline measured
-# in the same run. The machine is shared, so repeat a run before trusting a change.
+# (catalogue_scaling_bench), and the results journal of 1,000,000 choices:
+# the adults' view's reads, a child's CSV export and the writer's cost on the
+# game's thread (journal_bench; the journal is made once into build-perf/).
+# Each figure is printed beside a baseline measured in the same run. The
+# machine is shared, so repeat a run before trusting a change.
 # Builds into build-perf/ (Release). Extra arguments go to player_bench, e.g.
 #   scripts/bench.sh --benchmark_filter=BoardChange
 set -euo pipefail
@@ -15,7 +18,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-perf"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target demo game metafile-helper player_bench idle_bench memory_run bare_window startup_probe \
-  editor_open_bench hostile_files_bench catalogue_scaling_bench
+  editor_open_bench hostile_files_bench catalogue_scaling_bench journal_bench
 
 echo "== hover, repaint, board change"
 "$build/bench/player_bench" "$@" | sed -n '/^Medians/,$p'
@@ -36,3 +39,6 @@ echo "== hostile pictures: CPU and memory beside a sound photo"
 
 echo "== large catalogues: checker and editor, 1,000 against 16,000 and 4,000 categories"
 "$build/bench/catalogue_scaling_bench"
+
+echo "== results journal: 10 children, 1,000,000 choices"
+"$build/bench/journal_bench/journal_bench" "$build"

@@ -5,6 +5,7 @@
 #include "journal/journal_text.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QUuid>
 #include <atomic>
 
@@ -14,15 +15,13 @@ namespace {
 
 QString newConnectionName()
 {
-    static std::atomic<int> counter{0};
+    static std::atomic<int> counter {0};
     return QStringLiteral("picture-games-journal-%1").arg(++counter);
 }
 
 } // namespace
 
-Database::Database(const JournalLocation& location)
-    : location_(location)
-    , name_(newConnectionName())
+Database::Database(const JournalLocation& location) : location_(location), name_(newConnectionName())
 {
     QString problem = dialect::open(location_, name_, &db_);
     if (problem.isEmpty())
@@ -38,9 +37,22 @@ Database::~Database()
     QSqlDatabase::removeDatabase(name_);
 }
 
+QString timeOrderedId(qint64 msSinceEpoch, quint64 randomA, quint64 randomB)
+{
+    // 48 bits of milliseconds, the version (7), 12 random bits, the variant
+    // (binary 10) and 62 random bits.
+    const quint64 high = (quint64(msSinceEpoch) << 16) | 0x7000 | (randomA & 0x0fff);
+    const quint64 low = 0x8000000000000000ULL | (randomB & 0x3fffffffffffffffULL);
+    const QUuid uuid(uint(high >> 32), ushort(high >> 16), ushort(high), uchar(low >> 56), uchar(low >> 48),
+                     uchar(low >> 40), uchar(low >> 32), uchar(low >> 24), uchar(low >> 16), uchar(low >> 8),
+                     uchar(low));
+    return uuid.toString(QUuid::WithoutBraces);
+}
+
 QString newId()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QRandomGenerator* random = QRandomGenerator::global();
+    return timeOrderedId(QDateTime::currentMSecsSinceEpoch(), random->generate64(), random->generate64());
 }
 
 bool execWith(QSqlQuery& query, const QVariantList& values)
@@ -55,6 +67,11 @@ QVariant storedTime(const QDateTime& time)
     if (!time.isValid())
         return QVariant(QMetaType::fromType<qlonglong>());
     return QVariant(qlonglong(time.toMSecsSinceEpoch()));
+}
+
+QVariant storedMs(std::optional<qint64> ms)
+{
+    return ms ? QVariant(qlonglong(*ms)) : QVariant(QMetaType::fromType<qlonglong>());
 }
 
 QDateTime timeFromStored(const QVariant& value)

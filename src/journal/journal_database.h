@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 namespace journal {
 
@@ -32,8 +33,14 @@ private:
     QString error_;
 };
 
-// A new unique id for a child, a play or a task.
+// A new unique id for a child, a play or a task: a UUID of version 7, which
+// begins with the time it was made. Ids made later sort later, so what is
+// recorded together lies together in the journal, and one child's records
+// are read without reading everyone's.
 QString newId();
+// The same from a time and 74 random bits (the low 12 of `randomA`, the low
+// 62 of `randomB`), for journals made from a seed.
+QString timeOrderedId(qint64 msSinceEpoch, quint64 randomA, quint64 randomB);
 
 // Runs a prepared query with these values bound in order.
 bool execWith(QSqlQuery& query, const QVariantList& values);
@@ -41,5 +48,7 @@ bool execWith(QSqlQuery& query, const QVariantList& values);
 // A time as the journal keeps it, and back; an invalid time is NULL.
 QVariant storedTime(const QDateTime& time);
 QDateTime timeFromStored(const QVariant& value);
+// Milliseconds, NULL when there are none.
+QVariant storedMs(std::optional<qint64> ms);
 
 } // namespace journal

@@ -9,8 +9,8 @@ namespace {
 
 bool namesServer(const QString& value)
 {
-    return value.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
-        || value.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+    return value.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+        value.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
 } // namespace

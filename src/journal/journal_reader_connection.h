@@ -11,10 +11,7 @@ namespace journal {
 // The reader's connection, shared by the files that implement the reader.
 class JournalReader::Connection {
 public:
-    explicit Connection(const JournalLocation& location)
-        : database(location)
-    {
-    }
+    explicit Connection(const JournalLocation& location) : database(location) {}
 
     // Keeps the reason of a failed call for JournalReader::error().
     bool fail(const QString& reason)

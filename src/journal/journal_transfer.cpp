@@ -36,9 +36,11 @@ const Table copiedTables[] = {
      " ON CONFLICT (id) DO NOTHING",
      8},
     {"tasks",
-     "SELECT t.id, t.play, t.number, t.shown FROM tasks t JOIN plays p ON p.id = t.play"
-     " JOIN children c ON c.id = p.child",
-     "INSERT INTO tasks (id, play, number, shown) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO NOTHING", 4},
+     "SELECT t.id, t.play, t.number, t.shown, t.answer_tile, t.choices, t.wrong, t.first_right, t.ms_to_right"
+     " FROM tasks t JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
+     "INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong, first_right, ms_to_right)"
+     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING",
+     9},
     {"board_pictures",
      "SELECT b.task, b.tile, b.file, b.category, b.item, b.answer FROM board_pictures b"
      " JOIN tasks t ON t.id = b.task JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
@@ -55,15 +57,14 @@ const Table copiedTables[] = {
 
 // Copies the rows of one child (or of all when `childId` is empty); the rows
 // added per table. The caller holds the transaction.
-bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& childId, QHash<QString, int>* added,
-              QString* error)
+bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& childId, QHash<QString, int>* added, QString* error)
 {
     for (const Table& table : copiedTables) {
         QSqlQuery select(from);
         select.setForwardOnly(true);
-        select.prepare(QString::fromLatin1(table.select)
-                       + (childId.isEmpty() ? QString() : QStringLiteral(" WHERE c.id = ?")));
-        if (!execWith(select, childId.isEmpty() ? QVariantList{} : QVariantList{childId})) {
+        select.prepare(QString::fromLatin1(table.select) +
+                       (childId.isEmpty() ? QString() : QStringLiteral(" WHERE c.id = ?")));
+        if (!execWith(select, childId.isEmpty() ? QVariantList {} : QVariantList {childId})) {
             *error = select.lastError().text();
             return false;
         }
@@ -88,8 +89,7 @@ bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& childId, QHas
 // a sound journal of ours; `error()` says what is wrong with it otherwise.
 class ImportedFile {
 public:
-    explicit ImportedFile(const QString& path)
-        : name_(QStringLiteral("picture-games-journal-import-%1").arg(newId()))
+    explicit ImportedFile(const QString& path) : name_(QStringLiteral("picture-games-journal-import-%1").arg(newId()))
     {
         error_ = open(path);
     }
@@ -121,8 +121,8 @@ private:
             return JournalText::tr("it is not a results journal (%1)").arg(query.lastError().text());
         if (query.value(0).toInt() != dialect::applicationId)
             return JournalText::tr("it is not a results journal of this program");
-        if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()
-            || query.value(0).toString() != QLatin1String("ok"))
+        if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next() ||
+            query.value(0).toString() != QLatin1String("ok"))
             return JournalText::tr("it is damaged");
         query.finish();
         QString error;
@@ -188,8 +188,7 @@ bool JournalReader::exportChild(const QString& childId, const QString& file)
             return connection_->fail(target.error());
         QHash<QString, int> added;
         QSqlDatabase& to = target.db();
-        if (!to.transaction() || !copyRows(connection_->database.db(), to, childId, &added, &error)
-            || !to.commit()) {
+        if (!to.transaction() || !copyRows(connection_->database.db(), to, childId, &added, &error) || !to.commit()) {
             if (error.isEmpty())
                 error = to.lastError().text();
             to.rollback();
@@ -201,9 +200,9 @@ bool JournalReader::exportChild(const QString& childId, const QString& file)
     if (error.isEmpty() && (!QFile::exists(file) || QFile::remove(file)) && QFile::rename(part, file))
         return true;
     QFile::remove(part);
-    return connection_->fail(JournalText::tr("The file %1 cannot be written: %2")
-                                 .arg(QDir::toNativeSeparators(file),
-                                      error.isEmpty() ? JournalText::tr("it cannot be replaced") : error));
+    return connection_->fail(
+        JournalText::tr("The file %1 cannot be written: %2")
+            .arg(QDir::toNativeSeparators(file), error.isEmpty() ? JournalText::tr("it cannot be replaced") : error));
 }
 
 JournalReader::ImportResult JournalReader::importFile(const QString& file)
@@ -214,8 +213,8 @@ JournalReader::ImportResult JournalReader::importFile(const QString& file)
         return result;
     }
     const auto refuse = [&](const QString& why) {
-        result.message = JournalText::tr("%1 was not imported: %2. Nothing was changed.")
-                             .arg(QDir::toNativeSeparators(file), why);
+        result.message =
+            JournalText::tr("%1 was not imported: %2. Nothing was changed.").arg(QDir::toNativeSeparators(file), why);
         connection_->fail(result.message);
         return result;
     };
@@ -245,10 +244,10 @@ JournalReader::ImportResult JournalReader::importFile(const QString& file)
     // Children are matched by their unique id only: two children who merely
     // share a name are never merged.
     for (const QString& name : sameNames)
-        result.message += u' '
-            + JournalText::tr("The journal had another child named %1; the imported one is kept apart under the "
-                              "same name and can be renamed.")
-                  .arg(name);
+        result.message += u' ' +
+            JournalText::tr("The journal had another child named %1; the imported one is kept apart under the "
+                            "same name and can be renamed.")
+                .arg(name);
     connection_->lastError.clear();
     return result;
 }

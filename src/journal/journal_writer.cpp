@@ -3,12 +3,11 @@
 #include "journal/journal_database.h"
 #include "journal/journal_log.h"
 #include "journal/journal_text.h"
+#include "journal/task_figures.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 #include <condition_variable>
 #include <deque>
@@ -24,10 +23,7 @@ namespace {
 // one transaction per call. Lives and dies on that thread.
 class Session {
 public:
-    explicit Session(const JournalLocation& location)
-        : database_(location)
-    {
-    }
+    explicit Session(const JournalLocation& location) : database_(location) {}
 
     QString openError() const { return database_.error(); }
 
@@ -38,8 +34,8 @@ public:
             const QString child = childNamed(start.child, query);
             if (child.isEmpty())
                 return false;
-            query.prepare(QStringLiteral(
-                "INSERT INTO plays (id, child, game, folder, started) VALUES (?, ?, ?, ?, ?)"));
+            query.prepare(
+                QStringLiteral("INSERT INTO plays (id, child, game, folder, started) VALUES (?, ?, ?, ?, ?)"));
             return execWith(query, {playId, child, start.game, start.folder, storedTime(start.started)});
         });
     }
@@ -48,22 +44,28 @@ public:
     {
         return inTransaction([&](QSqlQuery& query) {
             const QString taskId = newId();
-            query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown) VALUES (?, ?, ?, ?)"));
-            if (!execWith(query, {taskId, playId, task.number, storedTime(task.shown)}))
+            const TaskFigures figures = figuresOf(task.pictures, task.choices);
+            query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong,"
+                                         " first_right, ms_to_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            if (!execWith(query,
+                          {taskId, playId, task.number, storedTime(task.shown), figures.answerTile, figures.choices,
+                           figures.wrong, int(figures.firstRight), storedMs(figures.msToRight)}))
                 return false;
             query.prepare(QStringLiteral(
                 "INSERT INTO board_pictures (task, tile, file, category, item, answer) VALUES (?, ?, ?, ?, ?, ?)"));
             for (const BoardPicture& picture : task.pictures) {
-                if (!execWith(query, {taskId, picture.tile, picture.file, picture.category, picture.item,
-                                      int(picture.answer)}))
+                if (!execWith(
+                        query,
+                        {taskId, picture.tile, picture.file, picture.category, picture.item, int(picture.answer)}))
                     return false;
             }
-            query.prepare(QStringLiteral(
-                "INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES (?, ?, ?, ?, ?, ?)"));
+            query.prepare(
+                QStringLiteral("INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES (?, ?, ?, ?, ?, ?)"));
             int seq = 0;
             for (const Choice& choice : task.choices) {
-                if (!execWith(query, {taskId, ++seq, choice.tile, int(choice.right), qlonglong(choice.ms),
-                                      inputName(choice.input)}))
+                if (!execWith(
+                        query,
+                        {taskId, ++seq, choice.tile, int(choice.right), qlonglong(choice.ms), inputName(choice.input)}))
                     return false;
             }
             return true;
@@ -80,25 +82,19 @@ public:
 
 private:
     // The child of this name, made on first use; the first made wins when
-    // two children share a name.
-    QString childNamed(const QString& name, QSqlQuery& query)
+    // two children share a name. Looked up at every play, so a child renamed
+    // or deleted in the adults' view meanwhile is found as it is now.
+    static QString childNamed(const QString& name, QSqlQuery& query)
     {
-        if (const auto known = children_.constFind(name); known != children_.constEnd())
-            return *known;
         query.prepare(QStringLiteral("SELECT id FROM children WHERE name = ? ORDER BY created, id"));
         if (!execWith(query, {name}))
             return {};
-        QString id;
-        if (query.next()) {
-            id = query.value(0).toString();
-        } else {
-            id = newId();
-            query.prepare(QStringLiteral("INSERT INTO children (id, name, created) VALUES (?, ?, ?)"));
-            if (!execWith(query, {id, name, storedTime(QDateTime::currentDateTimeUtc())}))
-                return {};
-        }
-        // NOTE: cached only once the transaction is committed, see inTransaction.
-        pendingChild_ = {name, id};
+        if (query.next())
+            return query.value(0).toString();
+        const QString id = newId();
+        query.prepare(QStringLiteral("INSERT INTO children (id, name, created) VALUES (?, ?, ?)"));
+        if (!execWith(query, {id, name, storedTime(QDateTime::currentDateTimeUtc())}))
+            return {};
         return id;
     }
 
@@ -108,14 +104,10 @@ private:
         if (!db.transaction())
             return db.lastError().text();
         QSqlQuery query(db);
-        pendingChild_ = {};
         if (write(query)) {
             query.finish();
-            if (db.commit()) {
-                if (!pendingChild_.first.isNull())
-                    children_.insert(pendingChild_.first, pendingChild_.second);
+            if (db.commit())
                 return {};
-            }
             const QString reason = db.lastError().text();
             db.rollback();
             return reason;
@@ -127,19 +119,13 @@ private:
     }
 
     Database database_;
-    QHash<QString, QString> children_; // name → id
-    std::pair<QString, QString> pendingChild_;
 };
 
 } // namespace
 
 class JournalWriter::Thread {
 public:
-    explicit Thread(const JournalLocation& location)
-        : location_(location)
-        , thread_([this] { run(); })
-    {
-    }
+    explicit Thread(const JournalLocation& location) : location_(location), thread_([this] { run(); }) {}
 
     ~Thread()
     {
@@ -231,8 +217,7 @@ private:
     std::thread thread_; // last: starts once everything above is made
 };
 
-JournalWriter::JournalWriter(const JournalLocation& location)
-    : thread_(std::make_unique<Thread>(location))
+JournalWriter::JournalWriter(const JournalLocation& location) : thread_(std::make_unique<Thread>(location))
 {
 }
 
@@ -240,7 +225,7 @@ JournalWriter::~JournalWriter() = default;
 
 QString JournalWriter::beginPlay(const PlayStart& start)
 {
-    QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString id = newId();
     thread_->post([id, start](Session& session) { return session.beginPlay(id, start); });
     return id;
 }

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -83,7 +84,8 @@ TEST_P(JournalOnBothBackends, PlayIsReadBackAsWritten)
         JournalWriter writer(location());
         finished = writer.beginPlay({QStringLiteral("Маша"), 1, QStringLiteral("/игры/Звери"), at(1, 10)});
         EXPECT_FALSE(finished.isEmpty());
-        writer.recordTask(finished, catBoard(1, at(1, 10), {pick(2, false, 800), pick(1, true, 1500, Input::Keyboard)}));
+        writer.recordTask(finished,
+                          catBoard(1, at(1, 10), {pick(2, false, 800), pick(1, true, 1500, Input::Keyboard)}));
         writer.recordTask(finished, catBoard(2, at(1, 10, 1), {pick(1, true, 900, Input::Switch)}));
         writer.endPlay(finished, {at(1, 10, 2), QStringLiteral("Отлично!"), 95});
         unfinished = writer.beginPlay({QStringLiteral("Маша"), 3, QStringLiteral("/игры/Звери"), at(2, 9)});
@@ -105,6 +107,9 @@ TEST_P(JournalOnBothBackends, PlayIsReadBackAsWritten)
     EXPECT_EQ(plays[0].tasks, 0);
     const journal::PlaySummary& play = plays[1];
     EXPECT_EQ(play.id, finished);
+    // A UUID of version 7: it begins with the time, so records made together lie together.
+    EXPECT_EQ(QUuid::fromString(finished).toString(QUuid::WithoutBraces), finished);
+    EXPECT_EQ(finished.at(14), u'7');
     EXPECT_EQ(play.game, 1);
     EXPECT_EQ(play.folder, QStringLiteral("/игры/Звери"));
     EXPECT_EQ(play.started, at(1, 10));
@@ -191,7 +196,8 @@ TEST_P(JournalOnBothBackends, CsvExportQuotesWhatNeedsIt)
 // different child who only shares the name is kept apart.
 TEST_P(JournalOnBothBackends, ChildMovesToAnotherJournalOnce)
 {
-    writePlay(location(), QStringLiteral("Маша"), 1, {catBoard(1, at(1, 10), {pick(2, false, 500), pick(1, true, 900)})});
+    writePlay(location(), QStringLiteral("Маша"), 1,
+              {catBoard(1, at(1, 10), {pick(2, false, 500), pick(1, true, 900)})});
     writePlay(location(), QStringLiteral("Маша"), 2, {catBoard(1, at(2, 10), {pick(1, true, 700)})});
     writePlay(location(), QStringLiteral("Петя"), 1, {catBoard(1, at(3, 10), {pick(1, true, 600)})});
     JournalReader home(location());
@@ -290,11 +296,9 @@ TEST_P(JournalOnBothBackends, ImportRefusesFilesThatAreNotSoundJournals)
 // and shown exactly as written.
 TEST_P(JournalOnBothBackends, HostileNamesAreKeptAsWritten)
 {
-    const QStringList names{
-        QStringLiteral("O'Brien \"Bobby\""),
-        QStringLiteral("Robert'); DROP TABLE children;--"),
-        QStringLiteral("Анна-Мария Ёлкина"),
-        QStringLiteral("=1+2"),
+    const QStringList names {
+        QStringLiteral("O'Brien \"Bobby\""), QStringLiteral("Robert'); DROP TABLE children;--"),
+        QStringLiteral("Анна-Мария Ёлкина"), QStringLiteral("=1+2"),
         QString(10000, QChar(u'щ')),
     };
     {
@@ -354,7 +358,8 @@ TEST_P(JournalOnBothBackends, WriterTakesRecordsFromSeveralThreads)
         std::vector<std::thread> players;
         for (int t = 0; t < threads; ++t) {
             players.emplace_back([&writer, t] {
-                const QString play = writer.beginPlay({QStringLiteral("Ребёнок %1").arg(t), 1, QStringLiteral("/g"), at(1, 10)});
+                const QString play =
+                    writer.beginPlay({QStringLiteral("Ребёнок %1").arg(t), 1, QStringLiteral("/g"), at(1, 10)});
                 for (int n = 1; n <= tasks; ++n)
                     writer.recordTask(play, catBoard(n, at(1, 10, n), {pick(1, true, 100 * n)}));
                 writer.endPlay(play, {at(1, 11), QStringLiteral("Отлично!"), 60});

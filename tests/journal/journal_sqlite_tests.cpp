@@ -51,7 +51,7 @@ private:
         if (type == QtWarningMsg && qstrcmp(context.category, "picture-games.journal") == 0)
             ++count_;
     }
-    static inline std::atomic<int> count_{0};
+    static inline std::atomic<int> count_ {0};
     QtMessageHandler previous_;
 };
 
@@ -148,7 +148,7 @@ TEST(JournalLocation, NamesItsPlaceWithoutThePassword)
         bool server;
         QString described;
     };
-    const QList<Case> cases{
+    const QList<Case> cases {
         {QStringLiteral("postgresql://anna:secret@db.example:5433/journal"), true,
          QStringLiteral("postgresql://anna@db.example:5433/journal")},
         {QStringLiteral("postgres://anna@/journal?host=/run/postgresql"), true,
