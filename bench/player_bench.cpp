@@ -3,8 +3,10 @@
 // with the play recorded in a results journal. Each figure is printed at the
 // end beside a baseline measured in this same run, because the machine is
 // shared and absolute times drift between runs.
+#include "app/catalogue_names.h"
 #include "app/play_journal.h"
 #include "journal/journal_writer.h"
+#include "platform/cp1251.h"
 #include "platform/ini_file.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture_service.h"
@@ -296,6 +298,35 @@ void RecordingOfBoardChange(benchmark::State& state)
     journal.writer.flush();
 }
 
+// The recording reads Game.ini's names once, at the first board of a play
+// (and again only after the file changed): here a catalogue of 1,000
+// pictures, the editor's category names included.
+void RecordingReadsNames(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    QString ini = QStringLiteral("[Main]\r\nCategoryCount=8\r\n[Category]\r\n");
+    for (int category = 1; category <= 8; ++category)
+        ini += QStringLiteral("Category%1ItemsCount=125\r\n").arg(category);
+    for (int category = 1; category <= 8; ++category) {
+        ini += QStringLiteral("[Category%1]\r\n;Name=Категория %1\r\n").arg(category);
+        for (int item = 1; item <= 125; ++item)
+            ini += QStringLiteral("Item%1File=Pictures\\C%2\\%1.jpg\r\nItem%1Name=Картинка %2-%1\r\n")
+                       .arg(item)
+                       .arg(category);
+    }
+    const QString path = folder.filePath(QStringLiteral("Game.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*platform::encodeCp1251(ini)) < 0)
+        state.SkipWithError("cannot write Game.ini");
+    file.close();
+    for (auto _ : state) {
+        CatalogueNames names(path);
+        bench::timeStep(state, "names read", [&] { names.readAgainIfChanged(); });
+        if (names.of(8, 125).category != QStringLiteral("Категория 8"))
+            state.SkipWithError("the names were not read");
+    }
+}
+
 // From Yes on the information screen, read for a few seconds after the
 // program started, to the first board of the play painted: the catalogue is
 // decoded in the background meanwhile, as in the program. Every iteration is
@@ -352,6 +383,7 @@ BENCHMARK(RecordingOfBoardChange)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(400);
+BENCHMARK(RecordingReadsNames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(FirstBoardAfterInformationScreen)
     ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
     ->ArgNames({"game", "builder"})
@@ -423,6 +455,10 @@ void printSummary()
                         bench::percentile(s[recording], 0.99) * 1000);
         }
     }
+    if (has("names read") && has("board change game 3 in turns"))
+        bench::printFigure("recording: Game.ini names read at a play's start, 1,000 pictures", med("names read"),
+                           "board change game 3 in turns", med("board change game 3 in turns"), "< 16 ms",
+                           med("names read") < 16.0);
     for (const bool builderMade : {false, true}) {
         for (int game = 1; game <= 4; ++game) {
             const std::string name = std::string("first board game ") + char('0' + game) + catalogueName(builderMade);
