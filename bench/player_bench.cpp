@@ -231,8 +231,7 @@ void BoardChange(benchmark::State& state)
 // A journal of its own in a temporary folder, written on its own thread.
 struct TemporaryJournal {
     QTemporaryDir folder;
-    journal::JournalWriter writer {
-        journal::journalLocationFromText(folder.filePath(QStringLiteral("journal.sqlite")))};
+    journal::JournalWriter writer {journal::journalLocationFromText(folder.filePath(QStringLiteral("journal.sqlite")))};
 };
 
 // The warm board change of the builder's pictures in two windows taking

@@ -101,12 +101,12 @@ QString unnamedChild()
 
 QString gameUsage()
 {
-    return QCoreApplication::translate(
-        "GameArguments", "usage: picture-games [--child NAME] [FOLDER]\n"
-                         "Plays the game of FOLDER, a folder that holds a Game.ini: its pictures are\n"
-                         "looked for from that folder. Without FOLDER, the game beside the program.\n"
-                         "\n"
-                         "  --child NAME  record the plays in the results journal under this child\n"
-                         "                (made on first use); without it, under \"%1\".\n")
+    return QCoreApplication::translate("GameArguments",
+                                       "usage: picture-games [--child NAME] [FOLDER]\n"
+                                       "Plays the game of FOLDER, a folder that holds a Game.ini: its pictures are\n"
+                                       "looked for from that folder. Without FOLDER, the game beside the program.\n"
+                                       "\n"
+                                       "  --child NAME  record the plays in the results journal under this child\n"
+                                       "                (made on first use); without it, under \"%1\".\n")
         .arg(unnamedChild());
 }

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -109,7 +111,7 @@ protected:
                         .arg(plays.value(1).toString())
                         .arg(plays.value(2).toInt())
                         .arg(plays.value(3).toString() == dir.path() ? QStringLiteral("in the folder")
-                                                                      : plays.value(3).toString())
+                                                                     : plays.value(3).toString())
                         .arg(started)
                         .arg(plays.value(5).toLongLong() - started)
                         .arg(plays.value(6).toString())
@@ -119,7 +121,9 @@ protected:
             tasks.addBindValue(plays.value(0));
             tasks.exec();
             while (tasks.next()) {
-                rows << QStringLiteral(" task %1 +%2").arg(tasks.value(1).toInt()).arg(tasks.value(2).toLongLong() - started);
+                rows << QStringLiteral(" task %1 +%2")
+                            .arg(tasks.value(1).toInt())
+                            .arg(tasks.value(2).toLongLong() - started);
                 QSqlQuery pictures(db);
                 pictures.prepare(QStringLiteral("SELECT tile, file, category, item, answer FROM board_pictures"
                                                 " WHERE task = ? ORDER BY tile"));
@@ -127,13 +131,14 @@ protected:
                 pictures.exec();
                 while (pictures.next()) {
                     rows << QStringLiteral("  %1 %2 %3 %4%5")
-                                 .arg(pictures.value(0).toInt())
-                                 .arg(pictures.value(1).toString().remove(folder))
-                                 .arg(pictures.value(2).toString(), pictures.value(3).toString())
-                                 .arg(pictures.value(4).toBool() ? QStringLiteral(" *") : QString());
+                                .arg(pictures.value(0).toInt())
+                                .arg(pictures.value(1).toString().remove(folder))
+                                .arg(pictures.value(2).toString(), pictures.value(3).toString())
+                                .arg(pictures.value(4).toBool() ? QStringLiteral(" *") : QString());
                 }
                 QSqlQuery choices(db);
-                choices.prepare(QStringLiteral("SELECT tile, is_right, ms, input FROM choices WHERE task = ? ORDER BY seq"));
+                choices.prepare(
+                    QStringLiteral("SELECT tile, is_right, ms, input FROM choices WHERE task = ? ORDER BY seq"));
                 choices.addBindValue(tasks.value(0));
                 choices.exec();
                 while (choices.next()) {
@@ -171,7 +176,8 @@ TEST_F(RecordedPlayTest, Game1ByMouseAndKeysToTheVerdict)
     click(tileName(1, answer()));
     ASSERT_EQ(visibleScreen(), QStringLiteral("paInfo"));
 
-    EXPECT_EQ(recorded().toStdString(), R"(play Маша game 1 in the folder started 20261715 ended +4300 "Время: 4 сек. Отлично!" 4 s
+    EXPECT_EQ(recorded().toStdString(),
+              R"(play Маша game 1 in the folder started 20261715 ended +4300 "Время: 4 сек. Отлично!" 4 s
  task 1 +0
   1 c7i4.bmp Игрушки Имя 7-4 *
   2 c6i4.bmp Цветы Имя 6-4
@@ -268,7 +274,8 @@ TEST_F(RecordedPlayTest, Game3ByTheSwitch)
         chooseBySwitch(answer());
     ASSERT_EQ(visibleScreen(), QStringLiteral("paInfo"));
 
-    EXPECT_EQ(recorded().toStdString(), R"(play Маша game 3 in the folder started 20261215 ended +6000 "Время: 6 сек. Отлично!" 6 s
+    EXPECT_EQ(recorded().toStdString(),
+              R"(play Маша game 3 in the folder started 20261215 ended +6000 "Время: 6 сек. Отлично!" 6 s
  task 1 +0
   1 c7i3.bmp Игрушки Имя 7-3
   2 c7i1.bmp Игрушки Имя 7-1
