@@ -1,7 +1,12 @@
 // What a player feels in the window: a hover, a full repaint, and the change
-// from a solved board to the next one with camera photos, cold and warm. Each
-// figure is printed at the end beside a baseline measured in this same run,
-// because the machine is shared and absolute times drift between runs.
+// from a solved board to the next one with camera photos, cold and warm, also
+// with the play recorded in a results journal. Each figure is printed at the
+// end beside a baseline measured in this same run, because the machine is
+// shared and absolute times drift between runs.
+#include "app/catalogue_names.h"
+#include "app/play_journal.h"
+#include "journal/journal_writer.h"
+#include "platform/cp1251.h"
 #include "platform/ini_file.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture_service.h"
@@ -18,6 +23,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -222,6 +228,104 @@ void BoardChange(benchmark::State& state)
     state.counters["ini_reads"] = benchmark::Counter(double(iniReads), benchmark::Counter::kAvgIterations);
 }
 
+// A journal of its own in a temporary folder, written on its own thread.
+struct TemporaryJournal {
+    QTemporaryDir folder;
+    journal::JournalWriter writer {journal::journalLocationFromText(folder.filePath(QStringLiteral("journal.sqlite")))};
+};
+
+// The warm board change of the builder's pictures in two windows taking
+// turns, one recording the play and one not, so that both meet the same load
+// of the shared machine.
+void BoardChangeRecordedInTurns(benchmark::State& state)
+{
+    const int game = int(state.range(0));
+    TemporaryJournal journal;
+    bench::ShownWindow unrecorded(catalogue(true).iniPath);
+    bench::ShownWindow recorded(catalogue(true).iniPath, false, &journal.writer);
+    const std::string name = std::string("board change game ") + char('0' + game) + " in turns";
+    const struct {
+        bench::ShownWindow& shown;
+        std::string name;
+    } turns[] = {{unrecorded, name}, {recorded, name + " recorded"}};
+    for (const auto& turn : turns) {
+        bench::startPlay(*turn.shown.window, turn.shown.clock, game);
+        for (int board = 0; board < 5; ++board) {
+            bench::prepareSolve(*turn.shown.window, turn.shown.clock, game);
+            bench::solveBoard(*turn.shown.window, turn.shown.clock, game);
+            bench::paintPending();
+        }
+    }
+    for (auto _ : state) {
+        for (const auto& turn : turns) {
+            bench::prepareSolve(*turn.shown.window, turn.shown.clock, game);
+            bench::paintPending();
+            bench::timeStep(state, turn.name, [&] {
+                bench::solveBoard(*turn.shown.window, turn.shown.clock, game);
+                bench::paintPending();
+            });
+        }
+    }
+    journal.writer.flush();
+    if (!journal.writer.failure().isEmpty())
+        state.SkipWithError("the journal was not written");
+}
+
+// The recording's own share of a board change on the user interface thread,
+// alone: noting the solving choice, handing the finished board to the
+// journal's thread, and noting the new board's pictures with their names.
+void RecordingOfBoardChange(benchmark::State& state)
+{
+    const int game = int(state.range(0));
+    TemporaryJournal journal;
+    bench::ShownWindow shown(catalogue(true).iniPath, false, &journal.writer);
+    T_Main& window = *shown.window;
+    bench::startPlay(window, shown.clock, game);
+    bench::paintPending();
+    const int answer = static_cast<int>(window.Answer);
+    // Game 2's answer is the code of its pair of tiles.
+    const QList<int> answers =
+        game == 2 ? QList<int> {answer, static_cast<int>(std::lround(window.Answer * 10)) % 10} : QList<int> {answer};
+    PlayJournal& recording = window.playJournal();
+    const std::string name = std::string("recording game ") + char('0' + game);
+    for (auto _ : state) {
+        bench::timeStep(state, name, [&] {
+            recording.tileChosen(answer);
+            recording.boardShown(game, answers);
+        });
+    }
+    journal.writer.flush();
+}
+
+// The recording reads Game.ini's names once, at the first board of a play
+// (and again only after the file changed): here a catalogue of 1,000
+// pictures, the editor's category names included.
+void RecordingReadsNames(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    QString ini = QStringLiteral("[Main]\r\nCategoryCount=8\r\n[Category]\r\n");
+    for (int category = 1; category <= 8; ++category)
+        ini += QStringLiteral("Category%1ItemsCount=125\r\n").arg(category);
+    for (int category = 1; category <= 8; ++category) {
+        ini += QStringLiteral("[Category%1]\r\n;Name=Категория %1\r\n").arg(category);
+        for (int item = 1; item <= 125; ++item)
+            ini += QStringLiteral("Item%1File=Pictures\\C%2\\%1.jpg\r\nItem%1Name=Картинка %2-%1\r\n")
+                       .arg(item)
+                       .arg(category);
+    }
+    const QString path = folder.filePath(QStringLiteral("Game.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*platform::encodeCp1251(ini)) < 0)
+        state.SkipWithError("cannot write Game.ini");
+    file.close();
+    for (auto _ : state) {
+        CatalogueNames names(path);
+        bench::timeStep(state, "names read", [&] { names.readAgainIfChanged(); });
+        if (names.of(8, 125).category != QStringLiteral("Категория 8"))
+            state.SkipWithError("the names were not read");
+    }
+}
+
 // From Yes on the information screen, read for a few seconds after the
 // program started, to the first board of the play painted: the catalogue is
 // decoded in the background meanwhile, as in the program. Every iteration is
@@ -266,6 +370,19 @@ BENCHMARK(BoardChange)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(12);
+BENCHMARK(BoardChangeRecordedInTurns)
+    ->DenseRange(1, 4)
+    ->ArgName("game")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+BENCHMARK(RecordingOfBoardChange)
+    ->DenseRange(1, 4)
+    ->ArgName("game")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
+BENCHMARK(RecordingReadsNames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(FirstBoardAfterInformationScreen)
     ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
     ->ArgNames({"game", "builder"})
@@ -321,6 +438,26 @@ void printSummary()
                 bench::printFigure(warm, med(warm), floorLabel, boardFloor, "< 16 ms", med(warm) < 16.0);
         }
     }
+    for (int game = 1; game <= 4; ++game) {
+        const std::string unrecorded = std::string("board change game ") + char('0' + game) + " in turns";
+        const std::string recorded = unrecorded + " recorded";
+        const std::string recording = std::string("recording game ") + char('0' + game);
+        // The whole board change with and without the journal: what the
+        // player could feel, within the run-to-run spread of a shared machine.
+        if (has(recorded) && has(unrecorded))
+            bench::printFigure("board change game " + std::to_string(game) + " warm builder, recorded", med(recorded),
+                               "the same unrecorded, in turns", med(unrecorded), "(for comparison)", true);
+        if (has(recording) && has(unrecorded)) {
+            bench::printFigure("recording's share of board change game " + std::to_string(game), med(recording),
+                               "the same unrecorded, in turns", med(unrecorded), "< 0.5 ms", med(recording) < 0.5);
+            std::printf("    median %.1f us, 99th percentile %.1f us\n", med(recording) * 1000,
+                        bench::percentile(s[recording], 0.99) * 1000);
+        }
+    }
+    if (has("names read") && has("board change game 3 in turns"))
+        bench::printFigure("recording: Game.ini names read at a play's start, 1,000 pictures", med("names read"),
+                           "board change game 3 in turns", med("board change game 3 in turns"), "< 16 ms",
+                           med("names read") < 16.0);
     for (const bool builderMade : {false, true}) {
         for (int game = 1; game <= 4; ++game) {
             const std::string name = std::string("first board game ") + char('0' + game) + catalogueName(builderMade);

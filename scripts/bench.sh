@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every player-facing figure in one command: hover, repaint and board changes
-# (player_bench), idle timers and paints (idle_bench), memory over 200 boards
+# Every player-facing figure in one command: hover, repaint and board changes,
+# with the play recorded in the results journal and without (player_bench), idle timers and paints (idle_bench), memory over 200 boards
 # (memory_run) and start-up under Xvfb against a bare Qt window
 # (startup_probe, also against a bare window painting the same background
 # photo), and the catalogue editor opening 1,000 photos

@@ -632,13 +632,27 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
 <context>
     <name>GameArguments</name>
     <message>
-        <source>usage: picture-games [FOLDER]
+        <source>The child&apos;s name is empty.</source>
+        <translation>Имя ребёнка пустое.</translation>
+    </message>
+    <message>
+        <source>Unnamed</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>usage: picture-games [--child NAME] [FOLDER]
 Plays the game of FOLDER, a folder that holds a Game.ini: its pictures are
 looked for from that folder. Without FOLDER, the game beside the program.
+
+  --child NAME  record the plays in the results journal under this child
+                (made on first use); without it, under &quot;%1&quot;.
 </source>
-        <translation>использование: picture-games [ПАПКА]
+        <translation>использование: picture-games [--child ИМЯ] [ПАПКА]
 Запускает игру из ПАПКИ, в которой лежит Game.ini: картинки ищутся от этой папки.
 Без ПАПКИ — игру, установленную рядом с программой.
+
+  --child ИМЯ  записывать игры в журнал результатов под именем этого ребёнка
+               (он заводится при первой игре); без него — под «%1».
 </translation>
     </message>
 </context>

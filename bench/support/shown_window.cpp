@@ -23,10 +23,10 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-ShownWindow::ShownWindow(const QString& iniPath, bool predecodeCatalogue)
+ShownWindow::ShownWindow(const QString& iniPath, bool predecodeCatalogue, journal::JournalWriter* journal)
 {
-    window = std::make_unique<T_Main>(
-        MainWindowServices {clock, pictures, iniPath, [] { return kDesktop; }, predecodeCatalogue});
+    window = std::make_unique<T_Main>(MainWindowServices {clock, pictures, iniPath, [] { return kDesktop; },
+                                                          predecodeCatalogue, journal, QStringLiteral("Маша")});
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the window was not exposed");

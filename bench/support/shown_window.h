@@ -7,6 +7,10 @@
 #include <QObject>
 #include <memory>
 
+namespace journal {
+class JournalWriter;
+}
+
 namespace bench {
 
 // The desktop of the figures: a full-HD monitor, so the window is 1870 by 1010.
@@ -24,9 +28,11 @@ protected:
 };
 
 // The main window on a manual clock, shown and exposed, its menu painted;
-// decoding the catalogue in the background as the program does when asked.
+// decoding the catalogue in the background as the program does when asked,
+// and recording the plays when given a journal.
 struct ShownWindow {
-    explicit ShownWindow(const QString& iniPath, bool predecodeCatalogue = false);
+    explicit ShownWindow(const QString& iniPath, bool predecodeCatalogue = false,
+                         journal::JournalWriter* journal = nullptr);
     platform::ManualClock clock {1000};
     platform::PictureService pictures;
     std::unique_ptr<T_Main> window;

@@ -19,6 +19,7 @@ const char* const kToolkitFlags[] = {"reverse", "nograb", "dograb", "sync", "wid
 // The installed launcher names the demo's folder here, so that the demo is
 // played whenever the command line names no folder, whatever options it has.
 const QString kDefaultFolder = QStringLiteral("default-folder");
+const QString kChild = QStringLiteral("child");
 
 void addHidden(QCommandLineParser& parser, const QString& name, const QString& valueName = {})
 {
@@ -61,6 +62,7 @@ GameArguments parseGameArguments(const QStringList& arguments)
     for (const char* name : kToolkitFlags)
         addHidden(parser, QString::fromLatin1(name));
     addHidden(parser, kDefaultFolder, QStringLiteral("folder"));
+    parser.addOption(QCommandLineOption(kChild, QString(), QStringLiteral("name")));
 
     GameArguments parsed;
     // The parser takes the program name first.
@@ -69,6 +71,14 @@ GameArguments parseGameArguments(const QStringList& arguments)
         return parsed;
     }
     parsed.help = parser.isSet(QStringLiteral("help"));
+    if (parser.isSet(kChild)) {
+        // Any name is taken as written; one without a letter to show is no name.
+        parsed.child = parser.value(kChild);
+        if (parsed.child.trimmed().isEmpty()) {
+            parsed.refusal = QCoreApplication::translate("GameArguments", "The child's name is empty.");
+            return parsed;
+        }
+    }
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1) {
         parsed.refusal = translated("Only one game folder can be played at a time.");
@@ -84,10 +94,19 @@ GameArguments parseGameArguments(const QStringList& arguments)
     return parsed;
 }
 
+QString unnamedChild()
+{
+    return QCoreApplication::translate("GameArguments", "Unnamed");
+}
+
 QString gameUsage()
 {
     return QCoreApplication::translate("GameArguments",
-                                       "usage: picture-games [FOLDER]\n"
+                                       "usage: picture-games [--child NAME] [FOLDER]\n"
                                        "Plays the game of FOLDER, a folder that holds a Game.ini: its pictures are\n"
-                                       "looked for from that folder. Without FOLDER, the game beside the program.\n");
+                                       "looked for from that folder. Without FOLDER, the game beside the program.\n"
+                                       "\n"
+                                       "  --child NAME  record the plays in the results journal under this child\n"
+                                       "                (made on first use); without it, under \"%1\".\n")
+        .arg(unnamedChild());
 }

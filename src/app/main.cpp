@@ -1,9 +1,12 @@
 // The program: one full-screen window of four picture games, skinned by a
 // Game.ini: the one of the game folder named on the command line, or the one
-// beside the executable. It writes nothing.
+// beside the executable. It writes nothing but the results journal, where
+// every play is recorded under the child named with --child.
 
 #include "app/game_arguments.h"
 #include "app/t_main.h"
+#include "journal/journal_location.h"
+#include "journal/journal_writer.h"
 #include "platform/console_text.h"
 #include "platform/desktop.h"
 #include "platform/path_lookup.h"
@@ -107,7 +110,11 @@ int main(int argc, char** argv)
 
     platform::QtClock clock;
     platform::PictureService pictures;
-    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true});
+    // Opens on a thread of its own; a journal that cannot be written leaves
+    // the plays unrecorded and says why in the log.
+    journal::JournalWriter journal(journal::journalLocationFromEnvironment());
+    const QString child = parsed.child.isEmpty() ? unnamedChild() : parsed.child;
+    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true, &journal, child});
     window.show();
     return application.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/t_main.h"
 
+#include "app/play_journal.h"
 #include "platform/dispatch.h"
 #include "platform/pictures/picture_service.h"
 #include "ui/player_access.h"
@@ -46,10 +47,13 @@ T_Main::T_Main(MainWindowServices services, QWidget* parent)
     resize(309, 257);
     createComponents();
     access_ = std::make_unique<PlayerAccess>(*this);
+    playJournal_ = std::make_unique<PlayJournal>(*this, services_.journal, services_.child, services_.iniPath);
 }
 
 T_Main::~T_Main()
 {
+    // A play under way when the window closes is recorded as left.
+    playJournal_->playLeft();
     // Nothing decoded for this window is wanted once it is gone.
     services_.pictures.cancel();
 }

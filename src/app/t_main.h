@@ -14,7 +14,12 @@
 #include <memory>
 #include <vector>
 
+class PlayJournal;
 class PlayerAccess;
+
+namespace journal {
+class JournalWriter;
+}
 
 namespace platform {
 class PictureService;
@@ -29,6 +34,10 @@ struct MainWindowServices {
     // Decode the catalogue's pictures in the background while the player
     // looks at a screen. Off where a test or benchmark wants none of it.
     bool predecodeCatalogue = false;
+    // Where every play is recorded, and under which child. None: the plays go
+    // unrecorded, as in tests and benchmarks or when the journal failed.
+    journal::JournalWriter* journal = nullptr;
+    QString child;
 };
 
 // A list of numbers indexed from 1 to 100, as the games keep categories and items.
@@ -110,6 +119,8 @@ public:
 
     // Play without a mouse: keyboard focus, one-switch scanning, spoken texts.
     PlayerAccess& access() const { return *access_; }
+    // The results journal's view of the plays.
+    PlayJournal& playJournal() const { return *playJournal_; }
 
     platform::Random& random() { return random_; }
     platform::Clock& clock() const { return services_.clock; }
@@ -163,4 +174,5 @@ private:
     // on it count nothing until the next board is drawn.
     bool pairBoardCounted_ = false;
     std::unique_ptr<PlayerAccess> access_;
+    std::unique_ptr<PlayJournal> playJournal_;
 };

@@ -1,6 +1,7 @@
 // Game 1, match the category: eight pictures of eight different categories
 // around a sample; the child clicks the one whose category is the sample's.
 
+#include "app/play_journal.h"
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
@@ -61,12 +62,14 @@ int T_Main::Game1LoadPix()
     auto& sample = image(QStringLiteral("imGame15"));
     loadItemPicture(*this, sample, drawn.item);
     access().sampleShown(sample);
+    playJournal().boardShown(1, {drawn.answerTile});
     return drawn.answerTile;
 }
 
 void T_Main::imGame1Click(platform::Image* sender)
 {
     auto& tasks = panel(QStringLiteral("paGame1"));
+    playJournal().tileChosen(sender->tag);
     access().answerClicked(sender->tag == Answer);
     if (sender->tag == Answer) {
         // The tile now shows the sample, which belongs to its category.

@@ -2,6 +2,7 @@
 // two most recent picks are shown enlarged; picking the pair solves the board
 // and half a second later a new one comes.
 
+#include "app/play_journal.h"
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
@@ -31,6 +32,18 @@ void growTile(platform::Image& tile, int pixels)
     setWidth(tile, tile.width() + 2 * pixels);
 }
 
+// The two tiles of the pair its code names.
+QList<int> pairTiles(double code)
+{
+    for (int first = 1; first <= rules::kGame2Tiles; ++first) {
+        for (int second = 1; second <= rules::kGame2Tiles; ++second) {
+            if (rules::pairCode(first, second) == code)
+                return {first, second};
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool T_Main::IsNewPicture(const NumberList& categories, const NumberList& items, int index)
@@ -49,11 +62,13 @@ double T_Main::Game2LoadPix()
     pictures().decodeAhead(files, image(QStringLiteral("imGame21")).size());
     for (int tile = 1; tile <= rules::kGame2Tiles; ++tile)
         loadItemPicture(image(QStringLiteral("imGame2%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
+    playJournal().boardShown(2, pairTiles(board.answer));
     return board.answer;
 }
 
 void T_Main::Game2TileClick(int tile)
 {
+    playJournal().tileChosen(tile);
     const auto tileImage = [this](int number) -> platform::Image& {
         return image(QStringLiteral("imGame2%1").arg(number));
     };

@@ -1,6 +1,7 @@
 // Game 3, odd one out: three pictures of one category and one of another; the
 // child clicks the one that does not belong.
 
+#include "app/play_journal.h"
 #include "app/t_main.h"
 #include "games/catalogue.h"
 #include "games/catalogue_reads.h"
@@ -20,12 +21,14 @@ int T_Main::Game3LoadPix()
     pictures().decodeAhead(files, image(QStringLiteral("imGame31")).size());
     for (int tile = 1; tile <= rules::kGame3Tiles; ++tile)
         loadItemPicture(image(QStringLiteral("imGame3%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
+    playJournal().boardShown(3, {board.oddTile});
     return board.oddTile;
 }
 
 void T_Main::Game3TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame3"));
+    playJournal().tileChosen(tile);
     access().answerClicked(tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);

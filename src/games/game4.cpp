@@ -2,6 +2,7 @@
 // the tiles vanish for half a second and come back with one picture replaced
 // by one from a category not on the board; the child finds that tile.
 
+#include "app/play_journal.h"
 #include "app/t_main.h"
 #include "games/catalogue_reads.h"
 #include "games/shown_item.h"
@@ -31,6 +32,7 @@ int T_Main::Game4LoadPix()
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(true);
     image(QStringLiteral("imGame4Change")).setVisible(true);
+    playJournal().boardShown(4, {board.changingTile});
     return board.changingTile;
 }
 
@@ -53,11 +55,13 @@ void T_Main::Game4ChangeStep()
     loadItemPicture(*this, image(QStringLiteral("imGame4%1").arg(changingTile)), {SpareCategory, SpareItem});
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(true);
+    playJournal().boardChanged();
 }
 
 void T_Main::Game4TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame4"));
+    playJournal().tileChosen(tile);
     access().answerClicked(tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);

@@ -3,6 +3,7 @@
 // half a second later. A second press meanwhile replaces the code without
 // restarting the timer, so the last press wins and nothing runs twice.
 
+#include "app/play_journal.h"
 #include "app/t_main.h"
 #include "rules/game_ini_keys.h"
 #include "rules/screens.h"
@@ -73,6 +74,8 @@ void T_Main::ButtonAction(platform::Timer*)
         showInformationScreen(code);
     if (code == kClose)
         close();
+    if (code == kBack)
+        playJournal().playLeft();
     if (code == kBack || code == kNo || code == kOk)
         ShowPanel(kMenuScreen); // NOTE: Back leaves the seconds counter running, unseen.
     if (code == kChange)

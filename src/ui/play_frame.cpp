@@ -1,6 +1,7 @@
 // The frame every game shares: the start of a play, the seconds counter, the
 // end rule and the result screen.
 
+#include "app/play_journal.h"
 #include "app/t_main.h"
 #include "rules/game_ini_keys.h"
 #include "rules/screens.h"
@@ -14,6 +15,7 @@ void T_Main::StartPlay()
     const int game = panel(QStringLiteral("paInfo")).tag;
     if (game < 1 || game > 4)
         return;
+    playJournal().playLeft();
     LayOutTiles(game);
     panel(QStringLiteral("paGame%1").arg(game)).tag = GetINIInteger(keys::gameSection(game), keys::kRepeat);
     Seconds = 0;
@@ -39,6 +41,7 @@ void T_Main::StartPlay()
     // period, so the first second of this play can be short.
     timer(QStringLiteral("tmMain")).setEnabled(true);
     ShowPanel(game);
+    playJournal().playStarted(game);
 }
 
 void T_Main::LayOutTiles(int game)
@@ -82,5 +85,6 @@ void T_Main::ShowGameResult(int game)
     const int verdict = rules::verdict(Seconds, limit1, limit2);
     label(QStringLiteral("laResult"))
         .setText(rules::resultText(Seconds, GetINIString(keys::kMain, keys::resultKey(verdict))));
+    playJournal().playEnded(label(QStringLiteral("laResult")).text(), Seconds);
     ShowPanel(rules::kInformationScreen);
 }

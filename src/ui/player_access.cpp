@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -252,8 +253,11 @@ void PlayerAccess::selectFocused()
 void PlayerAccess::click(const QString& item)
 {
     platform::Image* image = focus_order::imageOf(window_, item);
-    if (image && image->onClick)
-        platform::dispatchEvent([&] { image->onClick(image); });
+    if (!image || !image->onClick)
+        return;
+    selectingBy_ = scanInterval_ != 0 ? journal::Input::Switch : journal::Input::Keyboard;
+    const auto byMouseAgain = qScopeGuard([this] { selectingBy_ = journal::Input::Mouse; });
+    platform::dispatchEvent([&] { image->onClick(image); });
 }
 
 void PlayerAccess::pressLeavingButton()

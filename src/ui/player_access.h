@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/journal_records.h"
 #include "platform/timer.h"
 #include "ui/spoken_texts.h"
 
@@ -38,6 +39,9 @@ public:
     const FocusFrame& focusFrame() const { return *frame_; }
     bool scanning() const { return scanTimer_.enabled(); }
     SpokenTexts& speech() { return speech_; }
+    // How the click under way was made: by a key, by the switch while the
+    // scanning runs (a key or a click anywhere), or else by the mouse.
+    journal::Input selectionInput() const { return selectingBy_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,4 +72,5 @@ private:
     bool engaged_ = false; // a key (or a switch click) was pressed
     bool swallowRelease_ = false; // a click taken as a switch press
     bool busy_ = false; // a step is running, perhaps showing an error message
+    journal::Input selectingBy_ = journal::Input::Mouse;
 };

@@ -1,5 +1,6 @@
-// The game's command line: one game folder at most, the window toolkit's own
-// options accepted and ignored so that they cannot move or restyle the window.
+// The game's command line: one game folder at most, the child who plays, the
+// window toolkit's own options accepted and ignored so that they cannot move
+// or restyle the window.
 #include "app/game_arguments.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@ TEST(GameArguments, TakesOneFolderAndIgnoresToolkitOptions)
         QStringList arguments;
         QString folder;
         QString refusal; // empty: accepted
+        QString child = {};
     };
+    const QString longName(10000, QChar(u'Я'));
     const Case cases[] = {
         {{}, {}, {}},
         {{"My pictures"}, "My pictures", {}},
@@ -27,6 +30,14 @@ TEST(GameArguments, TakesOneFolderAndIgnoresToolkitOptions)
         {{"-reverse", "-v=1"}, {}, "Unknown option -v=1."},
         {{"-geometry"}, {}, "Unknown option -geometry."}, // an option that lacks its value
         {{""}, {}, "The game folder named is empty."},
+        // The child's name is passed on as written, whatever it holds.
+        {{"--child", "Маша", "Out"}, "Out", {}, "Маша"},
+        {{"Out", "--child=O'Brien \"Jr\"; DROP TABLE child;--"}, "Out", {}, "O'Brien \"Jr\"; DROP TABLE child;--"},
+        {{"-child", " Петя  "}, {}, {}, " Петя  "},
+        {{"--child", longName}, {}, {}, longName},
+        {{"--child", ""}, {}, "The child's name is empty."},
+        {{"--child=   ", "Out"}, {}, "The child's name is empty."},
+        {{"Out", "--child"}, {}, "Unknown option --child."}, // the name is missing
     };
     for (const Case& c : cases) {
         const GameArguments parsed = parseGameArguments(c.arguments);
@@ -35,6 +46,7 @@ TEST(GameArguments, TakesOneFolderAndIgnoresToolkitOptions)
         if (!c.refusal.isEmpty())
             continue;
         EXPECT_EQ(parsed.folder, c.folder) << line;
+        EXPECT_EQ(parsed.child, c.child) << line;
         EXPECT_FALSE(parsed.help) << line;
     }
     EXPECT_TRUE(parseGameArguments({"--help"}).help);
