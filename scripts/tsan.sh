@@ -40,7 +40,7 @@ for name in "${executables[@]}"; do
     "$exe" "$@" 2>&1 | tee -a "$log" || status=$?
     continue
   fi
-  for suite in $("$exe" --gtest_list_tests | grep -E '^[^ #]' | sed 's/ .*//'); do
+  for suite in $("$exe" --gtest_list_tests | grep -E '^[^ ]+\.($| )' | sed 's/ .*//'); do
     "$exe" --gtest_brief=1 --gtest_filter="${suite}*" 2>&1 | tee -a "$log" || status=$?
   done
 done
