@@ -17,6 +17,16 @@ struct JournalLocation {
     QString describe() const;
 };
 
+// A postgresql:// (or postgres://) address names a server:
+//   postgresql://USER@HOST[:PORT]/DB, or postgresql://USER@/DB?host=/socket/dir
+// for a server on a local socket. A password is best kept in ~/.pgpass, which
+// the server's client library reads by itself. Any other text is the path of
+// an SQLite file.
+JournalLocation journalLocationFromText(const QString& text);
+
+// journal.sqlite in the game's data folder (~/.local/share/picture-games).
+QString defaultJournalFile();
+
 // PICTURE_GAMES_JOURNAL when it is set, else the SQLite file in the
 // application data folder.
 JournalLocation journalLocationFromEnvironment();

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -55,16 +56,18 @@ public:
     explicit JournalReader(const JournalLocation& location);
     ~JournalReader();
     bool isOpen() const;
+    // Why the journal cannot be opened, or why the last call failed.
     QString error() const;
 
-    QList<ChildSummary> children();
-    std::optional<QString> addChild(const QString& name); // the new id
-    bool renameChild(const QString& childId, const QString& name);
+    QList<ChildSummary> children(); // by name, in the user's language's order
+    // The new id; none when the name is taken or empty.
+    std::optional<QString> addChild(const QString& name);
+    bool renameChild(const QString& childId, const QString& name); // false when taken or empty
     bool deleteChild(const QString& childId); // with all the child's records
 
     QList<DayFigures> days(const QString& childId, int game);
     QList<Miss> mostMissed(const QString& childId, int game, int limit);
-    QList<PlaySummary> plays(const QString& childId, int game); // game 0: all
+    QList<PlaySummary> plays(const QString& childId, int game); // game 0: all; the latest first
 
     // One row per choice, `started,child,game,folder,play,task,answer,chosen,
     // right,ms,input`, UTF-8 with a header. An empty child id: every child.
@@ -78,6 +81,13 @@ public:
         int playsAdded = 0;
     };
     ImportResult importFile(const QString& file);
+
+    // Moves a broken SQLite journal (with its -wal and -shm files) aside as
+    // journal.sqlite.broken-YYYYMMDD-HHMMSS beside it, so that a fresh
+    // journal can be started while the old one is kept. Every reader and
+    // writer of it must be closed first. False on a server or when the file
+    // cannot be moved; `keptAs` gets the new name.
+    static bool setAsideBroken(const JournalLocation& location, QString* keptAs);
 
 private:
     class Connection;

@@ -1,0 +1,90 @@
+#include "journal/journal_reader.h"
+
+#include "journal/journal_reader_connection.h"
+
+#include <QDateTime>
+#include <QIODevice>
+#include <algorithm>
+
+namespace journal {
+
+namespace {
+
+// RFC 4180: a field holding a comma, a quote or a line break is quoted, its
+// quotes doubled. Everything else is written as it is.
+// NOTE: a name starting with '=' stays as written; a spreadsheet that imports
+// the file as text shows it unchanged.
+void appendField(QString& line, const QString& field)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    const bool quote = std::any_of(field.cbegin(), field.cend(), [](QChar c) { return special.contains(c); });
+    if (!quote) {
+        line += field;
+        return;
+    }
+    line += u'"';
+    line += QString(field).replace(u'"', QLatin1String("\"\""));
+    line += u'"';
+}
+
+// The start of a play in local time with its offset, e.g.
+// 2026-03-01T09:30:00+03:00.
+QString startedText(const QVariant& stored)
+{
+    const QDateTime local = timeFromStored(stored).toLocalTime();
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+} // namespace
+
+bool JournalReader::exportCsv(QIODevice& out, const QString& childId)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(connection_->database.db());
+    query.setForwardOnly(true);
+    // The answer of a board with two right tiles (a pair) is its first one.
+    query.prepare(QStringLiteral("SELECT p.started, ch.name, p.game, p.folder, p.id, t.number,"
+                                 " (SELECT a.item FROM board_pictures a WHERE a.task = t.id AND a.answer = 1"
+                                 " ORDER BY a.tile LIMIT 1),"
+                                 " b.item, c.is_right, c.ms, c.input FROM children ch"
+                                 " JOIN plays p ON p.child = ch.id JOIN tasks t ON t.play = p.id"
+                                 " JOIN choices c ON c.task = t.id"
+                                 " LEFT JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile")
+                  + (childId.isEmpty() ? QString() : QStringLiteral(" WHERE ch.id = ?"))
+                  + QStringLiteral(" ORDER BY p.started, p.id, t.number, c.seq"));
+    if (!execWith(query, childId.isEmpty() ? QVariantList{} : QVariantList{childId}))
+        return connection_->fail(query);
+
+    QString chunk = QStringLiteral("started,child,game,folder,play,task,answer,chosen,right,ms,input\n");
+    QVariant lastStarted;
+    QString started;
+    auto write = [&] {
+        const QByteArray bytes = chunk.toUtf8();
+        chunk.clear();
+        return out.write(bytes) == bytes.size();
+    };
+    while (query.next()) {
+        if (query.value(0) != lastStarted) {
+            lastStarted = query.value(0);
+            started = startedText(lastStarted);
+        }
+        chunk += started;
+        for (int column : {1, 2, 3, 4, 5, 6, 7}) {
+            chunk += u',';
+            appendField(chunk, query.value(column).toString());
+        }
+        chunk += query.value(8).toInt() ? QLatin1String(",1,") : QLatin1String(",0,");
+        chunk += QString::number(query.value(9).toLongLong());
+        chunk += u',';
+        appendField(chunk, query.value(10).toString());
+        chunk += u'\n';
+        if (chunk.size() > 64 * 1024 && !write())
+            return connection_->fail(out.errorString());
+    }
+    if (query.lastError().isValid())
+        return connection_->fail(query);
+    return write() || connection_->fail(out.errorString());
+}
+
+} // namespace journal

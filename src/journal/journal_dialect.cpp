@@ -1,0 +1,153 @@
+#include "journal/journal_dialect.h"
+
+#include "journal/journal_log.h"
+#include "journal/journal_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrlQuery>
+
+Q_LOGGING_CATEGORY(journalLog, "picture-games.journal")
+
+namespace journal::dialect {
+
+namespace {
+
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+    | QFile::WriteOther | QFile::ExeOther;
+
+// A child's results are nobody else's business: a new journal file is
+// readable by its owner only, and one that others may read is closed to them.
+// SQLite gives its -wal and -shm files the rights of the journal file.
+QString prepareFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return JournalText::tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath()));
+    if (!info.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+            return file.errorString();
+        return {};
+    }
+    QFile file(path);
+    if (file.permissions() & othersMay) {
+        if (file.setPermissions(file.permissions() & ~othersMay))
+            qCInfo(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
+                                         << "could be read by other users; now only its owner can";
+        else
+            qCWarning(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
+                                            << "can be read by other users and its rights cannot be changed:"
+                                            << file.errorString();
+    }
+    return {};
+}
+
+QString openSqlite(const QString& path, const QString& connectionName, QSqlDatabase* db)
+{
+    if (const QString problem = prepareFile(path); !problem.isEmpty())
+        return problem;
+    *db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db->setDatabaseName(path);
+    db->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db->open())
+        return db->lastError().text();
+    return {};
+}
+
+QString openServer(const QUrl& url, const QString& connectionName, QSqlDatabase* db)
+{
+    const QString database = url.path().mid(1);
+    if (!url.isValid() || database.isEmpty() || database.contains(u'/'))
+        return JournalText::tr("the address is not of the form postgresql://USER@HOST/DATABASE");
+    *db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    if (!db->isValid())
+        return JournalText::tr("the PostgreSQL driver of Qt SQL is not installed (libqt6sql6-psql)");
+    // A local socket's folder comes as ?host=/run/postgresql, as libpq writes it.
+    const QString socketFolder = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    db->setHostName(url.host().isEmpty() ? socketFolder : url.host());
+    if (url.port() > 0)
+        db->setPort(url.port());
+    db->setUserName(url.userName(QUrl::FullyDecoded));
+    // NOTE: a password is best left out of the address: libpq then reads
+    // ~/.pgpass (or PGPASSWORD) by itself.
+    if (!url.password().isEmpty())
+        db->setPassword(url.password(QUrl::FullyDecoded));
+    db->setDatabaseName(database);
+    db->setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db->open())
+        return db->lastError().text().trimmed();
+    return {};
+}
+
+bool run(QSqlDatabase& db, const QString& statement, QString* error)
+{
+    QSqlQuery query(db);
+    if (query.exec(statement))
+        return true;
+    *error = query.lastError().text();
+    return false;
+}
+
+} // namespace
+
+bool isSqlite(const QSqlDatabase& db)
+{
+    return db.driverName() == QLatin1String("QSQLITE");
+}
+
+QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db)
+{
+    return location.isServer() ? openServer(location.server, connectionName, db)
+                               : openSqlite(location.sqliteFile, connectionName, db);
+}
+
+QString checkOwnFile(QSqlDatabase& db)
+{
+    if (!isSqlite(db))
+        return {};
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
+        return query.lastError().text();
+    const int id = query.value(0).toInt();
+    if (id == applicationId)
+        return {};
+    QSqlQuery tables(db);
+    if (!tables.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !tables.next())
+        return tables.lastError().text();
+    if (id == 0 && tables.value(0).toInt() == 0)
+        return {}; // a new, empty file
+    return JournalText::tr("this SQLite file is not a results journal of this program");
+}
+
+QString applyWriteSettings(QSqlDatabase& db)
+{
+    if (!isSqlite(db))
+        return {};
+    QString error;
+    // NOTE: with the write-ahead log, synchronous=NORMAL keeps every
+    // committed task through a killed or crashed game; only a power cut may
+    // lose the last tasks, and the file stays sound even then. FULL would
+    // wait for the disk after every task for that alone.
+    QSqlQuery mode(db);
+    if (!mode.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !mode.next())
+        return mode.lastError().text();
+    if (mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return JournalText::tr("the file cannot be written");
+    if (!run(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error)
+        || !run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error))
+        return error;
+    QSqlQuery id(db);
+    if (!id.exec(QStringLiteral("PRAGMA application_id")) || !id.next())
+        return id.lastError().text();
+    if (id.value(0).toInt() != applicationId
+        && !run(db, QStringLiteral("PRAGMA application_id=%1").arg(applicationId), &error))
+        return error;
+    return {};
+}
+
+} // namespace journal::dialect

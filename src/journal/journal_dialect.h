@@ -1,0 +1,33 @@
+#pragma once
+
+#include "journal/journal_location.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Everything that differs between an SQLite journal and one on a PostgreSQL
+// server. The tables, the queries and the migrations are the same SQL for
+// both; only connecting and the SQLite file's own settings live here.
+namespace journal::dialect {
+
+// Our mark in an SQLite file's header, so that a journal can be told from any
+// other SQLite file ("PGJ1").
+constexpr int applicationId = 0x50474a31;
+
+// Adds a connection of the right driver under `connectionName` and opens it.
+// An empty string when open, else the reason.
+QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db);
+
+// Checks that an open SQLite file is empty or a journal of ours before
+// anything is written to it; empty when it is, else the reason. Always
+// empty on a server.
+QString checkOwnFile(QSqlDatabase& db);
+
+// The settings an SQLite journal is written with (write-ahead log, foreign
+// keys, our application id); nothing on a server. Runs after the schema is
+// known to be ours.
+QString applyWriteSettings(QSqlDatabase& db);
+
+bool isSqlite(const QSqlDatabase& db);
+
+} // namespace journal::dialect

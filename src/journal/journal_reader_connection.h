@@ -1,0 +1,31 @@
+#pragma once
+
+#include "journal/journal_database.h"
+#include "journal/journal_reader.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace journal {
+
+// The reader's connection, shared by the files that implement the reader.
+class JournalReader::Connection {
+public:
+    explicit Connection(const JournalLocation& location)
+        : database(location)
+    {
+    }
+
+    // Keeps the reason of a failed call for JournalReader::error().
+    bool fail(const QString& reason)
+    {
+        lastError = reason;
+        return false;
+    }
+    bool fail(const QSqlQuery& query) { return fail(query.lastError().text()); }
+
+    Database database;
+    QString lastError;
+};
+
+} // namespace journal

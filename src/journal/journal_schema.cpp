@@ -1,0 +1,135 @@
+#include "journal/journal_schema.h"
+
+#include "journal/journal_dialect.h"
+#include "journal/journal_text.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace journal::schema {
+
+namespace {
+
+// One step per version: what turns a journal of the version before into this
+// one. Steps are only ever added at the end; a step once released never
+// changes. The same SQL serves SQLite and PostgreSQL.
+struct Step {
+    int version;
+    QStringList statements;
+};
+
+// Times are milliseconds since 1970 (UTC). Ids are UUIDs, made where the
+// record is made, so that a child's journal moved to another computer
+// matches what is there already.
+const QList<Step>& steps()
+{
+    static const QList<Step> all{
+        {1,
+         {
+             QStringLiteral("CREATE TABLE journal_version (version INTEGER NOT NULL)"),
+             QStringLiteral("CREATE TABLE children (id TEXT PRIMARY KEY, name TEXT NOT NULL, created BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE plays (id TEXT PRIMARY KEY,"
+                            " child TEXT NOT NULL REFERENCES children(id) ON DELETE CASCADE,"
+                            " game INTEGER NOT NULL, folder TEXT NOT NULL, started BIGINT NOT NULL,"
+                            " ended BIGINT, verdict TEXT, seconds INTEGER)"),
+             QStringLiteral("CREATE INDEX plays_by_child ON plays (child, game, started)"),
+             QStringLiteral("CREATE TABLE tasks (id TEXT PRIMARY KEY,"
+                            " play TEXT NOT NULL REFERENCES plays(id) ON DELETE CASCADE,"
+                            " number INTEGER NOT NULL, shown BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX tasks_by_play ON tasks (play, number)"),
+             QStringLiteral("CREATE TABLE board_pictures ("
+                            " task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+                            " tile INTEGER NOT NULL, file TEXT NOT NULL, category TEXT NOT NULL,"
+                            " item TEXT NOT NULL, answer INTEGER NOT NULL, PRIMARY KEY (task, tile))"),
+             QStringLiteral("CREATE TABLE choices ("
+                            " task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+                            " seq INTEGER NOT NULL, tile INTEGER NOT NULL, is_right INTEGER NOT NULL,"
+                            " ms BIGINT NOT NULL, input TEXT NOT NULL, PRIMARY KEY (task, seq))"),
+         }},
+    };
+    return all;
+}
+
+bool migrate(QSqlDatabase& db, int from, QString* error)
+{
+    if (!db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery query(db);
+    auto run = [&](const QString& statement) {
+        if (query.exec(statement))
+            return true;
+        *error = query.lastError().text();
+        return false;
+    };
+    bool ok = true;
+    for (const Step& step : steps()) {
+        if (step.version <= from)
+            continue;
+        for (const QString& statement : step.statements)
+            ok = ok && run(statement);
+    }
+    ok = ok && run(QStringLiteral("DELETE FROM journal_version"))
+        && run(QStringLiteral("INSERT INTO journal_version (version) VALUES (%1)").arg(currentVersion()));
+    if (ok && db.commit())
+        return true;
+    if (ok)
+        *error = db.lastError().text();
+    db.rollback();
+    return false;
+}
+
+} // namespace
+
+int currentVersion()
+{
+    return steps().last().version;
+}
+
+int readVersion(QSqlDatabase& db, QString* error)
+{
+    QSqlQuery query(db);
+    // Asking for the table is the one question both databases answer alike.
+    if (!db.tables().contains(QStringLiteral("journal_version"))) {
+        if (db.lastError().isValid()) {
+            *error = db.lastError().text();
+            return -1;
+        }
+        return 0;
+    }
+    if (!query.exec(QStringLiteral("SELECT MAX(version) FROM journal_version")) || !query.next()) {
+        *error = query.lastError().text();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+QString prepare(QSqlDatabase& db)
+{
+    if (const QString foreign = dialect::checkOwnFile(db); !foreign.isEmpty())
+        return foreign;
+    QString error;
+    const int version = readVersion(db, &error);
+    if (version < 0)
+        return error;
+    if (version > currentVersion())
+        return JournalText::tr("it was written by a newer version of the program (journal version %1, this "
+                               "program knows up to %2); it was left as it is")
+            .arg(version)
+            .arg(currentVersion());
+    if (const QString problem = dialect::applyWriteSettings(db); !problem.isEmpty())
+        return problem;
+    if (version == currentVersion())
+        return {};
+    if (migrate(db, version, &error))
+        return {};
+    // Another program may have made the journal at the same moment.
+    QString again;
+    if (readVersion(db, &again) == currentVersion())
+        return {};
+    return error;
+}
+
+} // namespace journal::schema

@@ -1,0 +1,276 @@
+#include "journal/journal_reader.h"
+
+#include "journal/journal_dialect.h"
+#include "journal/journal_reader_connection.h"
+#include "journal/journal_schema.h"
+#include "journal/journal_text.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+
+namespace journal {
+
+namespace {
+
+// One table's rows of the children asked for, and how they go into another
+// journal: a row whose unique key is there already is left as it is, so
+// importing the same file twice adds nothing.
+struct Table {
+    const char* name;
+    const char* select; // completed by a filter on the child (alias p, or c for children)
+    const char* insert;
+    int columns;
+};
+
+const Table copiedTables[] = {
+    {"children", "SELECT c.id, c.name, c.created FROM children c",
+     "INSERT INTO children (id, name, created) VALUES (?, ?, ?) ON CONFLICT (id) DO NOTHING", 3},
+    {"plays",
+     "SELECT p.id, p.child, p.game, p.folder, p.started, p.ended, p.verdict, p.seconds FROM plays p"
+     " JOIN children c ON c.id = p.child",
+     "INSERT INTO plays (id, child, game, folder, started, ended, verdict, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
+     " ON CONFLICT (id) DO NOTHING",
+     8},
+    {"tasks",
+     "SELECT t.id, t.play, t.number, t.shown FROM tasks t JOIN plays p ON p.id = t.play"
+     " JOIN children c ON c.id = p.child",
+     "INSERT INTO tasks (id, play, number, shown) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO NOTHING", 4},
+    {"board_pictures",
+     "SELECT b.task, b.tile, b.file, b.category, b.item, b.answer FROM board_pictures b"
+     " JOIN tasks t ON t.id = b.task JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
+     "INSERT INTO board_pictures (task, tile, file, category, item, answer) VALUES (?, ?, ?, ?, ?, ?)"
+     " ON CONFLICT (task, tile) DO NOTHING",
+     6},
+    {"choices",
+     "SELECT h.task, h.seq, h.tile, h.is_right, h.ms, h.input FROM choices h"
+     " JOIN tasks t ON t.id = h.task JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
+     "INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES (?, ?, ?, ?, ?, ?)"
+     " ON CONFLICT (task, seq) DO NOTHING",
+     6},
+};
+
+// Copies the rows of one child (or of all when `childId` is empty); the rows
+// added per table. The caller holds the transaction.
+bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& childId, QHash<QString, int>* added,
+              QString* error)
+{
+    for (const Table& table : copiedTables) {
+        QSqlQuery select(from);
+        select.setForwardOnly(true);
+        select.prepare(QString::fromLatin1(table.select)
+                       + (childId.isEmpty() ? QString() : QStringLiteral(" WHERE c.id = ?")));
+        if (!execWith(select, childId.isEmpty() ? QVariantList{} : QVariantList{childId})) {
+            *error = select.lastError().text();
+            return false;
+        }
+        QSqlQuery insert(to);
+        insert.prepare(QString::fromLatin1(table.insert));
+        int count = 0;
+        while (select.next()) {
+            for (int i = 0; i < table.columns; ++i)
+                insert.bindValue(i, select.value(i));
+            if (!insert.exec()) {
+                *error = insert.lastError().text();
+                return false;
+            }
+            count += std::max(0, insert.numRowsAffected());
+        }
+        added->insert(QString::fromLatin1(table.name), count);
+    }
+    return true;
+}
+
+// An SQLite connection to a file given to import, after it was found to be
+// a sound journal of ours; `error()` says what is wrong with it otherwise.
+class ImportedFile {
+public:
+    explicit ImportedFile(const QString& path)
+        : name_(QStringLiteral("picture-games-journal-import-%1").arg(newId()))
+    {
+        error_ = open(path);
+    }
+    ~ImportedFile()
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    const QString& error() const { return error_; }
+    QSqlDatabase& db() { return db_; }
+
+private:
+    QString open(const QString& path)
+    {
+        // The file is read from a copy: the one given is never changed, and a
+        // copy of an older version can be brought up to date.
+        if (!temporary_.isValid())
+            return temporary_.errorString();
+        const QString copy = temporary_.filePath(QStringLiteral("import.sqlite"));
+        if (!QFile::copy(path, copy) || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner))
+            return JournalText::tr("it cannot be read");
+        JournalLocation location;
+        location.sqliteFile = copy;
+        if (const QString problem = dialect::open(location, name_, &db_); !problem.isEmpty())
+            return problem;
+        QSqlQuery query(db_);
+        if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
+            return JournalText::tr("it is not a results journal (%1)").arg(query.lastError().text());
+        if (query.value(0).toInt() != dialect::applicationId)
+            return JournalText::tr("it is not a results journal of this program");
+        if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()
+            || query.value(0).toString() != QLatin1String("ok"))
+            return JournalText::tr("it is damaged");
+        query.finish();
+        QString error;
+        if (schema::readVersion(db_, &error) < 1)
+            return JournalText::tr("it is damaged");
+        return schema::prepare(db_);
+    }
+
+    QTemporaryDir temporary_;
+    QString name_;
+    QSqlDatabase db_;
+    QString error_;
+};
+
+// The names of children in the imported file that stand for another child
+// of the same name here.
+QStringList namesMet(QSqlDatabase& from, QSqlDatabase& to, QString* error)
+{
+    QStringList names;
+    QSqlQuery imported(from);
+    if (!imported.exec(QStringLiteral("SELECT id, name FROM children"))) {
+        *error = imported.lastError().text();
+        return names;
+    }
+    QSqlQuery here(to);
+    here.prepare(QStringLiteral("SELECT COUNT(*) FROM children WHERE name = ? AND id <> ?"
+                                " AND NOT EXISTS (SELECT 1 FROM children WHERE id = ?)"));
+    while (imported.next()) {
+        const QString id = imported.value(0).toString();
+        const QString name = imported.value(1).toString();
+        if (!execWith(here, {name, id, id}) || !here.next()) {
+            *error = here.lastError().text();
+            return names;
+        }
+        if (here.value(0).toInt() > 0)
+            names.append(name);
+    }
+    return names;
+}
+
+} // namespace
+
+bool JournalReader::exportChild(const QString& childId, const QString& file)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery known(connection_->database.db());
+    known.prepare(QStringLiteral("SELECT COUNT(*) FROM children WHERE id = ?"));
+    if (!execWith(known, {childId}) || !known.next())
+        return connection_->fail(known);
+    if (known.value(0).toInt() != 1)
+        return connection_->fail(JournalText::tr("There is no such child."));
+
+    // Written beside the target and put in its place only when complete.
+    const QString part = file + QStringLiteral(".part");
+    QFile::remove(part);
+    QString error;
+    {
+        JournalLocation location;
+        location.sqliteFile = part;
+        Database target(location);
+        if (!target.isOpen())
+            return connection_->fail(target.error());
+        QHash<QString, int> added;
+        QSqlDatabase& to = target.db();
+        if (!to.transaction() || !copyRows(connection_->database.db(), to, childId, &added, &error)
+            || !to.commit()) {
+            if (error.isEmpty())
+                error = to.lastError().text();
+            to.rollback();
+        } else {
+            // One self-contained file, without a write-ahead log beside it.
+            QSqlQuery(to).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        }
+    }
+    if (error.isEmpty() && (!QFile::exists(file) || QFile::remove(file)) && QFile::rename(part, file))
+        return true;
+    QFile::remove(part);
+    return connection_->fail(JournalText::tr("The file %1 cannot be written: %2")
+                                 .arg(QDir::toNativeSeparators(file),
+                                      error.isEmpty() ? JournalText::tr("it cannot be replaced") : error));
+}
+
+JournalReader::ImportResult JournalReader::importFile(const QString& file)
+{
+    ImportResult result;
+    if (!isOpen()) {
+        result.message = error();
+        return result;
+    }
+    const auto refuse = [&](const QString& why) {
+        result.message = JournalText::tr("%1 was not imported: %2. Nothing was changed.")
+                             .arg(QDir::toNativeSeparators(file), why);
+        connection_->fail(result.message);
+        return result;
+    };
+    if (!QFileInfo(file).isFile())
+        return refuse(JournalText::tr("there is no such file"));
+    ImportedFile imported(file);
+    if (!imported.error().isEmpty())
+        return refuse(imported.error());
+
+    QSqlDatabase& to = connection_->database.db();
+    QString error;
+    const QStringList sameNames = namesMet(imported.db(), to, &error);
+    if (!error.isEmpty())
+        return refuse(error);
+    QHash<QString, int> added;
+    if (!to.transaction())
+        return refuse(to.lastError().text());
+    if (!copyRows(imported.db(), to, QString(), &added, &error) || !to.commit()) {
+        if (error.isEmpty())
+            error = to.lastError().text();
+        to.rollback();
+        return refuse(error);
+    }
+    result.ok = true;
+    result.playsAdded = added.value(QStringLiteral("plays"));
+    result.message = JournalText::tr("%n play(s) added.", "", result.playsAdded);
+    // Children are matched by their unique id only: two children who merely
+    // share a name are never merged.
+    for (const QString& name : sameNames)
+        result.message += u' '
+            + JournalText::tr("The journal had another child named %1; the imported one is kept apart under the "
+                              "same name and can be renamed.")
+                  .arg(name);
+    connection_->lastError.clear();
+    return result;
+}
+
+bool JournalReader::setAsideBroken(const JournalLocation& location, QString* keptAs)
+{
+    if (location.isServer() || !QFile::exists(location.sqliteFile))
+        return false;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = location.sqliteFile + QStringLiteral(".broken-") + stamp;
+    for (int n = 2; QFile::exists(kept); ++n)
+        kept = location.sqliteFile + QStringLiteral(".broken-%1-%2").arg(stamp).arg(n);
+    if (!QFile::rename(location.sqliteFile, kept))
+        return false;
+    // The write-ahead log belongs to the old file and goes with it.
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (QFile::exists(location.sqliteFile + suffix))
+            QFile::rename(location.sqliteFile + suffix, kept + suffix);
+    }
+    if (keptAs)
+        *keptAs = kept;
+    return true;
+}
+
+} // namespace journal

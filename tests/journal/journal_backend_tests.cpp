@@ -1,0 +1,387 @@
+// The journal's cases, each run on an SQLite file and on a PostgreSQL server.
+
+#include "journal_backend.h"
+#include "journal_samples.h"
+
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using journal::Input;
+using journal::JournalReader;
+using journal::JournalWriter;
+using samples::at;
+using samples::catBoard;
+using samples::pick;
+
+namespace {
+
+class JournalOnBothBackends : public testing::TestWithParam<TestJournal::Backend> {
+protected:
+    void SetUp() override
+    {
+        journal_ = std::make_unique<TestJournal>(GetParam());
+        const QString why = journal_->unavailable();
+        if (why.isEmpty())
+            return;
+        if (TestJournal::serverRequired())
+            FAIL() << "PostgreSQL is required for this run: " << why.toStdString();
+        GTEST_SKIP() << "no PostgreSQL test server: " << why.toStdString();
+    }
+
+    const journal::JournalLocation& location() const { return journal_->location(); }
+
+    std::unique_ptr<TestJournal> journal_;
+};
+
+QString csvOf(JournalReader& reader, const QString& childId = {})
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(reader.exportCsv(buffer, childId)) << reader.error().toStdString();
+    return QString::fromUtf8(buffer.data());
+}
+
+QString idOf(JournalReader& reader, const QString& name)
+{
+    for (const journal::ChildSummary& child : reader.children()) {
+        if (child.name == name)
+            return child.id;
+    }
+    return {};
+}
+
+// A play of match the category with the given boards, written and flushed.
+QString writePlay(const journal::JournalLocation& location, const QString& child, int game,
+                  const QList<journal::Task>& tasks, const QString& folder = QStringLiteral("/games/demo"))
+{
+    JournalWriter writer(location);
+    const QDateTime started = tasks.isEmpty() ? at(1, 9) : tasks.first().shown;
+    const QString id = writer.beginPlay({child, game, folder, started});
+    for (const journal::Task& task : tasks)
+        writer.recordTask(id, task);
+    writer.endPlay(id, {started.addSecs(60), QStringLiteral("Хорошо!"), 60});
+    writer.flush();
+    EXPECT_EQ(writer.failure(), QString());
+    return id;
+}
+
+// A play is read back as it was written: the child made on first use and
+// found again by name, the play's figures, an unfinished play without an end.
+TEST_P(JournalOnBothBackends, PlayIsReadBackAsWritten)
+{
+    QString finished, unfinished;
+    {
+        JournalWriter writer(location());
+        finished = writer.beginPlay({QStringLiteral("Маша"), 1, QStringLiteral("/игры/Звери"), at(1, 10)});
+        EXPECT_FALSE(finished.isEmpty());
+        writer.recordTask(finished, catBoard(1, at(1, 10), {pick(2, false, 800), pick(1, true, 1500, Input::Keyboard)}));
+        writer.recordTask(finished, catBoard(2, at(1, 10, 1), {pick(1, true, 900, Input::Switch)}));
+        writer.endPlay(finished, {at(1, 10, 2), QStringLiteral("Отлично!"), 95});
+        unfinished = writer.beginPlay({QStringLiteral("Маша"), 3, QStringLiteral("/игры/Звери"), at(2, 9)});
+        writer.flush();
+        EXPECT_EQ(writer.failure(), QString());
+    }
+    JournalReader reader(location());
+    ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
+    const QList<journal::ChildSummary> children = reader.children();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children[0].name, QStringLiteral("Маша"));
+    EXPECT_EQ(children[0].plays, 2);
+    EXPECT_EQ(children[0].lastPlay, at(2, 9));
+
+    const QList<journal::PlaySummary> plays = reader.plays(children[0].id, 0);
+    ASSERT_EQ(plays.size(), 2);
+    EXPECT_EQ(plays[0].id, unfinished); // the latest first
+    EXPECT_FALSE(plays[0].ended.isValid());
+    EXPECT_EQ(plays[0].tasks, 0);
+    const journal::PlaySummary& play = plays[1];
+    EXPECT_EQ(play.id, finished);
+    EXPECT_EQ(play.game, 1);
+    EXPECT_EQ(play.folder, QStringLiteral("/игры/Звери"));
+    EXPECT_EQ(play.started, at(1, 10));
+    EXPECT_EQ(play.ended, at(1, 10, 2));
+    EXPECT_EQ(play.verdict, QStringLiteral("Отлично!"));
+    EXPECT_EQ(play.seconds, 95);
+    EXPECT_EQ(play.tasks, 2);
+    EXPECT_EQ(play.choices, 3);
+    EXPECT_EQ(play.wrong, 1);
+    EXPECT_EQ(reader.plays(children[0].id, 1).size(), 1);
+    EXPECT_TRUE(reader.plays(children[0].id, 2).isEmpty());
+}
+
+// Days are split at local midnight; a day's share counts the tasks whose
+// first choice was right, its median the time to the first right choice.
+// Wrong choices are paired with the board's answer, most frequent first.
+TEST_P(JournalOnBothBackends, DaysAndMostMissedOnKnownPlays)
+{
+    const QString child = QStringLiteral("Маша");
+    writePlay(location(), child, 1,
+              {catBoard(1, at(1, 10), {pick(1, true, 1000)}),
+               catBoard(2, at(1, 10, 1), {pick(2, false, 500), pick(1, true, 3000)}),
+               // 20:30 UTC on the 1st, still the 1st here
+               catBoard(3, at(1, 23, 30), {pick(1, true, 2000)})});
+    writePlay(location(), child, 1,
+              {// 21:30 UTC on the 1st, but the 2nd here
+               catBoard(1, at(2, 0, 30), {pick(2, false, 100), pick(3, false, 200), pick(1, true, 4000)}),
+               catBoard(2, at(2, 0, 31), {})});
+    // Another game's mistakes stay out of this game's figures.
+    writePlay(location(), child, 3, {catBoard(1, at(1, 11), {pick(3, false, 10), pick(3, false, 20)})});
+
+    JournalReader reader(location());
+    const QString id = idOf(reader, child);
+    const QList<journal::DayFigures> days = reader.days(id, 1);
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[0].day, QDate(2026, 3, 1));
+    EXPECT_EQ(days[0].tasks, 3);
+    EXPECT_DOUBLE_EQ(days[0].firstTryShare, 2.0 / 3);
+    EXPECT_DOUBLE_EQ(days[0].medianMsToRight, 2000);
+    EXPECT_EQ(days[1].day, QDate(2026, 3, 2));
+    EXPECT_EQ(days[1].tasks, 2);
+    EXPECT_DOUBLE_EQ(days[1].firstTryShare, 0);
+    EXPECT_DOUBLE_EQ(days[1].medianMsToRight, 4000);
+
+    const QList<journal::Miss> misses = reader.mostMissed(id, 1, 10);
+    ASSERT_EQ(misses.size(), 2);
+    EXPECT_EQ(misses[0].answerItem, QStringLiteral("Кошка"));
+    EXPECT_EQ(misses[0].answerFile, QStringLiteral("Pictures/C01/01.jpg"));
+    EXPECT_EQ(misses[0].chosenItem, QStringLiteral("Собака"));
+    EXPECT_EQ(misses[0].chosenFile, QStringLiteral("Pictures/C01/02.jpg"));
+    EXPECT_EQ(misses[0].times, 2);
+    EXPECT_EQ(misses[1].chosenItem, QStringLiteral("Мяч"));
+    EXPECT_EQ(misses[1].times, 1);
+    EXPECT_EQ(reader.mostMissed(id, 1, 1).size(), 1);
+    EXPECT_EQ(reader.mostMissed(id, 3, 10).value(0).times, 2);
+    EXPECT_TRUE(reader.days(id, 2).isEmpty());
+}
+
+// One row per choice, fields with commas, quotes and line breaks quoted as
+// RFC 4180 says, everything else as written; one child or every child.
+TEST_P(JournalOnBothBackends, CsvExportQuotesWhatNeedsIt)
+{
+    journal::Task task = catBoard(1, at(1, 10), {pick(3, false, 800), pick(1, true, 1500, Input::Keyboard)});
+    task.pictures[0].item = QStringLiteral("Кот\nрыжий");
+    const QString play = writePlay(location(), QStringLiteral("Маша \"Ш\", 5"), 1, {task}, QStringLiteral("/игры/a,b"));
+    writePlay(location(), QStringLiteral("Петя"), 2, {catBoard(1, at(2, 10), {pick(1, true, 700)})});
+
+    JournalReader reader(location());
+    const QString rows = QStringLiteral("2026-03-01T10:00:00+03:00,\"Маша \"\"Ш\"\", 5\",1,\"/игры/a,b\",%1,1,"
+                                        "\"Кот\nрыжий\",Мяч,0,800,mouse\n"
+                                        "2026-03-01T10:00:00+03:00,\"Маша \"\"Ш\"\", 5\",1,\"/игры/a,b\",%1,1,"
+                                        "\"Кот\nрыжий\",\"Кот\nрыжий\",1,1500,keyboard\n")
+                             .arg(play);
+    const QString header = QStringLiteral("started,child,game,folder,play,task,answer,chosen,right,ms,input\n");
+    EXPECT_EQ(csvOf(reader, idOf(reader, QStringLiteral("Маша \"Ш\", 5"))), header + rows);
+    const QString all = csvOf(reader);
+    EXPECT_TRUE(all.startsWith(header + rows));
+    EXPECT_TRUE(all.endsWith(QStringLiteral(",Петя,2,/games/demo,%1,1,Кошка,Кошка,1,700,mouse\n")
+                                 .arg(reader.plays(idOf(reader, QStringLiteral("Петя")), 0).value(0).id)));
+}
+
+// A child's journal exported from one journal is imported into another as
+// the same child (by its unique id); importing it again adds nothing, and a
+// different child who only shares the name is kept apart.
+TEST_P(JournalOnBothBackends, ChildMovesToAnotherJournalOnce)
+{
+    writePlay(location(), QStringLiteral("Маша"), 1, {catBoard(1, at(1, 10), {pick(2, false, 500), pick(1, true, 900)})});
+    writePlay(location(), QStringLiteral("Маша"), 2, {catBoard(1, at(2, 10), {pick(1, true, 700)})});
+    writePlay(location(), QStringLiteral("Петя"), 1, {catBoard(1, at(3, 10), {pick(1, true, 600)})});
+    JournalReader home(location());
+    const QString masha = idOf(home, QStringLiteral("Маша"));
+    const QString file = journal_->path(QStringLiteral("Маша.journal"));
+    ASSERT_TRUE(home.exportChild(masha, file)) << home.error().toStdString();
+
+    TestJournal office(GetParam());
+    ASSERT_EQ(office.unavailable(), QString());
+    JournalReader reader(office.location());
+    const auto namesake = reader.addChild(QStringLiteral("Маша"));
+    ASSERT_TRUE(namesake);
+
+    const JournalReader::ImportResult first = reader.importFile(file);
+    EXPECT_TRUE(first.ok) << first.message.toStdString();
+    EXPECT_EQ(first.playsAdded, 2);
+    EXPECT_TRUE(first.message.contains(QStringLiteral("Маша"))) << first.message.toStdString();
+    EXPECT_EQ(reader.children().size(), 2); // the namesake and the imported child
+    EXPECT_EQ(csvOf(reader, masha), csvOf(home, masha));
+    EXPECT_EQ(reader.plays(*namesake, 0).size(), 0);
+
+    const JournalReader::ImportResult second = reader.importFile(file);
+    EXPECT_TRUE(second.ok) << second.message.toStdString();
+    EXPECT_EQ(second.playsAdded, 0);
+    EXPECT_EQ(csvOf(reader), csvOf(home, masha));
+    EXPECT_EQ(reader.children().size(), 2);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, qint64 at = 0)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(at);
+    file.write(bytes);
+}
+
+// Import of a file that is not a sound journal of ours says so and changes
+// nothing, neither the journal nor the file.
+TEST_P(JournalOnBothBackends, ImportRefusesFilesThatAreNotSoundJournals)
+{
+    writePlay(location(), QStringLiteral("Маша"), 1, {catBoard(1, at(1, 10), {pick(1, true, 900)})});
+    JournalReader reader(location());
+    const QString exported = journal_->path(QStringLiteral("good.journal"));
+    ASSERT_TRUE(reader.exportChild(idOf(reader, QStringLiteral("Маша")), exported));
+
+    struct Case {
+        const char* what;
+        QString file;
+    };
+    QList<Case> cases;
+    const auto damaged = [&](const char* name, qint64 offset) {
+        const QString path = journal_->path(QString::fromLatin1(name));
+        QFile::copy(exported, path);
+        writeFile(path, QByteArray(offset ? 8192 : 100, '\x5a'), offset);
+        cases.append({name, path});
+    };
+    damaged("header", 0);
+    damaged("pages", 2 * 4096);
+    {
+        const QString foreign = journal_->path(QStringLiteral("foreign.sqlite"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        db.setDatabaseName(foreign);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE children (id TEXT, name TEXT, created BIGINT)"));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+        cases.append({"foreign", foreign});
+    }
+    const QString text = journal_->path(QStringLiteral("notes.txt"));
+    writeFile(text, "started,child\n");
+    cases.append({"text", text});
+    cases.append({"missing", journal_->path(QStringLiteral("missing.journal"))});
+
+    const QString before = csvOf(reader);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = contentOf(c.file);
+        const JournalReader::ImportResult result = reader.importFile(c.file);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.message.contains(QStringLiteral("Nothing was changed"))) << result.message.toStdString();
+        EXPECT_EQ(result.playsAdded, 0);
+        EXPECT_EQ(contentOf(c.file), bytes);
+        EXPECT_EQ(csvOf(reader), before);
+        EXPECT_EQ(reader.children().size(), 1);
+    }
+}
+
+// Names and folders with quotes, SQL, Cyrillic or 10,000 letters are kept
+// and shown exactly as written.
+TEST_P(JournalOnBothBackends, HostileNamesAreKeptAsWritten)
+{
+    const QStringList names{
+        QStringLiteral("O'Brien \"Bobby\""),
+        QStringLiteral("Robert'); DROP TABLE children;--"),
+        QStringLiteral("Анна-Мария Ёлкина"),
+        QStringLiteral("=1+2"),
+        QString(10000, QChar(u'щ')),
+    };
+    {
+        JournalWriter writer(location());
+        for (const QString& name : names)
+            writer.beginPlay({name, 2, name, at(1, 10)});
+        writer.flush();
+        EXPECT_EQ(writer.failure(), QString());
+    }
+    JournalReader reader(location());
+    QSet<QString> stored;
+    for (const journal::ChildSummary& child : reader.children()) {
+        stored.insert(child.name);
+        EXPECT_EQ(reader.plays(child.id, 2).value(0).folder, child.name);
+    }
+    EXPECT_EQ(stored, QSet<QString>(names.cbegin(), names.cend()));
+    const auto renamed = reader.addChild(QStringLiteral("x"));
+    ASSERT_TRUE(renamed);
+    EXPECT_TRUE(reader.renameChild(*renamed, QStringLiteral("x'; DELETE FROM plays;--")));
+    EXPECT_EQ(reader.children().size(), names.size() + 1);
+}
+
+// Adding and renaming keep names unique among the children; deleting a
+// child takes all of its records with it.
+TEST_P(JournalOnBothBackends, ChildrenAreAddedRenamedAndDeletedWithTheirRecords)
+{
+    JournalReader reader(location());
+    const auto masha = reader.addChild(QStringLiteral("Маша"));
+    ASSERT_TRUE(masha) << reader.error().toStdString();
+    EXPECT_FALSE(reader.addChild(QStringLiteral("Маша")));
+    EXPECT_FALSE(reader.error().isEmpty());
+    EXPECT_FALSE(reader.addChild(QStringLiteral("  ")));
+    const auto petya = reader.addChild(QStringLiteral("Петя"));
+    ASSERT_TRUE(petya);
+    EXPECT_FALSE(reader.renameChild(*petya, QStringLiteral("Маша")));
+    EXPECT_TRUE(reader.renameChild(*masha, QStringLiteral("Мария")));
+
+    // The game plays as the renamed child by the new name.
+    writePlay(location(), QStringLiteral("Мария"), 1, {catBoard(1, at(1, 10), {pick(2, false, 5), pick(1, true, 9)})});
+    EXPECT_EQ(reader.plays(*masha, 0).size(), 1);
+
+    EXPECT_TRUE(reader.deleteChild(*masha));
+    EXPECT_FALSE(reader.deleteChild(*masha));
+    ASSERT_EQ(reader.children().size(), 1);
+    EXPECT_EQ(reader.children()[0].name, QStringLiteral("Петя"));
+    EXPECT_TRUE(reader.plays(*masha, 0).isEmpty());
+    EXPECT_EQ(csvOf(reader).count(u'\n'), 1); // the header alone
+}
+
+// Records handed over from several threads while another flushes are all
+// written, each play whole.
+TEST_P(JournalOnBothBackends, WriterTakesRecordsFromSeveralThreads)
+{
+    constexpr int threads = 4, tasks = 5;
+    {
+        JournalWriter writer(location());
+        std::vector<std::thread> players;
+        for (int t = 0; t < threads; ++t) {
+            players.emplace_back([&writer, t] {
+                const QString play = writer.beginPlay({QStringLiteral("Ребёнок %1").arg(t), 1, QStringLiteral("/g"), at(1, 10)});
+                for (int n = 1; n <= tasks; ++n)
+                    writer.recordTask(play, catBoard(n, at(1, 10, n), {pick(1, true, 100 * n)}));
+                writer.endPlay(play, {at(1, 11), QStringLiteral("Отлично!"), 60});
+            });
+        }
+        for (int i = 0; i < 20; ++i)
+            writer.flush();
+        for (std::thread& player : players)
+            player.join();
+        writer.flush();
+        EXPECT_EQ(writer.failure(), QString());
+    }
+    JournalReader reader(location());
+    const QList<journal::ChildSummary> children = reader.children();
+    ASSERT_EQ(children.size(), threads);
+    for (const journal::ChildSummary& child : children) {
+        const QList<journal::PlaySummary> plays = reader.plays(child.id, 1);
+        ASSERT_EQ(plays.size(), 1);
+        EXPECT_EQ(plays[0].tasks, tasks);
+        EXPECT_EQ(plays[0].verdict, QStringLiteral("Отлично!"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, JournalOnBothBackends,
+                         testing::Values(TestJournal::Backend::Sqlite, TestJournal::Backend::Postgres),
+                         [](const testing::TestParamInfo<TestJournal::Backend>& info) {
+                             return info.param == TestJournal::Backend::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+} // namespace
