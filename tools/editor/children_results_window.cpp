@@ -4,7 +4,6 @@
 #include "editor_icons.h"
 #include "game_launcher.h"
 #include "game_names.h"
-#include "journal_aside.h"
 #include "journal_place.h"
 #include "journal_place_dialog.h"
 #include "journal_session.h"
@@ -168,6 +167,8 @@ ChildrenResultsWindow::ChildrenResultsWindow(platform::PictureService& pictures,
 
     connect(children_, &ChildrenListModel::renameRequested, this, &ChildrenResultsWindow::renameChild);
     connect(childrenView_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (listing_)
+            return;
         loadResults();
         updateActions();
     });
@@ -422,15 +423,15 @@ void ChildrenResultsWindow::startFreshJournal()
     if (location_.isServer())
         return;
     session_->close([this] {
-        const SetAside aside = setJournalFileAside(location_.sqliteFile);
-        if (!aside.moved) {
-            showJournalProblem(aside.failure);
+        QString keptAs;
+        if (QFileInfo::exists(location_.sqliteFile) && !journal::JournalReader::setAsideBroken(location_, &keptAs)) {
+            showJournalProblem(tr("The old journal could not be moved aside, so no fresh one was started."));
             return;
         }
         openJournal();
-        if (!aside.keptAs.isEmpty())
+        if (!keptAs.isEmpty())
             messages_->showProblem(
-                tr("A fresh journal was started. The old one is kept as %1.").arg(QDir::toNativeSeparators(aside.keptAs)),
+                tr("A fresh journal was started. The old one is kept as %1.").arg(QDir::toNativeSeparators(keptAs)),
                 true);
     });
 }
@@ -460,15 +461,14 @@ void ChildrenResultsWindow::showChildren(const QString& chooseId)
         this, [](journal::JournalReader& reader) { return reader.children(); },
         [this, chooseId](QList<journal::ChildSummary> children) {
             const QString keep = chooseId.isEmpty() ? chosenChildId() : chooseId;
-            {
-                // One load of results for the child chosen at the end, not
-                // one for each row the selection passes.
-                const QSignalBlocker quiet(childrenView_->selectionModel());
-                children_->setChildren(std::move(children));
-                const int row = std::max(children_->rowOf(keep), children_->rowCount() > 0 ? 0 : -1);
-                if (row >= 0)
-                    childrenView_->setCurrentIndex(children_->index(row));
-            }
+            // One load of results for the child chosen at the end, not one
+            // for each row the selection passes.
+            listing_ = true;
+            children_->setChildren(std::move(children));
+            const int row = std::max(children_->rowOf(keep), children_->rowCount() > 0 ? 0 : -1);
+            if (row >= 0)
+                childrenView_->setCurrentIndex(children_->index(row));
+            listing_ = false;
             loadResults();
             updateActions();
         });

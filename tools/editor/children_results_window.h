@@ -125,6 +125,7 @@ private:
     // Each load of results counts up, so that an answer for a child or game
     // chosen before is dropped.
     int resultsAsked_ = 0;
+    bool listing_ = false; // the children are being listed anew
 };
 
 } // namespace editor

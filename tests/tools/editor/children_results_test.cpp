@@ -171,8 +171,7 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
     EXPECT_NEAR(shares[0].y(), 200.0 / 3, 0.01);
     EXPECT_NEAR(shares[1].y(), 50, 0.01);
     EXPECT_NEAR(seconds[0].y(), 2, 0.01); // 1, 3 and 2 s
-    EXPECT_NEAR(seconds[1].y(), 4, 0.01); // 6 and 4 s: whichever middle the journal takes, 4 or 5
-    EXPECT_LE(seconds[1].y(), 5);
+    EXPECT_NEAR(seconds[1].y(), 5, 0.01); // 6 and 4 s
 
     const QList<journal::Miss>& misses = window->missedModel()->misses();
     ASSERT_EQ(misses.size(), 2);
