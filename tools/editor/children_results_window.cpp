@@ -573,7 +573,7 @@ void ChildrenResultsWindow::updateActions()
     export_->setEnabled(chosen && plays_->rowCount() > 0);
     const QString folder = openFolder_ ? openFolder_() : QString();
     playFolder_->setText(folder.isEmpty() ? tr("Play asks for a game folder.")
-                                          : tr("Plays %1").arg(QDir::toNativeSeparators(folder)));
+                                          : tr("Game folder: %1").arg(QDir::toNativeSeparators(folder)));
     play_->setToolTip(chosen ? tr("Start the game as %1").arg(shortName(children_->children()[childrenView_->currentIndex().row()].name, fontMetrics(), 300))
                              : tr("Choose a child first"));
 }
