@@ -66,7 +66,7 @@ ResultsCharts::Chart ResultsCharts::makeChart(const QString& title, const QStrin
     qchart->addSeries(chart.series);
 
     chart.days = new QDateTimeAxis;
-    chart.days->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    chart.days->setFormat(QStringLiteral("d MMM"));
     chart.days->setTickCount(5);
     qchart->addAxis(chart.days, Qt::AlignBottom);
     chart.series->attachAxis(chart.days);
