@@ -227,9 +227,9 @@ TEST_F(ChildrenResultsTest, exportsThePlaysShownAsCsv)
 
     const QString file = temporary.filePath("Маша.csv");
     ASSERT_EQ(window->exportShown(file), QString());
-    QString text = QString::fromUtf8(readAll(file));
-    ASSERT_TRUE(text.startsWith(QChar(0xFEFF)));
-    const QStringList lines = text.mid(1).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QByteArray bytes = readAll(file);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8, marked so for spreadsheets
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + window->playsModel()->rowCount());
     EXPECT_EQ(lines[0].count(QLatin1Char(',')), 8);
     // The newest first: the second day's play, left unfinished, so without seconds.
