@@ -1224,14 +1224,14 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message numerus="yes">
         <source>%n play(s)</source>
         <translation>
-            <numerusform>%n игра</numerusform>
-            <numerusform>%n игры</numerusform>
-            <numerusform>%n игр</numerusform>
+            <numerusform>%n занятие</numerusform>
+            <numerusform>%n занятия</numerusform>
+            <numerusform>%n занятий</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, the last on %2</source>
-        <translation>%1, последняя %2</translation>
+        <translation>%1, последнее %2</translation>
     </message>
 </context>
 <context>
@@ -1310,7 +1310,7 @@ looked for from that folder. Without FOLDER, the game beside the program.
     </message>
     <message>
         <source>Save the plays shown as a table for a spreadsheet</source>
-        <translation>Сохранить показанные игры таблицей для электронных таблиц</translation>
+        <translation>Сохранить показанные занятия таблицей для электронных таблиц</translation>
     </message>
     <message>
         <source>No picture missed in this game yet.</source>
@@ -1322,7 +1322,7 @@ looked for from that folder. Without FOLDER, the game beside the program.
     </message>
     <message>
         <source>Plays</source>
-        <translation>Игры</translation>
+        <translation>Занятия</translation>
     </message>
     <message>
         <source>Start a fresh journal</source>
@@ -1371,14 +1371,14 @@ Press Add to name a child, choose the child and press Play: the games they play 
     <message numerus="yes">
         <source>%n play(s) in all games, the last on %1</source>
         <translation>
-            <numerusform>%n игра во всех играх, последняя %1</numerusform>
-            <numerusform>%n игры во всех играх, последняя %1</numerusform>
-            <numerusform>%n игр во всех играх, последняя %1</numerusform>
+            <numerusform>%n занятие во всех играх, последнее %1</numerusform>
+            <numerusform>%n занятия во всех играх, последнее %1</numerusform>
+            <numerusform>%n занятий во всех играх, последнее %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No plays yet</source>
-        <translation>Пока не играл</translation>
+        <translation>Занятий пока не было</translation>
     </message>
     <message>
         <source>No plays of “%1” yet: press Play.</source>
@@ -1387,6 +1387,10 @@ Press Add to name a child, choose the child and press Play: the games they play 
     <message>
         <source>Play asks for a game folder.</source>
         <translation>«Играть» спросит папку с игрой.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Папка с игрой: %1</translation>
     </message>
     <message>
         <source>Start the game as %1</source>
@@ -1419,9 +1423,9 @@ Press Add to name a child, choose the child and press Play: the games they play 
     <message numerus="yes">
         <source>Delete “%1” and all %n play(s) recorded for them? The results cannot be brought back.</source>
         <translation>
-            <numerusform>Удалить «%1» и %n записанную игру? Результаты нельзя будет вернуть.</numerusform>
-            <numerusform>Удалить «%1» и все %n записанные игры? Результаты нельзя будет вернуть.</numerusform>
-            <numerusform>Удалить «%1» и все %n записанных игр? Результаты нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить «%1» и %n записанное занятие? Результаты нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить «%1» и все %n записанных занятия? Результаты нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить «%1» и все %n записанных занятий? Результаты нельзя будет вернуть.</numerusform>
         </translation>
     </message>
     <message>
@@ -1455,10 +1459,6 @@ Press Add to name a child, choose the child and press Play: the games they play 
     <message>
         <source>Saved %1.</source>
         <translation>Сохранено: %1.</translation>
-    </message>
-    <message>
-        <source>Game folder: %1</source>
-        <translation>Папка с игрой: %1</translation>
     </message>
 </context>
 <context>

@@ -227,9 +227,11 @@ QWidget* ChildrenResultsWindow::createChildrenPanel()
     playFolder_->setStyleSheet(QStringLiteral("color: palette(dark);"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(rename_);
-    buttons->addWidget(delete_);
+    for (QPushButton* button : {add, rename_, delete_}) {
+        // Never narrower than their words: the panel grows instead.
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        buttons->addWidget(button);
+    }
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 6, 0);
