@@ -49,7 +49,8 @@ esac
 
 for path in lib/picture-games/picture-games lib/picture-games/picture-games-open lib/picture-games/picture-games-metafile \
             games/picture-games \
-            games/picture-games-check games/picture-games-catalogue games/picture-games-editor; do
+            games/picture-games-check games/picture-games-catalogue games/picture-games-editor \
+            games/picture-games-journal; do
     [ -x "$root/$path" ] || fail "$path is missing or not executable"
 done
 for path in lib/picture-games/Game.ini share/applications/picture-games.desktop \
@@ -58,7 +59,8 @@ for path in lib/picture-games/Game.ini share/applications/picture-games.desktop 
             share/man/man6/picture-games.6.gz share/man/man6/picture-games-check.6.gz \
             share/man/man6/picture-games-catalogue.6.gz share/man/man6/picture-games-editor.6.gz \
             share/man/ru/man6/picture-games.6.gz share/man/ru/man6/picture-games-check.6.gz \
-            share/man/ru/man6/picture-games-catalogue.6.gz share/man/ru/man6/picture-games-editor.6.gz; do
+            share/man/ru/man6/picture-games-catalogue.6.gz share/man/ru/man6/picture-games-editor.6.gz \
+            share/man/man6/picture-games-journal.6.gz share/man/ru/man6/picture-games-journal.6.gz; do
     [ -s "$root/$path" ] || fail "$path is missing or empty"
 done
 # The metafile helper starts from the installed tree (it answers a call

@@ -95,6 +95,16 @@
     </message>
 </context>
 <context>
+    <name>JournalText</name>
+    <message numerus="yes">
+        <source>%n play(s) added.</source>
+        <translation>
+            <numerusform>%n play added.</numerusform>
+            <numerusform>%n plays added.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PlainWords</name>
     <message numerus="yes">
         <source>&quot;%2&quot; needs %n categories; there are %1: add folders of photos</source>

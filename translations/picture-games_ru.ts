@@ -709,6 +709,51 @@ looked for from that folder. Without FOLDER, the game beside the program.
     </message>
 </context>
 <context>
+    <name>JournalCommandText</name>
+    <message>
+        <source>usage: picture-games-journal list
+       picture-games-journal export --csv [--child NAME]
+       picture-games-journal export --child NAME FILE
+       picture-games-journal import FILE
+The results journal of the picture games.
+  list       one line per child: name, number of plays, last play (tab-separated)
+  export --csv [--child NAME]
+             one row per choice, as CSV in UTF-8 with a header, to standard output
+  export --child NAME FILE
+             the child&apos;s journal in a file of its own, to take to another computer
+  import FILE
+             adds what a child&apos;s journal file holds and this journal does not
+The journal: PICTURE_GAMES_JOURNAL (an SQLite file, or postgresql://USER@HOST/DATABASE;
+keep a password in ~/.pgpass), else the game&apos;s journal.sqlite.
+Exit status: 0 done, 1 not.
+</source>
+        <translation>использование: picture-games-journal list
+       picture-games-journal export --csv [--child ИМЯ]
+       picture-games-journal export --child ИМЯ ФАЙЛ
+       picture-games-journal import ФАЙЛ
+Журнал результатов игр с картинками.
+  list       по строке на ребёнка: имя, число игр, последняя игра (через табуляцию)
+  export --csv [--child ИМЯ]
+             по строке на каждый выбор, CSV в UTF-8 с заголовком, в стандартный вывод
+  export --child ИМЯ ФАЙЛ
+             журнал ребёнка в отдельном файле, чтобы перенести на другой компьютер
+  import ФАЙЛ
+             добавляет из файла журнала ребёнка то, чего в этом журнале нет
+Журнал: PICTURE_GAMES_JOURNAL (файл SQLite или postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА;
+пароль храните в ~/.pgpass), иначе journal.sqlite игры.
+Код возврата: 0 сделано, 1 нет.
+</translation>
+    </message>
+    <message>
+        <source>Several children are named %1; rename one of them in the editor&apos;s &quot;Children and results&quot;.</source>
+        <translation>Несколько детей зовут %1; переименуйте одного из них в редакторе, в окне «Дети и результаты».</translation>
+    </message>
+    <message>
+        <source>There is no child named %1 in the journal.</source>
+        <translation>В журнале нет ребёнка по имени %1.</translation>
+    </message>
+</context>
+<context>
     <name>JournalPlace</name>
     <message>
         <source>Write the server as postgresql://USER@HOST/DATABASE.</source>
@@ -725,6 +770,97 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>The address needs the name of the database after the server: postgresql://USER@HOST/DATABASE.</source>
         <translation>В адресе после сервера нужно имя базы данных: postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>The results journal %1 cannot be used: %2</source>
+        <translation>Журнал результатов %1 недоступен: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>the address is not of the form postgresql://USER@HOST/DATABASE</source>
+        <translation>адрес не имеет вида postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА</translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt SQL is not installed (libqt6sql6-psql)</source>
+        <translation>драйвер PostgreSQL для Qt SQL не установлен (libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>this SQLite file is not a results journal of this program</source>
+        <translation>этот файл SQLite — не журнал результатов этой программы</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>в файл нельзя записывать</translation>
+    </message>
+    <message>
+        <source>A child needs a name.</source>
+        <translation>У ребёнка должно быть имя.</translation>
+    </message>
+    <message>
+        <source>There is a child named %1 already.</source>
+        <translation>Ребёнок по имени %1 уже есть.</translation>
+    </message>
+    <message>
+        <source>There is no such child.</source>
+        <translation>Такого ребёнка нет.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (journal version %1, this program knows up to %2); it was left as it is</source>
+        <translation>он записан более новой версией программы (версия журнала %1, эта программа знает версии до %2); журнал оставлен как есть</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>it is not a results journal (%1)</source>
+        <translation>это не журнал результатов (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a results journal of this program</source>
+        <translation>это не журнал результатов этой программы</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation>Не удаётся записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be replaced</source>
+        <translation>его нельзя заменить</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2. Nothing was changed.</source>
+        <translation>%1 не импортирован: %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n play(s) added.</source>
+        <translation>
+            <numerusform>Добавлена %n игра.</numerusform>
+            <numerusform>Добавлено %n игры.</numerusform>
+            <numerusform>Добавлено %n игр.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal had another child named %1; the imported one is kept apart under the same name and can be renamed.</source>
+        <translation>В журнале уже был другой ребёнок по имени %1; импортированный сохранён отдельно под тем же именем, его можно переименовать.</translation>
+    </message>
+    <message>
+        <source>The results journal %1 cannot be written: %2</source>
+        <translation>Не удаётся записать журнал результатов %1: %2</translation>
     </message>
 </context>
 <context>

@@ -43,13 +43,11 @@ bool JournalReader::exportCsv(QIODevice& out, const QString& childId)
         return false;
     QSqlQuery query(connection_->database.db());
     query.setForwardOnly(true);
-    // The answer of a board with two right tiles (a pair) is its first one.
-    query.prepare(QStringLiteral("SELECT p.started, ch.name, p.game, p.folder, p.id, t.number,"
-                                 " (SELECT a.item FROM board_pictures a WHERE a.task = t.id AND a.answer = 1"
-                                 " ORDER BY a.tile LIMIT 1),"
+    query.prepare(QStringLiteral("SELECT p.started, ch.name, p.game, p.folder, p.id, t.number, a.item,"
                                  " b.item, c.is_right, c.ms, c.input FROM children ch"
                                  " JOIN plays p ON p.child = ch.id JOIN tasks t ON t.play = p.id"
                                  " JOIN choices c ON c.task = t.id"
+                                 " LEFT JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
                                  " LEFT JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile")
                   + (childId.isEmpty() ? QString() : QStringLiteral(" WHERE ch.id = ?"))
                   + QStringLiteral(" ORDER BY p.started, p.id, t.number, c.seq"));

@@ -57,6 +57,11 @@ QVariant storedTime(const QDateTime& time)
     return QVariant(qlonglong(time.toMSecsSinceEpoch()));
 }
 
+QVariant storedMs(std::optional<qint64> ms)
+{
+    return ms ? QVariant(qlonglong(*ms)) : QVariant(QMetaType::fromType<qlonglong>());
+}
+
 QDateTime timeFromStored(const QVariant& value)
 {
     if (value.isNull())

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 namespace journal {
 
@@ -41,5 +42,7 @@ bool execWith(QSqlQuery& query, const QVariantList& values);
 // A time as the journal keeps it, and back; an invalid time is NULL.
 QVariant storedTime(const QDateTime& time);
 QDateTime timeFromStored(const QVariant& value);
+// Milliseconds, NULL when there are none.
+QVariant storedMs(std::optional<qint64> ms);
 
 } // namespace journal

@@ -16,15 +16,14 @@ namespace journal::dialect {
 
 namespace {
 
-constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-    | QFile::WriteOther | QFile::ExeOther;
-
 // A child's results are nobody else's business: a new journal file is
 // readable by its owner only, and one that others may read is closed to them.
 // SQLite gives its -wal and -shm files the rights of the journal file.
 QString prepareFile(const QString& path)
 {
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return JournalText::tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath()));
@@ -78,7 +77,7 @@ QString openServer(const QUrl& url, const QString& connectionName, QSqlDatabase*
     if (!url.password().isEmpty())
         db->setPassword(url.password(QUrl::FullyDecoded));
     db->setDatabaseName(database);
-    db->setConnectOptions(QStringLiteral("connect_timeout=10"));
+    db->setConnectOptions(QStringLiteral("connect_timeout=5"));
     if (!db->open())
         return db->lastError().text().trimmed();
     return {};
@@ -98,6 +97,11 @@ bool run(QSqlDatabase& db, const QString& statement, QString* error)
 bool isSqlite(const QSqlDatabase& db)
 {
     return db.driverName() == QLatin1String("QSQLITE");
+}
+
+QString clusteredTable(const QSqlDatabase& db)
+{
+    return isSqlite(db) ? QStringLiteral("WITHOUT ROWID") : QString();
 }
 
 QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db)
@@ -138,8 +142,11 @@ QString applyWriteSettings(QSqlDatabase& db)
         return mode.lastError().text();
     if (mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         return JournalText::tr("the file cannot be written");
+    // NOTE: a child's records lie all over a large journal; a page cache of
+    // 64 MB (rather than 2 MB) keeps what one child's charts read in memory.
     if (!run(db, QStringLiteral("PRAGMA synchronous=NORMAL"), &error)
-        || !run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error))
+        || !run(db, QStringLiteral("PRAGMA foreign_keys=ON"), &error)
+        || !run(db, QStringLiteral("PRAGMA cache_size=-65536"), &error))
         return error;
     QSqlQuery id(db);
     if (!id.exec(QStringLiteral("PRAGMA application_id")) || !id.next())

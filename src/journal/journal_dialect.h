@@ -28,6 +28,11 @@ QString checkOwnFile(QSqlDatabase& db);
 // known to be ours.
 QString applyWriteSettings(QSqlDatabase& db);
 
+// What follows CREATE TABLE (...) for a table that is mostly looked up by
+// its whole key: SQLite then keeps the rows in the key's b-tree itself
+// (WITHOUT ROWID), one search instead of two; a server needs nothing.
+QString clusteredTable(const QSqlDatabase& db);
+
 bool isSqlite(const QSqlDatabase& db);
 
 } // namespace journal::dialect

@@ -4,7 +4,7 @@
 #include "journal/journal_text.h"
 
 #include <QCollator>
-#include <QHash>
+#include <QMap>
 #include <algorithm>
 
 namespace journal {
@@ -60,7 +60,7 @@ QList<ChildSummary> JournalReader::children()
     if (!isOpen())
         return children;
     QSqlQuery query(connection_->database.db());
-    if (!query.exec(QStringLiteral("SELECT c.id, c.name, COUNT(p.id), MAX(p.started) FROM children c"
+    if (!query.exec(QStringLiteral("SELECT c.id, c.name, COUNT(p.started), MAX(p.started) FROM children c"
                                    " LEFT JOIN plays p ON p.child = c.id GROUP BY c.id, c.name"))) {
         connection_->fail(query);
         return children;
@@ -146,38 +146,34 @@ QList<DayFigures> JournalReader::days(const QString& childId, int game)
         return days;
     QSqlQuery query(connection_->database.db());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT t.id, t.shown, c.is_right, c.ms FROM plays p"
-                                 " JOIN tasks t ON t.play = p.id LEFT JOIN choices c ON c.task = t.id"
-                                 " WHERE p.child = ?")
-                  + gameFilter(game) + QStringLiteral(" ORDER BY t.shown, t.id, c.seq"));
+    query.prepare(QStringLiteral("SELECT t.shown, t.first_right, t.ms_to_right FROM plays p"
+                                 " JOIN tasks t ON t.play = p.id WHERE p.child = ?")
+                  + gameFilter(game) + QStringLiteral(" ORDER BY t.shown"));
     if (!execWith(query, childAndGame(childId, game))) {
         connection_->fail(query);
         return days;
     }
-    // One pass over the choices in order: a task's first row says whether
-    // its first choice was right, its first right row how long that took.
     struct Day {
         int tasks = 0, firstTry = 0;
         QList<qint64> msToRight;
     };
     QMap<QDate, Day> byDay;
-    QString task;
+    // In the order shown, a day's local bounds are worked out once a day, not
+    // once a task.
+    qint64 dayStart = 0, dayEnd = 0;
     Day* day = nullptr;
-    bool rightSeen = false;
     while (query.next()) {
-        const QString id = query.value(0).toString();
-        const bool first = id != task;
-        if (first) {
-            task = id;
-            day = &byDay[timeFromStored(query.value(1)).toLocalTime().date()];
-            ++day->tasks;
-            rightSeen = false;
+        const qint64 shown = query.value(0).toLongLong();
+        if (!day || shown < dayStart || shown >= dayEnd) {
+            const QDate date = QDateTime::fromMSecsSinceEpoch(shown).date();
+            dayStart = QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch();
+            dayEnd = QDateTime(date.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+            day = &byDay[date];
         }
-        if (query.value(2).isNull() || rightSeen || !query.value(2).toInt())
-            continue;
-        rightSeen = true;
-        day->firstTry += first;
-        day->msToRight.append(query.value(3).toLongLong());
+        ++day->tasks;
+        day->firstTry += query.value(1).toInt() ? 1 : 0;
+        if (!query.value(2).isNull())
+            day->msToRight.append(query.value(2).toLongLong());
     }
     for (auto it = byDay.cbegin(); it != byDay.cend(); ++it)
         days.append({it.key(), it->tasks, double(it->firstTry) / it->tasks, median(it->msToRight)});
@@ -189,15 +185,12 @@ QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limi
     QList<Miss> misses;
     if (!isOpen())
         return misses;
-    // The answer of a board with two right tiles (a pair) is its first one:
-    // both show the same picture.
     QSqlQuery query(connection_->database.db());
     query.prepare(QStringLiteral("SELECT a.file, a.item, b.file, b.item, COUNT(*) AS times FROM plays p"
-                                 " JOIN tasks t ON t.play = p.id"
+                                 " JOIN tasks t ON t.play = p.id AND t.wrong > 0"
                                  " JOIN choices c ON c.task = t.id AND c.is_right = 0"
                                  " JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile"
-                                 " JOIN board_pictures a ON a.task = t.id AND a.tile = (SELECT MIN(f.tile)"
-                                 " FROM board_pictures f WHERE f.task = t.id AND f.answer = 1)"
+                                 " JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
                                  " WHERE p.child = ?")
                   + gameFilter(game)
                   + QStringLiteral(" GROUP BY a.file, a.item, b.file, b.item"
@@ -220,14 +213,12 @@ QList<PlaySummary> JournalReader::plays(const QString& childId, int game)
     if (!isOpen())
         return plays;
     QSqlQuery query(connection_->database.db());
+    // Grouping by the play's id alone is enough: it is the key of the
+    // play's other columns.
     query.prepare(QStringLiteral("SELECT p.id, p.game, p.folder, p.started, p.ended, p.verdict, p.seconds,"
-                                 " (SELECT COUNT(*) FROM tasks t WHERE t.play = p.id),"
-                                 " (SELECT COUNT(*) FROM tasks t JOIN choices c ON c.task = t.id"
-                                 " WHERE t.play = p.id),"
-                                 " (SELECT COUNT(*) FROM tasks t JOIN choices c ON c.task = t.id"
-                                 " WHERE t.play = p.id AND c.is_right = 0)"
-                                 " FROM plays p WHERE p.child = ?")
-                  + gameFilter(game) + QStringLiteral(" ORDER BY p.started DESC, p.id"));
+                                 " COUNT(t.id), COALESCE(SUM(t.choices), 0), COALESCE(SUM(t.wrong), 0)"
+                                 " FROM plays p LEFT JOIN tasks t ON t.play = p.id WHERE p.child = ?")
+                  + gameFilter(game) + QStringLiteral(" GROUP BY p.id ORDER BY p.started DESC, p.id"));
     if (!execWith(query, childAndGame(childId, game))) {
         connection_->fail(query);
         return plays;

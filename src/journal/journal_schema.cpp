@@ -13,7 +13,8 @@ namespace {
 
 // One step per version: what turns a journal of the version before into this
 // one. Steps are only ever added at the end; a step once released never
-// changes. The same SQL serves SQLite and PostgreSQL.
+// changes. The same SQL serves SQLite and PostgreSQL; {clustered} marks a
+// table kept in the order of its key (see dialect::clusteredTable).
 struct Step {
     int version;
     QStringList statements;
@@ -34,18 +35,21 @@ const QList<Step>& steps()
                             " game INTEGER NOT NULL, folder TEXT NOT NULL, started BIGINT NOT NULL,"
                             " ended BIGINT, verdict TEXT, seconds INTEGER)"),
              QStringLiteral("CREATE INDEX plays_by_child ON plays (child, game, started)"),
+             // A task's figures (see task_figures.h) are kept with it.
              QStringLiteral("CREATE TABLE tasks (id TEXT PRIMARY KEY,"
                             " play TEXT NOT NULL REFERENCES plays(id) ON DELETE CASCADE,"
-                            " number INTEGER NOT NULL, shown BIGINT NOT NULL)"),
+                            " number INTEGER NOT NULL, shown BIGINT NOT NULL, answer_tile INTEGER NOT NULL,"
+                            " choices INTEGER NOT NULL, wrong INTEGER NOT NULL, first_right INTEGER NOT NULL,"
+                            " ms_to_right BIGINT)"),
              QStringLiteral("CREATE INDEX tasks_by_play ON tasks (play, number)"),
              QStringLiteral("CREATE TABLE board_pictures ("
                             " task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
                             " tile INTEGER NOT NULL, file TEXT NOT NULL, category TEXT NOT NULL,"
-                            " item TEXT NOT NULL, answer INTEGER NOT NULL, PRIMARY KEY (task, tile))"),
+                            " item TEXT NOT NULL, answer INTEGER NOT NULL, PRIMARY KEY (task, tile)) {clustered}"),
              QStringLiteral("CREATE TABLE choices ("
                             " task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
                             " seq INTEGER NOT NULL, tile INTEGER NOT NULL, is_right INTEGER NOT NULL,"
-                            " ms BIGINT NOT NULL, input TEXT NOT NULL, PRIMARY KEY (task, seq))"),
+                            " ms BIGINT NOT NULL, input TEXT NOT NULL, PRIMARY KEY (task, seq)) {clustered}"),
          }},
     };
     return all;
@@ -69,7 +73,7 @@ bool migrate(QSqlDatabase& db, int from, QString* error)
         if (step.version <= from)
             continue;
         for (const QString& statement : step.statements)
-            ok = ok && run(statement);
+            ok = ok && run(QString(statement).replace(QLatin1String("{clustered}"), dialect::clusteredTable(db)));
     }
     ok = ok && run(QStringLiteral("DELETE FROM journal_version"))
         && run(QStringLiteral("INSERT INTO journal_version (version) VALUES (%1)").arg(currentVersion()));

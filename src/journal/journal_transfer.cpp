@@ -36,9 +36,11 @@ const Table copiedTables[] = {
      " ON CONFLICT (id) DO NOTHING",
      8},
     {"tasks",
-     "SELECT t.id, t.play, t.number, t.shown FROM tasks t JOIN plays p ON p.id = t.play"
-     " JOIN children c ON c.id = p.child",
-     "INSERT INTO tasks (id, play, number, shown) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO NOTHING", 4},
+     "SELECT t.id, t.play, t.number, t.shown, t.answer_tile, t.choices, t.wrong, t.first_right, t.ms_to_right"
+     " FROM tasks t JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
+     "INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong, first_right, ms_to_right)"
+     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING",
+     9},
     {"board_pictures",
      "SELECT b.task, b.tile, b.file, b.category, b.item, b.answer FROM board_pictures b"
      " JOIN tasks t ON t.id = b.task JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",

@@ -3,6 +3,7 @@
 #include "journal/journal_database.h"
 #include "journal/journal_log.h"
 #include "journal/journal_text.h"
+#include "journal/task_figures.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -48,8 +49,12 @@ public:
     {
         return inTransaction([&](QSqlQuery& query) {
             const QString taskId = newId();
-            query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown) VALUES (?, ?, ?, ?)"));
-            if (!execWith(query, {taskId, playId, task.number, storedTime(task.shown)}))
+            const TaskFigures figures = figuresOf(task.pictures, task.choices);
+            query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong,"
+                                         " first_right, ms_to_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            if (!execWith(query, {taskId, playId, task.number, storedTime(task.shown), figures.answerTile,
+                                  figures.choices, figures.wrong, int(figures.firstRight),
+                                  storedMs(figures.msToRight)}))
                 return false;
             query.prepare(QStringLiteral(
                 "INSERT INTO board_pictures (task, tile, file, category, item, answer) VALUES (?, ?, ?, ?, ?, ?)"));

@@ -1,0 +1,129 @@
+// The journal command as a script runs it: the real program, its output, its
+// messages and its exit status.
+
+#include "journal_backend.h"
+#include "journal_samples.h"
+
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    QString out, err;
+};
+
+CommandRun runCommand(const QString& journalFile, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PICTURE_GAMES_JOURNAL"), journalFile);
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PG_JOURNAL_COMMAND), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+void writePlays(const journal::JournalLocation& location, const QString& child, int plays)
+{
+    journal::JournalWriter writer(location);
+    for (int n = 0; n < plays; ++n) {
+        const QString id = writer.beginPlay({child, 1, QStringLiteral("/games/demo"), samples::at(1 + n, 10)});
+        writer.recordTask(id, samples::catBoard(1, samples::at(1 + n, 10), {samples::pick(2, false, 300),
+                                                                             samples::pick(1, true, 900)}));
+        writer.endPlay(id, {samples::at(1 + n, 10, 1), QStringLiteral("Отлично!"), 60});
+    }
+    writer.flush();
+}
+
+// A child's results listed, exported as CSV, and moved to another journal
+// with export and import; importing again adds nothing.
+TEST(JournalCommand, ListsExportsAndMovesAChild)
+{
+    TestJournal home(TestJournal::Backend::Sqlite);
+    const QString homeFile = home.location().sqliteFile;
+    writePlays(home.location(), QStringLiteral("Петя"), 1);
+    writePlays(home.location(), QStringLiteral("Маша"), 2);
+
+    const CommandRun list = runCommand(homeFile, {QStringLiteral("list")});
+    EXPECT_EQ(list.status, 0) << list.err.toStdString();
+    const QString lastPlay = samples::at(2, 10).toString(Qt::ISODate);
+    EXPECT_EQ(list.out, QStringLiteral("Маша\t2\t%1\nПетя\t1\t%2\n").arg(lastPlay, samples::at(1, 10).toString(Qt::ISODate)));
+
+    const CommandRun csv = runCommand(homeFile, {QStringLiteral("export"), QStringLiteral("--csv"), QStringLiteral("--child"),
+                                          QStringLiteral("Маша")});
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    journal::JournalReader reader(home.location());
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(reader.exportCsv(expected, reader.children().value(0).id));
+    EXPECT_EQ(csv.out, QString::fromUtf8(expected.data()));
+    EXPECT_EQ(csv.out.count(u'\n'), 5); // the header and two choices in each of two plays
+
+    const QString moved = home.path(QStringLiteral("masha.journal"));
+    const CommandRun exported = runCommand(homeFile, {QStringLiteral("export"), QStringLiteral("--child"),
+                                               QStringLiteral("Маша"), moved});
+    EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+
+    TestJournal office(TestJournal::Backend::Sqlite);
+    const QString officeFile = office.location().sqliteFile;
+    const CommandRun imported = runCommand(officeFile, {QStringLiteral("import"), moved});
+    EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, QStringLiteral("2 plays added.\n"));
+    const CommandRun again = runCommand(officeFile, {QStringLiteral("import"), moved});
+    EXPECT_EQ(again.out, QStringLiteral("0 plays added.\n"));
+    EXPECT_EQ(runCommand(officeFile, {QStringLiteral("list")}).out, QStringLiteral("Маша\t2\t%1\n").arg(lastPlay));
+}
+
+// What cannot be done is said on standard error with exit status 1.
+TEST(JournalCommand, RefusalsGoToStandardErrorWithStatusOne)
+{
+    TestJournal test(TestJournal::Backend::Sqlite);
+    const QString file = test.location().sqliteFile;
+    writePlays(test.location(), QStringLiteral("Маша"), 1);
+    const QString notes = test.path(QStringLiteral("notes.txt"));
+    {
+        QFile text(notes);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a journal\n");
+    }
+    const QString damaged = test.path(QStringLiteral("damaged.sqlite"));
+    {
+        QFile garbage(damaged);
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(8192, 'Z'));
+    }
+    struct Case {
+        QString journal;
+        QStringList arguments;
+        int status;
+        QString said; // on standard error, or on standard output for --help
+    };
+    const QList<Case> cases{
+        {file, {QStringLiteral("--help")}, 0, QStringLiteral("usage: picture-games-journal list")},
+        {file, {QStringLiteral("frobnicate")}, 1, QStringLiteral("usage: picture-games-journal list")},
+        {file, {QStringLiteral("export"), QStringLiteral("--child"), QStringLiteral("Нет такого"), notes + u'x'}, 1,
+         QStringLiteral("no child named Нет такого")},
+        {file, {QStringLiteral("import"), notes}, 1, QStringLiteral("Nothing was changed")},
+        {damaged, {QStringLiteral("list")}, 1, damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandRun run = runCommand(c.journal, c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        const QString& said = c.status == 0 ? run.out : run.err;
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+    }
+}
+
+} // namespace
