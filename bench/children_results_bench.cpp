@@ -3,7 +3,8 @@
 // first child's charts, tables and plays drawn, and from choosing another
 // child to its results drawn. The baseline, measured in the same run, is the
 // same window on an empty journal. Also the longest the window's thread was
-// busy at a stretch meanwhile: the journal is read on a thread of its own.
+// busy at a stretch meanwhile (the journal is read on a thread of its own),
+// and what the journal's reads behind the window take by themselves.
 //
 //   children_results_bench [FOLDER]   the journal is made in FOLDER (default:
 //                                     the current folder) once and kept
@@ -14,6 +15,8 @@
 #include "editor/journal_session.h"
 #include "editor/plays_table_model.h"
 #include "editor/results_charts.h"
+
+#include "journal/journal_reader.h"
 
 #include "platform/pictures/picture_service.h"
 
@@ -60,32 +63,55 @@ struct BusyWatch {
     double longestMs() const { return longest / 1e6; }
 };
 
+struct Times {
+    double listed = 0; // the children listed
+    double drawn = 0; // the first child's results drawn
+    double switched = 0; // another child chosen, its results drawn
+    double busy = 0; // the longest the window's thread was busy at a stretch
+};
+
 // Makes the window, shows it, and waits until everything it asked the journal
 // is drawn; milliseconds.
-double openAndDraw(platform::PictureService& pictures, const journal::JournalLocation& location, int* plays = nullptr,
-                   double* switchMs = nullptr, double* busyMs = nullptr)
+Times openAndDraw(platform::PictureService& pictures, const journal::JournalLocation& location, int* plays = nullptr)
 {
+    Times times;
     BusyWatch busy;
     QElapsedTimer timer;
     timer.start();
     editor::ChildrenResultsWindow window(pictures, location, [] { return QString(); });
     window.resize(1280, 800);
     window.show();
+    while (window.childrenModel()->rowCount() == 0 && window.session().pending() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    times.listed = timer.nsecsElapsed() / 1e6;
     editor::waitUntilAnswered(window.session(), 120000);
     window.grab(); // paints the charts and tables as the screen would
-    const double ms = timer.nsecsElapsed() / 1e6;
+    times.drawn = timer.nsecsElapsed() / 1e6;
     if (plays)
         *plays = window.playsModel()->rowCount();
-    if (switchMs && window.childrenModel()->rowCount() > 1) {
+    if (window.childrenModel()->rowCount() > 1) {
         timer.restart();
         window.chooseChild(window.childrenModel()->children()[1].id);
         editor::waitUntilAnswered(window.session(), 120000);
         window.grab();
-        *switchMs = timer.nsecsElapsed() / 1e6;
+        times.switched = timer.nsecsElapsed() / 1e6;
     }
-    if (busyMs)
-        *busyMs = busy.longestMs();
-    return ms;
+    times.busy = busy.longestMs();
+    return times;
+}
+
+// The journal's own reads behind the window, on a fresh connection: the
+// children, then the first child's days, misses and plays of game 1.
+double readsMs(const journal::JournalLocation& location)
+{
+    QElapsedTimer timer;
+    timer.start();
+    journal::JournalReader reader(location);
+    const QString child = reader.children().value(0).id;
+    reader.days(child, 1);
+    reader.mostMissed(child, 1, 20);
+    reader.plays(child, 1);
+    return timer.nsecsElapsed() / 1e6;
 }
 
 void print(const char* what, double ms, double baselineMs)
@@ -119,21 +145,27 @@ int main(int argc, char** argv)
     // One run of each first, so that both meet the disk cache and Qt's fonts warm.
     openAndDraw(pictures, empty);
     openAndDraw(pictures, big);
-    QList<double> emptyRuns, bigRuns, switchRuns, busyRuns;
+    QList<double> emptyRuns, listedRuns, bigRuns, switchRuns, busyRuns, readRuns;
     int plays = 0;
     for (int run = 0; run < kRuns; ++run) {
-        emptyRuns.append(openAndDraw(pictures, empty));
-        double switchMs = 0, busyMs = 0;
-        bigRuns.append(openAndDraw(pictures, big, &plays, &switchMs, &busyMs));
-        switchRuns.append(switchMs);
-        busyRuns.append(busyMs);
+        emptyRuns.append(openAndDraw(pictures, empty).drawn);
+        const Times times = openAndDraw(pictures, big, &plays);
+        listedRuns.append(times.listed);
+        bigRuns.append(times.drawn);
+        switchRuns.append(times.switched);
+        busyRuns.append(times.busy);
+        readRuns.append(readsMs(big));
     }
     const double baseline = medianOf(emptyRuns);
+    const double reads = medianOf(readRuns);
     std::printf("journal of %d children, %d choices; the first child's plays of game 1: %d (medians of %d runs)\n",
                 kChildren, kChoices, plays, kRuns);
     print("baseline: the window on an empty journal, opened and drawn", baseline, baseline);
-    print("the window on 1,000,000 choices, opened and charts drawn (< 300)", medianOf(bigRuns), baseline);
+    print("the window on 1,000,000 choices: children listed", medianOf(listedRuns), baseline);
+    print("  the first child's charts, misses and plays drawn (< 300)", medianOf(bigRuns), baseline);
     print("  another child chosen, results drawn", medianOf(switchRuns), baseline);
     print("  the longest the window's thread was busy at a stretch", medianOf(busyRuns), baseline);
+    std::printf("%-62s %8.1f ms  %6.2fx of the drawing above\n", "the journal's own reads for the same, fresh connection",
+                reads, reads / medianOf(bigRuns));
     return 0;
 }

@@ -298,6 +298,9 @@ QWidget* ChildrenResultsWindow::createResultsPanel()
     QHeaderView* columns = playsTable->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(PlaysTableModel::Folder, QHeaderView::Stretch);
+    // Years of plays are thousands of rows of the same shape: the widths are
+    // taken from the first ones rather than measured on every row.
+    columns->setResizeContentsPrecision(100);
 
     auto* tabs = new QTabWidget;
     tabs->addTab(missedPage_, tr("Pictures most often missed"));

@@ -14,6 +14,7 @@ namespace editor {
 namespace {
 
 constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+constexpr int kMostDots = 90;
 
 qreal noonOf(QDate day)
 {
@@ -85,6 +86,9 @@ ResultsCharts::Chart ResultsCharts::makeChart(const QString& title, const QStrin
 
 void ResultsCharts::showPoints(Chart& chart, const QList<QPointF>& points, double top)
 {
+    // A dot for each day while they can be told apart; over months of play
+    // the line alone reads better.
+    chart.series->setPointsVisible(points.size() <= kMostDots);
     chart.series->replace(points);
     chart.values->setRange(0, top);
     chart.values->applyNiceNumbers();
