@@ -241,7 +241,6 @@ QWidget* ChildrenResultsWindow::createChildrenPanel()
     layout->addSpacing(6);
     layout->addWidget(play_);
     layout->addWidget(playFolder_);
-    panel->setMinimumWidth(240);
     return panel;
 }
 
