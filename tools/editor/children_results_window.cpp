@@ -574,6 +574,7 @@ void ChildrenResultsWindow::updateActions()
     rename_->setEnabled(chosen);
     delete_->setEnabled(chosen);
     play_->setEnabled(chosen);
+    game_->setEnabled(chosen);
     export_->setEnabled(chosen && plays_->rowCount() > 0);
     const QString folder = openFolder_ ? openFolder_() : QString();
     playFolder_->setText(folder.isEmpty() ? tr("Play asks for a game folder.")
