@@ -71,6 +71,13 @@ QString fileNameOf(QString text)
     return text.left(80).trimmed();
 }
 
+// Another program holds the journal: it is sound, and waiting is the cure.
+bool journalLocked(const QString& failure)
+{
+    const QString said = failure.toLower();
+    return said.contains(QLatin1String("locked")) || said.contains(QLatin1String("busy"));
+}
+
 // Why the journal cannot be used, in plain words, from what the database said.
 QString plainJournalProblem(const journal::JournalLocation& location, const QString& failure)
 {
@@ -80,7 +87,7 @@ QString plainJournalProblem(const journal::JournalLocation& location, const QStr
                                          "Check the address, the network and ~/.pgpass, then try again.")
             .arg(location.describe());
     const QFileInfo file(location.sqliteFile);
-    if (said.contains(QLatin1String("locked")) || said.contains(QLatin1String("busy")))
+    if (journalLocked(failure))
         return ChildrenResultsWindow::tr("The journal is in use by another program (it is locked). Close the other "
                                          "program, or wait for it to finish, and try again.");
     if (said.contains(QLatin1String("not a database")) || said.contains(QLatin1String("malformed")) ||
@@ -413,7 +420,9 @@ void ChildrenResultsWindow::showJournalProblem(const QString& failure)
     problemTitle_->setText(tr("The results journal cannot be used"));
     problemText_->setText(plainJournalProblem(location_, failure) + QStringLiteral("\n\n") +
                           tr("What the database said: %1").arg(failure));
-    freshJournal_->setVisible(!location_.isServer());
+    // A fresh journal mends a file that is damaged or cannot be written, not
+    // one that another program is using.
+    freshJournal_->setVisible(!location_.isServer() && !journalLocked(failure));
     pages_->setCurrentIndex(1);
 }
 
