@@ -45,9 +45,8 @@ namespace {
 const QSize kMissedThumbnail(56, 56);
 constexpr int kMissedRows = 20;
 
-// Everything the right side shows for one child and game, read in one go.
+// The tables of one child and game, read in one go.
 struct Results {
-    QList<journal::DayFigures> days;
     QList<journal::Miss> misses;
     QList<journal::PlaySummary> plays;
 };
@@ -531,11 +530,23 @@ void ChildrenResultsWindow::loadResults()
                                ? tr("%n play(s) in all games, the last on %1", "", child.plays)
                                      .arg(QLocale().toString(child.lastPlay.toLocalTime(), QLocale::ShortFormat))
                                : tr("No plays yet"));
+    // The charts come first, the tables after them: on a journal of years
+    // the misses and the plays take as long again to read.
+    session_->ask<QList<journal::DayFigures>>(
+        this, [childId, game](journal::JournalReader& reader) { return reader.days(childId, game); },
+        [this, asked](QList<journal::DayFigures> days) {
+            if (asked != resultsAsked_)
+                return;
+            charts_->setDays(days);
+            missed_->setMisses({}, {});
+            plays_->setPlays({});
+            if (!days.isEmpty())
+                results_->setCurrentIndex(1);
+        });
     session_->ask<Results>(
         this,
         [childId, game](journal::JournalReader& reader) {
-            return Results{reader.days(childId, game), reader.mostMissed(childId, game, kMissedRows),
-                           reader.plays(childId, game)};
+            return Results{reader.mostMissed(childId, game, kMissedRows), reader.plays(childId, game)};
         },
         [this, asked](Results results) {
             if (asked != resultsAsked_)
@@ -549,11 +560,10 @@ void ChildrenResultsWindow::loadResults()
                 if (!folders.contains(play.folder))
                     folders.append(play.folder);
             }
-            charts_->setDays(results.days);
             missed_->setMisses(std::move(results.misses), folders);
             missedPage_->setCurrentIndex(missed_->rowCount() > 0 ? 1 : 0);
             plays_->setPlays(std::move(results.plays));
-            if (plays_->rowCount() == 0)
+            if (plays_->rowCount() == 0 && charts_->firstTryPoints().isEmpty())
                 showNotice(tr("No plays of “%1” yet: press Play.").arg(gameName(chosenGame())));
             else
                 results_->setCurrentIndex(1);
