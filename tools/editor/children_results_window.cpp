@@ -460,9 +460,10 @@ void ChildrenResultsWindow::refresh()
 
 void ChildrenResultsWindow::changeEvent(QEvent* event)
 {
-    // Back from a game started with Play: show what it recorded.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && pages_->currentIndex() == 2 &&
-        session_->pending() == 0)
+    // Back from a game started with Play: show what it recorded. Otherwise
+    // the lists stay as they are, scrolled where they were.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && gameStarted_ &&
+        pages_->currentIndex() == 2 && session_->pending() == 0)
         showChildren(chosenChildId());
     QMainWindow::changeEvent(event);
 }
@@ -703,6 +704,7 @@ QString ChildrenResultsWindow::playChosenChild(const QString& folder)
         return tr("Choose a child first.");
     const QString name = children_->children()[current.row()].name;
     const QString failure = startGameForChild(folder, name, gameEnvironment(location_));
+    gameStarted_ = gameStarted_ || failure.isEmpty();
     if (failure.isEmpty())
         statusBar()->showMessage(tr("The game was started for %1.").arg(shortName(name, fontMetrics(), 300)), 8000);
     return failure;

@@ -126,6 +126,7 @@ private:
     // chosen before is dropped.
     int resultsAsked_ = 0;
     bool listing_ = false; // the children are being listed anew
+    bool gameStarted_ = false; // by Play: its records are read on coming back
 };
 
 } // namespace editor
