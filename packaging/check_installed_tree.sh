@@ -85,7 +85,8 @@ if command -v appstreamcli >/dev/null; then
         fail "AppStream metadata does not validate"
 fi
 editor_entry=$root/share/applications/picture-games-editor.desktop
-for line in "Name=Picture catalogue editor" "Name[ru]=Редактор картинок" "Exec=$prefix/games/picture-games-editor %f" "MimeType=inode/directory;"; do
+for line in "Name=Picture catalogue editor" "Name[ru]=Редактор картинок" "Exec=$prefix/games/picture-games-editor %f" "MimeType=inode/directory;" \
+            "Actions=children;" "Name[ru]=Дети и результаты" "Exec=$prefix/games/picture-games-editor --children"; do
     grep -qxF "$line" "$editor_entry" || fail "editor's desktop entry lacks $line"
 done
 if command -v desktop-file-validate >/dev/null; then

@@ -37,6 +37,12 @@ Exec=${prefix}/games/picture-games-editor %f
 Terminal=false
 Categories=Education;
 MimeType=inode/directory;
-Keywords=pictures;catalogue;editor;children;speech therapy;
-Keywords[ru]=картинки;редактор;дети;логопед;
+Keywords=pictures;catalogue;editor;children;speech therapy;results;
+Keywords[ru]=картинки;редактор;дети;логопед;результаты;
+Actions=children;
+
+[Desktop Action children]
+Name=Children and results
+Name[ru]=Дети и результаты
+Exec=${prefix}/games/picture-games-editor --children
 ")

@@ -6,11 +6,13 @@
 # photo), and the catalogue editor opening 1,000 photos
 # (editor_open_bench), hostile pictures against a sound photo
 # (hostile_files_bench) and large catalogues in the checker and the editor
-# (catalogue_scaling_bench), and the results journal of 1,000,000 choices:
-# the adults' view's reads, a child's CSV export and the writer's cost on the
-# game's thread (journal_bench; the journal is made once into build-perf/).
-# Each figure is printed beside a baseline measured in the same run. The
-# machine is shared, so repeat a run before trusting a change.
+# (catalogue_scaling_bench), the results journal of 1,000,000 choices: the
+# adults' view's reads, a child's CSV export and the writer's cost on the
+# game's thread (journal_bench; the journal is made once into build-perf/),
+# and the editor's children and results window on that journal
+# (children_results_bench). Each figure is printed beside a baseline measured
+# in the same run. The machine is shared, so repeat a run before trusting a
+# change.
 # Builds into build-perf/ (Release). Extra arguments go to player_bench, e.g.
 #   scripts/bench.sh --benchmark_filter=BoardChange
 set -euo pipefail
@@ -18,7 +20,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-perf"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target demo game metafile-helper player_bench idle_bench memory_run bare_window startup_probe \
-  editor_open_bench hostile_files_bench catalogue_scaling_bench journal_bench
+  editor_open_bench hostile_files_bench catalogue_scaling_bench journal_bench children_results_bench
 
 echo "== hover, repaint, board change"
 "$build/bench/player_bench" "$@" | sed -n '/^Medians/,$p'
@@ -42,3 +44,6 @@ echo "== large catalogues: checker and editor, 1,000 against 16,000 and 4,000 ca
 
 echo "== results journal: 10 children, 1,000,000 choices"
 "$build/bench/journal_bench/journal_bench" "$build"
+
+echo "== the editor's children and results window: 1,000,000 choices against an empty journal"
+"$build/bench/children_results_bench" "$build"

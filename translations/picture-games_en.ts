@@ -163,6 +163,33 @@
     </message>
 </context>
 <context>
+    <name>editor::ChildrenListModel</name>
+    <message numerus="yes">
+        <source>%n play(s)</source>
+        <translation>
+            <numerusform>%n play</numerusform>
+            <numerusform>%n plays</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>editor::ChildrenResultsWindow</name>
+    <message numerus="yes">
+        <source>%n play(s) in all games, the last on %1</source>
+        <translation>
+            <numerusform>%n play in all games, the last on %1</numerusform>
+            <numerusform>%n plays in all games, the last on %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and all %n play(s) recorded for them? The results cannot be brought back.</source>
+        <translation>
+            <numerusform>Delete “%1” and the %n play recorded for them? The results cannot be brought back.</numerusform>
+            <numerusform>Delete “%1” and all %n plays recorded for them? The results cannot be brought back.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>editor::EditorWindow</name>
     <message numerus="yes">
         <source>Adding %n picture(s)…</source>

@@ -768,6 +768,25 @@ Exit status: 0 done, 1 not.
     </message>
 </context>
 <context>
+    <name>JournalPlace</name>
+    <message>
+        <source>Write the server as postgresql://USER@HOST/DATABASE.</source>
+        <translation>Запишите сервер так: postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА.</translation>
+    </message>
+    <message>
+        <source>Leave the password out: it is read from ~/.pgpass on this computer.</source>
+        <translation>Пароль не пишите: он берётся из ~/.pgpass на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The address needs a user and a server: postgresql://USER@HOST/DATABASE.</source>
+        <translation>В адресе нужны пользователь и сервер: postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА.</translation>
+    </message>
+    <message>
+        <source>The address needs the name of the database after the server: postgresql://USER@HOST/DATABASE.</source>
+        <translation>В адресе после сервера нужно имя базы данных: postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА.</translation>
+    </message>
+</context>
+<context>
     <name>JournalText</name>
     <message>
         <source>The results journal %1 cannot be used: %2</source>
@@ -1208,6 +1227,21 @@ Exit status: 0 done, 1 not.
     </message>
 </context>
 <context>
+    <name>ResultsCsv</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Ребёнок</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Игра</translation>
+    </message>
+</context>
+<context>
     <name>SpokenTexts</name>
     <message>
         <source>Yes</source>
@@ -1319,6 +1353,10 @@ Exit status: 0 done, 1 not.
         <source>%1; Game.ini is as it was, and Game.ini.bak now holds the same</source>
         <translation>%1; Game.ini остался прежним, а в Game.ini.bak теперь то же самое</translation>
     </message>
+    <message>
+        <source>The journal could not be opened.</source>
+        <translation>Журнал не удалось открыть.</translation>
+    </message>
 </context>
 <context>
     <name>editor::CategoryListModel</name>
@@ -1333,6 +1371,248 @@ Exit status: 0 done, 1 not.
             <numerusform>%n картинки</numerusform>
             <numerusform>%n картинок</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>editor::ChildrenListModel</name>
+    <message numerus="yes">
+        <source>%n play(s)</source>
+        <translation>
+            <numerusform>%n занятие</numerusform>
+            <numerusform>%n занятия</numerusform>
+            <numerusform>%n занятий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, the last on %2</source>
+        <translation>%1, последнее %2</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ChildrenResultsWindow</name>
+    <message>
+        <source>The journal server %1 cannot be reached, or it refused the connection. Check the address, the network and ~/.pgpass, then try again.</source>
+        <translation>Сервер журнала %1 недоступен или отказал в подключении. Проверьте адрес, сеть и ~/.pgpass и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The journal is in use by another program (it is locked). Close the other program, or wait for it to finish, and try again.</source>
+        <translation>Журнал занят другой программой (он заблокирован). Закройте её или дождитесь, пока она закончит, и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The journal file is damaged and cannot be read.</source>
+        <translation>Файл журнала повреждён, его не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The journal file cannot be written: it or its folder is read-only.</source>
+        <translation>В файл журнала нельзя записывать: он или его папка только для чтения.</translation>
+    </message>
+    <message>
+        <source>The journal could not be opened.</source>
+        <translation>Журнал не удалось открыть.</translation>
+    </message>
+    <message>
+        <source>Children and results</source>
+        <translation>Дети и результаты</translation>
+    </message>
+    <message>
+        <source>Opening the journal…</source>
+        <translation>Открываю журнал…</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Дети</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Добавить…</translation>
+    </message>
+    <message>
+        <source>Add a child by name</source>
+        <translation>Добавить ребёнка по имени</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Rename the chosen child (F2)</source>
+        <translation>Переименовать выбранного ребёнка (F2)</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Удалить…</translation>
+    </message>
+    <message>
+        <source>Delete the chosen child with all their results</source>
+        <translation>Удалить выбранного ребёнка со всеми его результатами</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Игра:</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Сохранить в CSV…</translation>
+    </message>
+    <message>
+        <source>Save the plays shown as a table for a spreadsheet</source>
+        <translation>Сохранить показанные занятия таблицей для электронных таблиц</translation>
+    </message>
+    <message>
+        <source>No picture missed in this game yet.</source>
+        <translation>В этой игре ошибок пока не было.</translation>
+    </message>
+    <message>
+        <source>Pictures most often missed</source>
+        <translation>Частые ошибки</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Занятия</translation>
+    </message>
+    <message>
+        <source>Start a fresh journal</source>
+        <translation>Начать новый журнал</translation>
+    </message>
+    <message>
+        <source>The old file is kept beside the new one, renamed; nothing is deleted.</source>
+        <translation>Старый файл останется рядом с новым под другим именем; ничего не удаляется.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Попробовать ещё раз</translation>
+    </message>
+    <message>
+        <source>Where the results are kept…</source>
+        <translation>Где хранятся результаты…</translation>
+    </message>
+    <message>
+        <source>Results journal: %1</source>
+        <translation>Журнал результатов: %1</translation>
+    </message>
+    <message>
+        <source>The results journal cannot be used</source>
+        <translation>Журналом результатов нельзя воспользоваться</translation>
+    </message>
+    <message>
+        <source>What the database said: %1</source>
+        <translation>Ответ базы данных: %1</translation>
+    </message>
+    <message>
+        <source>The old journal could not be moved aside, so no fresh one was started.</source>
+        <translation>Старый журнал не удалось отложить, поэтому новый не начат.</translation>
+    </message>
+    <message>
+        <source>A fresh journal was started. The old one is kept as %1.</source>
+        <translation>Начат новый журнал. Старый сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>No children yet.
+
+Press Add to name a child, choose the child and press Play: the games they play are recorded here, day by day.</source>
+        <translation>Детей пока нет.
+
+Нажмите «Добавить…» и введите имя ребёнка, выберите его и нажмите «Играть»: его игры будут записываться сюда, день за днём.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n play(s) in all games, the last on %1</source>
+        <translation>
+            <numerusform>%n занятие во всех играх, последнее %1</numerusform>
+            <numerusform>%n занятия во всех играх, последнее %1</numerusform>
+            <numerusform>%n занятий во всех играх, последнее %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No plays yet</source>
+        <translation>Занятий пока не было</translation>
+    </message>
+    <message>
+        <source>No plays of “%1” yet: press Play.</source>
+        <translation>В «%1» ещё не играли: нажмите «Играть».</translation>
+    </message>
+    <message>
+        <source>Play asks for a game folder.</source>
+        <translation>«Играть» спросит папку с игрой.</translation>
+    </message>
+    <message>
+        <source>Game folder: %1</source>
+        <translation>Папка с игрой: %1</translation>
+    </message>
+    <message>
+        <source>Start the game as %1</source>
+        <translation>Запустить игру от имени: %1</translation>
+    </message>
+    <message>
+        <source>Choose a child first</source>
+        <translation>Сначала выберите ребёнка</translation>
+    </message>
+    <message>
+        <source>Add a child</source>
+        <translation>Добавить ребёнка</translation>
+    </message>
+    <message>
+        <source>The child&apos;s name, as the results will show it:</source>
+        <translation>Имя ребёнка, как его покажут результаты:</translation>
+    </message>
+    <message>
+        <source>There is already a child of that name.</source>
+        <translation>Ребёнок с таким именем уже есть.</translation>
+    </message>
+    <message>
+        <source>The child could not be added.</source>
+        <translation>Ребёнка не удалось добавить.</translation>
+    </message>
+    <message>
+        <source>The child could not be renamed.</source>
+        <translation>Ребёнка не удалось переименовать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete “%1” and all %n play(s) recorded for them? The results cannot be brought back.</source>
+        <translation>
+            <numerusform>Удалить «%1» и %n записанное занятие? Результаты нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить «%1» и все %n записанных занятия? Результаты нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить «%1» и все %n записанных занятий? Результаты нельзя будет вернуть.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete a child</source>
+        <translation>Удалить ребёнка</translation>
+    </message>
+    <message>
+        <source>The child could not be deleted.</source>
+        <translation>Ребёнка не удалось удалить.</translation>
+    </message>
+    <message>
+        <source>Choose the game folder to play</source>
+        <translation>Выберите папку с игрой</translation>
+    </message>
+    <message>
+        <source>Choose a child first.</source>
+        <translation>Сначала выберите ребёнка.</translation>
+    </message>
+    <message>
+        <source>The game was started for %1.</source>
+        <translation>Игра запущена для: %1.</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Сохранить в CSV</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Таблицы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Сохранено: %1.</translation>
     </message>
 </context>
 <context>
@@ -1664,6 +1944,14 @@ Exit status: 0 done, 1 not.
     <message>
         <source>Category</source>
         <translation>Категория</translation>
+    </message>
+    <message>
+        <source>&amp;Children and results…</source>
+        <translation>&amp;Дети и результаты…</translation>
+    </message>
+    <message>
+        <source>The children who play, their progress and the pictures they miss</source>
+        <translation>Кто играет, как продвигается и в каких картинках ошибается</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2299,40 @@ Exit status: 0 done, 1 not.
     </message>
 </context>
 <context>
+    <name>editor::JournalPlaceDialog</name>
+    <message>
+        <source>Where the results are kept</source>
+        <translation>Где хранятся результаты</translation>
+    </message>
+    <message>
+        <source>On this computer, where the game keeps them</source>
+        <translation>На этом компьютере, там, где их хранит игра</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL server shared by several computers</source>
+        <translation>На сервере PostgreSQL, общем для нескольких компьютеров</translation>
+    </message>
+    <message>
+        <source>For a centre where children play on several computers. Write the server as postgresql://USER@HOST/DATABASE. The password comes from ~/.pgpass on this computer: it is never asked for or stored here. Games started with Play record into the same place.</source>
+        <translation>Для центра, где дети играют на нескольких компьютерах. Запишите сервер так: postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА. Пароль берётся из ~/.pgpass на этом компьютере: здесь он не спрашивается и не хранится. Игры, запущенные кнопкой «Играть», записываются туда же.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::MissedPicturesModel</name>
+    <message>
+        <source>Picture to find</source>
+        <translation>Нужная картинка</translation>
+    </message>
+    <message>
+        <source>Times missed</source>
+        <translation>Сколько раз</translation>
+    </message>
+    <message>
+        <source>Chosen in its place</source>
+        <translation>Выбрано вместо неё</translation>
+    </message>
+</context>
+<context>
     <name>editor::NewGameDialog</name>
     <message>
         <source>New game from a folder of photos</source>
@@ -2095,6 +2417,52 @@ Exit status: 0 done, 1 not.
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>editor::PlaysTableModel</name>
+    <message>
+        <source>left unfinished</source>
+        <translation>не закончена</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Game folder</source>
+        <translation>Папка с игрой</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Ошибки</translation>
+    </message>
+</context>
+<context>
+    <name>editor::ResultsCharts</name>
+    <message>
+        <source>Solved at the first try, %</source>
+        <translation>Решено с первой попытки, %</translation>
+    </message>
+    <message>
+        <source>Median time to the right picture, seconds</source>
+        <translation>Время до верной картинки (медиана), секунды</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2654,10 @@ Exit status: 0 done, 1 not.
     <message>
         <source>The game folder to open (optional).</source>
         <translation>Папка с игрой, которую открыть (можно не указывать).</translation>
+    </message>
+    <message>
+        <source>Opens the children and their results.</source>
+        <translation>Открывает окно детей и их результатов.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "editor_window.h"
 
 #include "category_list_model.h"
+#include "children_results_window.h"
 #include "editor_icons.h"
 #include "findings_panel.h"
 #include "game_document.h"
@@ -8,6 +9,7 @@
 #include "game_settings_page.h"
 #include "import_plan.h"
 #include "item_grid_model.h"
+#include "journal_place.h"
 #include "message_bar.h"
 #include "new_game_dialog.h"
 #include "picture_grid_view.h"
@@ -195,6 +197,10 @@ void EditorWindow::createActions()
     play_ = file->addAction(themedIcon(QStringLiteral("media-playback-start")), tr("&Play"), this, &EditorWindow::play);
     play_->setShortcut(Qt::Key_F5);
     describe(play_, tr("Save and start the game on this folder"));
+    QAction* children = file->addAction(themedIcon(QStringLiteral("x-office-spreadsheet")),
+                                        tr("&Children and results…"), this, &EditorWindow::showChildrenResults);
+    children->setShortcut(Qt::CTRL | Qt::Key_R);
+    describe(children, tr("The children who play, their progress and the pictures they miss"));
     file->addSeparator();
     QAction* home = file->addAction(themedIcon(QStringLiteral("go-home")), tr("S&tart page"), this, [this] {
         if (askToKeepChanges(tr("Save the changes to this folder before closing it?")))
@@ -291,6 +297,19 @@ void EditorWindow::commitTyping()
     focused->clearFocus();
     if (focused->isVisible())
         focused->setFocus();
+}
+
+ChildrenResultsWindow* EditorWindow::showChildrenResults()
+{
+    if (!childrenResults_) {
+        childrenResults_ = new ChildrenResultsWindow(pictures_, editorJournalLocation(), [this] {
+            return showsStartPage() ? QString() : document_->folder();
+        }, this);
+    }
+    childrenResults_->show();
+    childrenResults_->raise();
+    childrenResults_->activateWindow();
+    return childrenResults_;
 }
 
 QListView* EditorWindow::pictureGrid() const

@@ -16,6 +16,7 @@ class QTabWidget;
 namespace editor {
 
 class CategoryListModel;
+class ChildrenResultsWindow;
 class FindingsPanel;
 struct FindingTarget;
 class GameDocument;
@@ -49,6 +50,8 @@ public:
     bool makeEmptyGame(const QString& folder);
     // Adds the pictures of folders (and files) as planImport sorts them.
     void addPaths(const QStringList& paths);
+    // Shows the "Children and results" window, made at its first use.
+    ChildrenResultsWindow* showChildrenResults();
     // Writes any field or name still being typed into the document.
     void commitTyping();
     // The Game.ini whose look new games get: the demo installed with the
@@ -128,6 +131,7 @@ private:
     QAction* delete_ = nullptr;
     QAction* play_ = nullptr;
     QString skinIni_;
+    ChildrenResultsWindow* childrenResults_ = nullptr;
     QThreadPool building_; // games made from photos
 };
 

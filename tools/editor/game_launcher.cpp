@@ -20,14 +20,39 @@ QString gameExecutable()
     return {};
 }
 
-QString startGame(const QString& folder)
+namespace {
+
+// Each argument goes to the game as it is, never through a shell.
+QString start(const QStringList& arguments, const QString& folder, const QProcessEnvironment& environment)
 {
     const QString game = gameExecutable();
     if (game.isEmpty())
         return QCoreApplication::translate("editor", "The game program picture-games was not found beside the editor.");
-    if (!QProcess::startDetached(game, {folder}, folder))
+    QProcess process;
+    process.setProgram(game);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    if (!process.startDetached())
         return QCoreApplication::translate("editor", "The game could not be started.");
     return {};
+}
+
+} // namespace
+
+QString startGame(const QString& folder)
+{
+    return start({folder}, folder, QProcessEnvironment::systemEnvironment());
+}
+
+QStringList gameArgumentsForChild(const QString& folder, const QString& child)
+{
+    return {QStringLiteral("--child"), child, folder};
+}
+
+QString startGameForChild(const QString& folder, const QString& child, const QProcessEnvironment& environment)
+{
+    return start(gameArgumentsForChild(folder, child), folder, environment);
 }
 
 } // namespace editor

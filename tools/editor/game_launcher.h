@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace editor {
 
@@ -11,5 +13,11 @@ QString gameExecutable();
 // Starts the game on a folder, as `picture-games FOLDER` does, without waiting
 // for it. Returns why it could not start, or an empty text.
 QString startGame(const QString& folder);
+
+// The game's arguments to play `folder` as `child`: --child NAME FOLDER.
+QStringList gameArgumentsForChild(const QString& folder, const QString& child);
+// Starts the game on a folder as that child, as `picture-games --child NAME
+// FOLDER` does, in `environment` (which says where its plays are recorded).
+QString startGameForChild(const QString& folder, const QString& child, const QProcessEnvironment& environment);
 
 } // namespace editor

@@ -25,6 +25,9 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QApplication::translate("main", "The game folder to open (optional)."),
                                  QStringLiteral("[FOLDER]"));
+    const QCommandLineOption children(QStringLiteral("children"),
+                                      QApplication::translate("main", "Opens the children and their results."));
+    parser.addOption(children);
     // Prints the help or the fault in the command line and ends the program.
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
@@ -37,6 +40,14 @@ int main(int argc, char** argv)
     editor::EditorWindow window;
     if (!parser.positionalArguments().isEmpty())
         window.openFolder(parser.positionalArguments().first());
-    window.show();
+    // The desktop's "Children and results" opens that window alone; closing
+    // it ends the editor.
+    if (parser.isSet(children)) {
+        if (!parser.positionalArguments().isEmpty())
+            window.show();
+        window.showChildrenResults();
+    } else {
+        window.show();
+    }
     return QApplication::exec();
 }

@@ -1,0 +1,350 @@
+// The "Children and results" window on a small journal written by the game's
+// own journal writer: what it lists, draws and exports, the changes it makes
+// to the journal, and a journal it cannot read.
+
+#include "file_bytes.h"
+#include "editor/children_list_model.h"
+#include "editor/children_results_window.h"
+#include "editor/game_launcher.h"
+#include "editor/game_names.h"
+#include "editor/journal_place.h"
+#include "editor/journal_session.h"
+#include "editor/missed_pictures_model.h"
+#include "editor/plays_table_model.h"
+#include "editor/results_charts.h"
+
+#include "journal/journal_reader.h"
+#include "journal/journal_writer.h"
+#include "platform/pictures/picture_service.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using editor::ChildrenResultsWindow;
+using editor_tests::readAll;
+using editor_tests::writeAll;
+
+const QDate kFirstDay(2026, 3, 2);
+const QDate kSecondDay(2026, 3, 5);
+
+QDateTime at(QDate day, int hour, int minute = 0)
+{
+    return QDateTime(day, QTime(hour, minute));
+}
+
+journal::BoardPicture picture(int tile, const QString& name, bool answer = false)
+{
+    return {tile, QStringLiteral("Pictures/%1.jpg").arg(name), QStringLiteral("Звери"), name, answer};
+}
+
+// A board of three pictures whose answer is `answer`; `choices` are the
+// tiles chosen, in order, each `msApart` after the one before.
+journal::Task task(int number, QDateTime shown, const QString& answer, const QStringList& chosen, qint64 firstMs,
+                   qint64 msApart = 1000)
+{
+    journal::Task board;
+    board.number = number;
+    board.shown = shown;
+    const QStringList names = {answer, QStringLiteral("dog"), QStringLiteral("pear")};
+    for (int tile = 1; tile <= 3; ++tile)
+        board.pictures.append(picture(tile, names[tile - 1], tile == 1));
+    qint64 ms = firstMs;
+    for (const QString& name : chosen) {
+        const int tile = int(names.indexOf(name)) + 1;
+        board.choices.append({tile, tile == 1, ms, journal::Input::Mouse});
+        ms += msApart;
+    }
+    return board;
+}
+
+void play(journal::JournalWriter& writer, const QString& child, int game, const QString& folder, QDateTime started,
+          const QList<journal::Task>& tasks, const QString& verdict, int seconds)
+{
+    const QString id = writer.beginPlay({child, game, folder, started});
+    for (const journal::Task& board : tasks)
+        writer.recordTask(id, board);
+    writer.endPlay(id, {started.addSecs(seconds), verdict, seconds});
+}
+
+void savePicture(const QString& path)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(image.save(path, "JPEG"));
+}
+
+struct ChildrenResultsTest : ::testing::Test {
+    QTemporaryDir temporary;
+    QString folder; // the game folder: it has the cat's picture, not the dog's
+    journal::JournalLocation location;
+    platform::PictureService pictures;
+    std::unique_ptr<ChildrenResultsWindow> window;
+
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temporary.filePath("settings"));
+        folder = temporary.filePath("game");
+        savePicture(folder + "/Pictures/cat.jpg");
+        location.sqliteFile = temporary.filePath("journal.sqlite");
+    }
+
+    // Маша: game 1 on two days, game 2 once; Петя: game 1 once.
+    void writeJournal()
+    {
+        journal::JournalWriter writer(location);
+        const QString cat = QStringLiteral("cat"), dog = QStringLiteral("dog"), pear = QStringLiteral("pear");
+        // First day: right at once in 1 s; the dog first, right at 3 s; right at once in 2 s.
+        play(writer, QStringLiteral("Маша"), 1, folder, at(kFirstDay, 10),
+             {task(1, at(kFirstDay, 10, 0), cat, {cat}, 1000), task(2, at(kFirstDay, 10, 1), cat, {dog, cat}, 2000),
+              task(3, at(kFirstDay, 10, 2), cat, {cat}, 2000)},
+             QStringLiteral("Отлично!"), 12);
+        // Second day: the dog and the pear before the cat at 6 s, then right at once in 4 s; left unfinished.
+        play(writer, QStringLiteral("Маша"), 1, folder, at(kSecondDay, 9),
+             {task(1, at(kSecondDay, 9, 0), cat, {dog, pear, cat}, 4000),
+              task(2, at(kSecondDay, 9, 1), cat, {cat}, 4000)},
+             QString(), 0);
+        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11), {task(1, at(kSecondDay, 11), cat, {cat}, 900)},
+             QStringLiteral("Хорошо!"), 30);
+        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12), {task(1, at(kSecondDay, 12), cat, {cat}, 700)},
+             QStringLiteral("Отлично!"), 5);
+        writer.flush();
+        ASSERT_EQ(writer.failure(), QString());
+    }
+
+    void openWindow()
+    {
+        window = std::make_unique<ChildrenResultsWindow>(pictures, location, [this] { return folder; });
+        window->show();
+        settle();
+    }
+
+    void settle() { ASSERT_TRUE(editor::waitUntilAnswered(window->session())); }
+
+    QString childId(const QString& name)
+    {
+        for (const journal::ChildSummary& child : window->childrenModel()->children()) {
+            if (child.name == name)
+                return child.id;
+        }
+        return {};
+    }
+
+    QStringList listedNames()
+    {
+        QStringList names;
+        auto* model = window->childrenModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            names.append(model->index(row).data().toString());
+        return names;
+    }
+};
+
+// The children are listed by name; for Маша's first game the charts have one
+// point per day, the misses table the pictures missed and what was chosen,
+// the plays list her two plays, newest first.
+TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
+{
+    writeJournal();
+    openWindow();
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Маша"), QStringLiteral("Петя")}));
+
+    window->chooseChild(childId(QStringLiteral("Маша")));
+    window->chooseGame(1);
+    settle();
+    const QList<QPointF> shares = window->charts()->firstTryPoints();
+    const QList<QPointF> seconds = window->charts()->medianSecondsPoints();
+    ASSERT_EQ(shares.size(), 2);
+    ASSERT_EQ(seconds.size(), 2);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(shares[0].x())).date(), kFirstDay);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(shares[1].x())).date(), kSecondDay);
+    EXPECT_NEAR(shares[0].y(), 200.0 / 3, 0.01);
+    EXPECT_NEAR(shares[1].y(), 50, 0.01);
+    EXPECT_NEAR(seconds[0].y(), 2, 0.01); // 1, 3 and 2 s
+    EXPECT_NEAR(seconds[1].y(), 5, 0.01); // 6 and 4 s
+
+    const QList<journal::Miss>& misses = window->missedModel()->misses();
+    ASSERT_EQ(misses.size(), 2);
+    EXPECT_EQ(misses[0].answerItem, QStringLiteral("cat"));
+    EXPECT_EQ(misses[0].chosenItem, QStringLiteral("dog"));
+    EXPECT_EQ(misses[0].times, 2);
+    EXPECT_EQ(misses[1].chosenItem, QStringLiteral("pear"));
+    EXPECT_EQ(misses[1].times, 1);
+    // The cat's file is in the game folder, so it gets a thumbnail; the dog's is not, so it is named.
+    auto* missed = window->missedModel();
+    EXPECT_FALSE(missed->pictureFile(QStringLiteral("Pictures/cat.jpg")).isEmpty());
+    EXPECT_TRUE(missed->pictureFile(QStringLiteral("Pictures/dog.jpg")).isEmpty());
+    missed->index(0, editor::MissedPicturesModel::Missed).data(Qt::DecorationRole);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !missed->index(0, editor::MissedPicturesModel::Missed).data(Qt::DecorationRole).isNull(); },
+        10000));
+    EXPECT_EQ(missed->index(0, editor::MissedPicturesModel::ChosenInstead).data().toString(), QStringLiteral("dog"));
+
+    auto* plays = window->playsModel();
+    ASSERT_EQ(plays->rowCount(), 2);
+    using Column = editor::PlaysTableModel::Column;
+    EXPECT_EQ(plays->plays()[0].started, at(kSecondDay, 9));
+    EXPECT_EQ(plays->text(0, Column::Tasks), QStringLiteral("2"));
+    EXPECT_EQ(plays->text(0, Column::Mistakes), QStringLiteral("2"));
+    EXPECT_EQ(plays->text(1, Column::Verdict), QStringLiteral("Отлично!"));
+    EXPECT_EQ(plays->text(1, Column::Seconds), QStringLiteral("12"));
+    EXPECT_EQ(plays->text(1, Column::Mistakes), QStringLiteral("1"));
+    EXPECT_EQ(plays->text(1, Column::Folder), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(window->shownNotice(), QString());
+
+    // Another game shows only its own plays; a game never played says so.
+    window->chooseGame(2);
+    settle();
+    EXPECT_EQ(plays->rowCount(), 1);
+    EXPECT_EQ(window->charts()->firstTryPoints().size(), 1);
+    window->chooseGame(3);
+    settle();
+    EXPECT_EQ(plays->rowCount(), 0);
+    EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("Play"))) << window->shownNotice().toStdString();
+}
+
+// The export writes the rows shown, with a header, the child and the game on
+// each; a name with a comma is quoted.
+TEST_F(ChildrenResultsTest, exportsThePlaysShownAsCsv)
+{
+    writeJournal();
+    openWindow();
+    window->chooseChild(childId(QStringLiteral("Маша")));
+    window->chooseGame(1);
+    settle();
+    window->renameChild(childId(QStringLiteral("Маша")), QStringLiteral("Маша, 5 лет"));
+    settle();
+
+    const QString file = temporary.filePath("Маша.csv");
+    ASSERT_EQ(window->exportShown(file), QString());
+    const QByteArray bytes = readAll(file);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8, marked so for spreadsheets
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + window->playsModel()->rowCount());
+    EXPECT_EQ(lines[0].count(QLatin1Char(',')), 8);
+    // The newest first: the second day's play, left unfinished, so without seconds.
+    EXPECT_EQ(lines[1], QStringLiteral("\"Маша, 5 лет\",%1,2026-03-05,09:00,%2,%3,,2,2")
+                            .arg(editor::gameName(1), QDir::toNativeSeparators(folder),
+                                 window->playsModel()->text(0, editor::PlaysTableModel::Verdict)));
+    EXPECT_EQ(lines[2], QStringLiteral("\"Маша, 5 лет\",%1,2026-03-02,10:00,%2,Отлично!,12,3,1")
+                            .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
+}
+
+// Renaming and deleting change the journal itself; deleting asks first,
+// naming the child and the number of plays.
+TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
+{
+    writeJournal();
+    openWindow();
+    const QString masha = childId(QStringLiteral("Маша"));
+    window->renameChild(masha, QStringLiteral("Мария"));
+    settle();
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Мария"), QStringLiteral("Петя")}));
+
+    window->chooseChild(masha);
+    settle();
+    QString question;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    window->deleteChosenChild();
+    settle();
+    EXPECT_TRUE(question.contains(QStringLiteral("Мария"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("3"))) << question.toStdString();
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Петя")});
+
+    window.reset();
+    journal::JournalReader reader(location);
+    ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
+    const QList<journal::ChildSummary> children = reader.children();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children[0].name, QStringLiteral("Петя"));
+    EXPECT_TRUE(reader.plays(masha, 0).isEmpty());
+}
+
+// A new journal says how to begin; names of every kind are listed exactly as
+// written, whether added in the window or by the game.
+TEST_F(ChildrenResultsTest, listsNamesAsWritten)
+{
+    openWindow();
+    EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("Add"))) << window->shownNotice().toStdString();
+
+    const QStringList names = {
+        QStringLiteral("O'Brien \"Жучок\""),
+        QStringLiteral("Robert'); DROP TABLE children;--"),
+        QStringLiteral("Ёжик Ясь Ⅱ 🐻"),
+        QString(10000, QChar(0x44F)),
+    };
+    for (const QString& name : names) {
+        window->addChild(name);
+        settle();
+        EXPECT_EQ(window->chosenChildId(), childId(name)) << name.left(40).toStdString();
+        EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("Play")));
+    }
+    {
+        journal::JournalWriter writer(location);
+        play(writer, QStringLiteral("Ки'ра; SELECT 1"), 3, folder, at(kFirstDay, 8),
+             {task(1, at(kFirstDay, 8), QStringLiteral("cat"), {QStringLiteral("cat")}, 500)},
+             QStringLiteral("Отлично!"), 3);
+        writer.flush();
+    }
+    window->refresh();
+    settle();
+    QStringList expected = names;
+    expected.append(QStringLiteral("Ки'ра; SELECT 1"));
+    QStringList listed = listedNames();
+    std::sort(expected.begin(), expected.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
+}
+
+// A file that is not a journal gets a plain message and the offer of a fresh
+// journal, which keeps the old file beside the new one.
+TEST_F(ChildrenResultsTest, offersAFreshJournalInPlaceOfADamagedOne)
+{
+    const QByteArray garbage = QByteArray("This is not a journal at all.\n").repeated(200);
+    writeAll(location.sqliteFile, garbage);
+    openWindow();
+    ASSERT_TRUE(window->showsJournalProblem());
+    EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("damaged"))) << window->shownNotice().toStdString();
+    ASSERT_TRUE(window->freshJournalButton()->isVisible());
+
+    window->freshJournalButton()->click();
+    settle();
+    EXPECT_FALSE(window->showsJournalProblem());
+    const QStringList kept = QDir(temporary.path()).entryList({QStringLiteral("journal.sqlite.broken-*")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readAll(temporary.filePath(kept[0])), garbage);
+    window->addChild(QStringLiteral("Маша"));
+    settle();
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Маша")});
+}
+
+// Play starts the game as the child, with each argument as it is and the
+// journal the window reads in the game's environment.
+TEST(ChildrenResultsPlay, startsTheGameAsTheChildOnTheSameJournal)
+{
+    EXPECT_EQ(editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
+              (QStringList{QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
+    journal::JournalLocation server;
+    server.server = QUrl(QStringLiteral("postgresql://teacher@school/results"));
+    EXPECT_EQ(editor::gameEnvironment(server).value(QStringLiteral("PICTURE_GAMES_JOURNAL")),
+              QStringLiteral("postgresql://teacher@school/results"));
+    EXPECT_NE(editor::journalServerProblem(QStringLiteral("postgresql://teacher:secret@school/results")), QString());
+    EXPECT_EQ(editor::journalServerProblem(QStringLiteral("postgresql://teacher@school/results")), QString());
+}
+
+} // namespace

@@ -1,0 +1,751 @@
+#include "children_results_window.h"
+
+#include "children_list_model.h"
+#include "editor_icons.h"
+#include "game_launcher.h"
+#include "game_names.h"
+#include "journal_place.h"
+#include "journal_place_dialog.h"
+#include "journal_session.h"
+#include "message_bar.h"
+#include "missed_pictures_model.h"
+#include "plays_table_model.h"
+#include "results_charts.h"
+#include "results_csv.h"
+#include "thumbnail_loader.h"
+
+#include "journal/journal_reader.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace editor {
+namespace {
+
+const QSize kMissedThumbnail(56, 56);
+constexpr int kMissedRows = 20;
+
+// The tables of one child and game, read in one go.
+struct Results {
+    QList<journal::Miss> misses;
+    QList<journal::PlaySummary> plays;
+};
+
+// A name as a dialog or a heading shows it: whole unless very long.
+QString shortName(const QString& name, const QFontMetrics& metrics, int width = 480)
+{
+    return metrics.elidedText(name, Qt::ElideRight, width);
+}
+
+// A file name made of a child's name for the export's suggestion: no folder
+// separators, no dots in front, not too long.
+QString fileNameOf(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0) || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    while (text.startsWith(QLatin1Char('.')))
+        text.remove(0, 1);
+    return text.left(80).trimmed();
+}
+
+// Another program holds the journal: it is sound, and waiting is the cure.
+bool journalLocked(const QString& failure)
+{
+    const QString said = failure.toLower();
+    return said.contains(QLatin1String("locked")) || said.contains(QLatin1String("busy"));
+}
+
+// Why the journal cannot be used, in plain words, from what the database said.
+QString plainJournalProblem(const journal::JournalLocation& location, const QString& failure)
+{
+    const QString said = failure.toLower();
+    if (location.isServer())
+        return ChildrenResultsWindow::tr("The journal server %1 cannot be reached, or it refused the connection. "
+                                         "Check the address, the network and ~/.pgpass, then try again.")
+            .arg(location.describe());
+    const QFileInfo file(location.sqliteFile);
+    if (journalLocked(failure))
+        return ChildrenResultsWindow::tr("The journal is in use by another program (it is locked). Close the other "
+                                         "program, or wait for it to finish, and try again.");
+    if (said.contains(QLatin1String("not a database")) || said.contains(QLatin1String("malformed")) ||
+        said.contains(QLatin1String("corrupt")) || said.contains(QLatin1String("damaged")))
+        return ChildrenResultsWindow::tr("The journal file is damaged and cannot be read.");
+    if ((file.exists() && !file.isWritable()) || said.contains(QLatin1String("readonly")) ||
+        said.contains(QLatin1String("read-only")))
+        return ChildrenResultsWindow::tr("The journal file cannot be written: it or its folder is read-only.");
+    return ChildrenResultsWindow::tr("The journal could not be opened.");
+}
+
+QTableView* makeTable(QAbstractItemModel* model)
+{
+    auto* table = new QTableView;
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideMiddle);
+    return table;
+}
+
+QLabel* makeNotice()
+{
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setMargin(24);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    return label;
+}
+
+} // namespace
+
+ChildrenResultsWindow::ChildrenResultsWindow(platform::PictureService& pictures,
+                                             const journal::JournalLocation& location,
+                                             std::function<QString()> openFolder, QWidget* parent)
+    : QMainWindow(parent),
+      location_(location),
+      openFolder_(std::move(openFolder)),
+      session_(new JournalSession(this)),
+      thumbnails_(new ThumbnailLoader(pictures, kMissedThumbnail, this)),
+      children_(new ChildrenListModel(this)),
+      missed_(new MissedPicturesModel(thumbnails_, this)),
+      plays_(new PlaysTableModel(this))
+{
+    setObjectName(QStringLiteral("childrenResultsWindow"));
+    setWindowTitle(tr("Children and results"));
+
+    auto* opening = makeNotice();
+    opening->setText(tr("Opening the journal…"));
+    auto* splitter = new QSplitter;
+    splitter->addWidget(createChildrenPanel());
+    splitter->addWidget(createResultsPanel());
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({270, 930});
+    splitter->setChildrenCollapsible(false);
+    pages_ = new QStackedWidget;
+    pages_->addWidget(opening);
+    pages_->addWidget(createProblemPage());
+    pages_->addWidget(splitter);
+
+    messages_ = new MessageBar;
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(messages_);
+    layout->addWidget(pages_, 1);
+    layout->addWidget(createJournalBar());
+    setCentralWidget(central);
+
+    auto* refreshAction = new QAction(tr("Refresh"), this);
+    refreshAction->setShortcut(QKeySequence::Refresh);
+    connect(refreshAction, &QAction::triggered, this, &ChildrenResultsWindow::refresh);
+    addAction(refreshAction);
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcut(QKeySequence::Close);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+
+    connect(children_, &ChildrenListModel::renameRequested, this, &ChildrenResultsWindow::renameChild);
+    connect(childrenView_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (listing_)
+            return;
+        loadResults();
+        updateActions();
+    });
+    connect(game_, &QComboBox::currentIndexChanged, this, &ChildrenResultsWindow::loadResults);
+
+    resize(1240, 780);
+    openJournal();
+}
+
+ChildrenResultsWindow::~ChildrenResultsWindow() = default;
+
+QWidget* ChildrenResultsWindow::createChildrenPanel()
+{
+    auto* heading = new QLabel(tr("Children"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    heading->setFont(bold);
+
+    childrenView_ = new QListView;
+    childrenView_->setObjectName(QStringLiteral("childrenList"));
+    childrenView_->setModel(children_);
+    childrenView_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    childrenView_->setTextElideMode(Qt::ElideRight);
+    childrenView_->setUniformItemSizes(true);
+    childrenView_->setSpacing(2);
+
+    auto* add = new QPushButton(themedIcon(QStringLiteral("list-add")), tr("Add…"));
+    add->setToolTip(tr("Add a child by name"));
+    connect(add, &QPushButton::clicked, this, &ChildrenResultsWindow::askToAddChild);
+    rename_ = new QPushButton(tr("Rename"));
+    rename_->setToolTip(tr("Rename the chosen child (F2)"));
+    connect(rename_, &QPushButton::clicked, this, [this] {
+        childrenView_->setFocus();
+        childrenView_->edit(childrenView_->currentIndex());
+    });
+    delete_ = new QPushButton(themedIcon(QStringLiteral("edit-delete")), tr("Delete…"));
+    delete_->setToolTip(tr("Delete the chosen child with all their results"));
+    connect(delete_, &QPushButton::clicked, this, &ChildrenResultsWindow::deleteChosenChild);
+    auto* deleteKey = new QAction(childrenView_);
+    deleteKey->setShortcut(QKeySequence::Delete);
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QAction::triggered, this, &ChildrenResultsWindow::deleteChosenChild);
+    childrenView_->addAction(deleteKey);
+
+    play_ = new QPushButton(themedIcon(QStringLiteral("media-playback-start")), tr("Play"));
+    play_->setObjectName(QStringLiteral("playButton"));
+    QFont big = play_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.25);
+    big.setBold(true);
+    play_->setFont(big);
+    play_->setMinimumHeight(44);
+    connect(play_, &QPushButton::clicked, this, &ChildrenResultsWindow::chooseFolderAndPlay);
+    playFolder_ = new QLabel;
+    playFolder_->setWordWrap(true);
+    playFolder_->setStyleSheet(QStringLiteral("color: palette(dark);"));
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {add, rename_, delete_}) {
+        // Never narrower than their words: the panel grows instead.
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        buttons->addWidget(button);
+    }
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 6, 0);
+    layout->addWidget(heading);
+    layout->addWidget(childrenView_, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(6);
+    layout->addWidget(play_);
+    layout->addWidget(playFolder_);
+    return panel;
+}
+
+QWidget* ChildrenResultsWindow::createResultsPanel()
+{
+    childTitle_ = new QLabel;
+    QFont title = childTitle_->font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.35);
+    childTitle_->setFont(title);
+    childTitle_->setTextFormat(Qt::PlainText);
+    childFigures_ = new QLabel;
+    childFigures_->setStyleSheet(QStringLiteral("color: palette(dark);"));
+
+    game_ = new QComboBox;
+    game_->setObjectName(QStringLiteral("gameChoice"));
+    for (int game = 1; game <= 4; ++game)
+        game_->addItem(gameName(game), game);
+    game_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* gameLabel = new QLabel(tr("&Game:"));
+    gameLabel->setBuddy(game_);
+    export_ = new QPushButton(themedIcon(QStringLiteral("document-save-as")), tr("Export CSV…"));
+    export_->setToolTip(tr("Save the plays shown as a table for a spreadsheet"));
+    connect(export_, &QPushButton::clicked, this, &ChildrenResultsWindow::askToExport);
+
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addWidget(childTitle_);
+    titles->addWidget(childFigures_);
+    auto* header = new QHBoxLayout;
+    header->addLayout(titles, 1);
+    header->addWidget(gameLabel);
+    header->addWidget(game_);
+    header->addSpacing(12);
+    header->addWidget(export_);
+
+    charts_ = new ResultsCharts;
+    auto* missedTable = makeTable(missed_);
+    missedTable->setObjectName(QStringLiteral("missedTable"));
+    missedTable->setIconSize(kMissedThumbnail);
+    missedTable->setTextElideMode(Qt::ElideRight);
+    missedTable->verticalHeader()->setDefaultSectionSize(kMissedThumbnail.height() + 8);
+    missedTable->horizontalHeader()->setSectionResizeMode(MissedPicturesModel::Missed, QHeaderView::Stretch);
+    missedTable->horizontalHeader()->setSectionResizeMode(MissedPicturesModel::Times, QHeaderView::ResizeToContents);
+    missedTable->horizontalHeader()->setSectionResizeMode(MissedPicturesModel::ChosenInstead, QHeaderView::Stretch);
+    auto* noMisses = makeNotice();
+    noMisses->setText(tr("No picture missed in this game yet."));
+    missedPage_ = new QStackedWidget;
+    missedPage_->addWidget(noMisses);
+    missedPage_->addWidget(missedTable);
+
+    auto* playsTable = makeTable(plays_);
+    playsTable->setObjectName(QStringLiteral("playsTable"));
+    QHeaderView* columns = playsTable->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(PlaysTableModel::Folder, QHeaderView::Stretch);
+    // Years of plays are thousands of rows of the same shape: the widths are
+    // taken from the first ones rather than measured on every row.
+    columns->setResizeContentsPrecision(100);
+
+    auto* tabs = new QTabWidget;
+    tabs->addTab(missedPage_, tr("Pictures most often missed"));
+    tabs->addTab(playsTable, tr("Plays"));
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(charts_);
+    split->addWidget(tabs);
+    split->setChildrenCollapsible(false);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    notice_ = makeNotice();
+    notice_->setObjectName(QStringLiteral("resultsNotice"));
+    results_ = new QStackedWidget;
+    results_->addWidget(notice_);
+    results_->addWidget(split);
+
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 0, 0, 0);
+    layout->addLayout(header);
+    layout->addWidget(results_, 1);
+    return panel;
+}
+
+QWidget* ChildrenResultsWindow::createProblemPage()
+{
+    auto* icon = new QLabel;
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop);
+    problemTitle_ = new QLabel;
+    QFont title = problemTitle_->font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.3);
+    problemTitle_->setFont(title);
+    problemTitle_->setWordWrap(true);
+    problemText_ = new QLabel;
+    problemText_->setObjectName(QStringLiteral("journalProblem"));
+    problemText_->setWordWrap(true);
+    problemText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    problemText_->setTextFormat(Qt::PlainText);
+
+    freshJournal_ = new QPushButton(tr("Start a fresh journal"));
+    freshJournal_->setToolTip(tr("The old file is kept beside the new one, renamed; nothing is deleted."));
+    connect(freshJournal_, &QPushButton::clicked, this, &ChildrenResultsWindow::startFreshJournal);
+    auto* retry = new QPushButton(tr("Try again"));
+    connect(retry, &QPushButton::clicked, this, &ChildrenResultsWindow::openJournal);
+    auto* place = new QPushButton(tr("Where the results are kept…"));
+    connect(place, &QPushButton::clicked, this, &ChildrenResultsWindow::chooseJournalPlace);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(freshJournal_);
+    buttons->addWidget(retry);
+    buttons->addWidget(place);
+    buttons->addStretch();
+
+    auto* words = new QVBoxLayout;
+    words->addWidget(problemTitle_);
+    words->addWidget(problemText_);
+    words->addSpacing(12);
+    words->addLayout(buttons);
+    words->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon);
+    row->addSpacing(12);
+    row->addLayout(words, 1);
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(48, 48, 48, 48);
+    layout->addLayout(row);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* ChildrenResultsWindow::createJournalBar()
+{
+    journalPlace_ = new QLabel;
+    journalPlace_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    journalPlace_->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    auto* change = new QPushButton(tr("Where the results are kept…"));
+    connect(change, &QPushButton::clicked, this, &ChildrenResultsWindow::chooseJournalPlace);
+    auto* bar = new QWidget;
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(journalPlace_, 1);
+    layout->addWidget(change);
+    return bar;
+}
+
+void ChildrenResultsWindow::setJournalLocation(const journal::JournalLocation& location)
+{
+    location_ = location;
+    openJournal();
+}
+
+void ChildrenResultsWindow::openJournal()
+{
+    journalPlace_->setText(tr("Results journal: %1").arg(QDir::toNativeSeparators(location_.describe())));
+    pages_->setCurrentIndex(0);
+    session_->open(location_, [this](const QString& failure) {
+        if (!failure.isEmpty()) {
+            showJournalProblem(failure);
+            return;
+        }
+        pages_->setCurrentIndex(2);
+        showChildren({});
+    });
+}
+
+void ChildrenResultsWindow::showJournalProblem(const QString& failure)
+{
+    problemTitle_->setText(tr("The results journal cannot be used"));
+    problemText_->setText(plainJournalProblem(location_, failure) + QStringLiteral("\n\n") +
+                          tr("What the database said: %1").arg(failure));
+    // A fresh journal mends a file that is damaged or cannot be written, not
+    // one that another program is using.
+    freshJournal_->setVisible(!location_.isServer() && !journalLocked(failure));
+    pages_->setCurrentIndex(1);
+}
+
+bool ChildrenResultsWindow::showsJournalProblem() const
+{
+    return pages_->currentIndex() == 1;
+}
+
+void ChildrenResultsWindow::startFreshJournal()
+{
+    if (location_.isServer())
+        return;
+    session_->close([this] {
+        QString keptAs;
+        if (QFileInfo::exists(location_.sqliteFile) && !journal::JournalReader::setAsideBroken(location_, &keptAs)) {
+            showJournalProblem(tr("The old journal could not be moved aside, so no fresh one was started."));
+            return;
+        }
+        openJournal();
+        if (!keptAs.isEmpty())
+            messages_->showProblem(
+                tr("A fresh journal was started. The old one is kept as %1.").arg(QDir::toNativeSeparators(keptAs)),
+                true);
+    });
+}
+
+void ChildrenResultsWindow::refresh()
+{
+    if (pages_->currentIndex() == 1) {
+        openJournal();
+        return;
+    }
+    if (pages_->currentIndex() == 2)
+        showChildren(chosenChildId());
+}
+
+void ChildrenResultsWindow::changeEvent(QEvent* event)
+{
+    // Back from a game started with Play: show what it recorded. Otherwise
+    // the lists stay as they are, scrolled where they were.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && gameStarted_ &&
+        pages_->currentIndex() == 2 && session_->pending() == 0)
+        showChildren(chosenChildId());
+    QMainWindow::changeEvent(event);
+}
+
+void ChildrenResultsWindow::showChildren(const QString& chooseId)
+{
+    session_->ask<QList<journal::ChildSummary>>(
+        this, [](journal::JournalReader& reader) { return reader.children(); },
+        [this, chooseId](QList<journal::ChildSummary> children) {
+            const QString keep = chooseId.isEmpty() ? chosenChildId() : chooseId;
+            // One load of results for the child chosen at the end, not one
+            // for each row the selection passes.
+            listing_ = true;
+            children_->setChildren(std::move(children));
+            const int row = std::max(children_->rowOf(keep), children_->rowCount() > 0 ? 0 : -1);
+            if (row >= 0)
+                childrenView_->setCurrentIndex(children_->index(row));
+            listing_ = false;
+            loadResults();
+            updateActions();
+        });
+}
+
+QString ChildrenResultsWindow::chosenChildId() const
+{
+    const QModelIndex current = childrenView_->currentIndex();
+    if (!current.isValid() || current.row() >= children_->children().size())
+        return {};
+    return children_->children()[current.row()].id;
+}
+
+int ChildrenResultsWindow::chosenGame() const
+{
+    return game_->currentData().toInt();
+}
+
+void ChildrenResultsWindow::chooseChild(const QString& childId)
+{
+    const int row = children_->rowOf(childId);
+    if (row >= 0)
+        childrenView_->setCurrentIndex(children_->index(row));
+}
+
+void ChildrenResultsWindow::chooseGame(int game)
+{
+    game_->setCurrentIndex(game_->findData(game));
+}
+
+void ChildrenResultsWindow::loadResults()
+{
+    const int asked = ++resultsAsked_;
+    const QString childId = chosenChildId();
+    const int game = chosenGame();
+    if (childId.isEmpty()) {
+        childTitle_->clear();
+        childFigures_->clear();
+        showNotice(tr("No children yet.\n\nPress Add to name a child, choose the child and press Play: the games "
+                      "they play are recorded here, day by day."));
+        return;
+    }
+    const journal::ChildSummary& child = children_->children()[children_->rowOf(childId)];
+    childTitle_->setText(shortName(child.name, childTitle_->fontMetrics()));
+    childTitle_->setToolTip(child.name);
+    childFigures_->setText(child.lastPlay.isValid()
+                               ? tr("%n play(s) in all games, the last on %1", "", child.plays)
+                                     .arg(QLocale().toString(child.lastPlay.toLocalTime(), QLocale::ShortFormat))
+                               : tr("No plays yet"));
+    // The charts come first, the tables after them: on a journal of years
+    // the misses and the plays take as long again to read.
+    session_->ask<QList<journal::DayFigures>>(
+        this, [childId, game](journal::JournalReader& reader) { return reader.days(childId, game); },
+        [this, asked](QList<journal::DayFigures> days) {
+            if (asked != resultsAsked_)
+                return;
+            charts_->setDays(days);
+            missed_->setMisses({}, {});
+            plays_->setPlays({});
+            if (!days.isEmpty())
+                results_->setCurrentIndex(1);
+        });
+    session_->ask<Results>(
+        this,
+        [childId, game](journal::JournalReader& reader) {
+            return Results{reader.mostMissed(childId, game, kMissedRows), reader.plays(childId, game)};
+        },
+        [this, asked](Results results) {
+            if (asked != resultsAsked_)
+                return;
+            // The pictures are looked for in the folder open in the editor
+            // first, then in the folders the plays were played from.
+            QStringList folders;
+            if (openFolder_)
+                folders.append(openFolder_());
+            for (const journal::PlaySummary& play : results.plays) {
+                if (!folders.contains(play.folder))
+                    folders.append(play.folder);
+            }
+            missed_->setMisses(std::move(results.misses), folders);
+            missedPage_->setCurrentIndex(missed_->rowCount() > 0 ? 1 : 0);
+            plays_->setPlays(std::move(results.plays));
+            if (plays_->rowCount() == 0 && charts_->firstTryPoints().isEmpty())
+                showNotice(tr("No plays of “%1” yet: press Play.").arg(gameName(chosenGame())));
+            else
+                results_->setCurrentIndex(1);
+            updateActions();
+        });
+}
+
+void ChildrenResultsWindow::showNotice(const QString& text)
+{
+    notice_->setText(text);
+    results_->setCurrentIndex(0);
+    updateActions();
+}
+
+QString ChildrenResultsWindow::shownNotice() const
+{
+    if (pages_->currentIndex() == 1)
+        return problemText_->text();
+    if (pages_->currentIndex() == 2 && results_->currentIndex() == 0)
+        return notice_->text();
+    return {};
+}
+
+void ChildrenResultsWindow::updateActions()
+{
+    const bool chosen = !chosenChildId().isEmpty();
+    rename_->setEnabled(chosen);
+    delete_->setEnabled(chosen);
+    play_->setEnabled(chosen);
+    game_->setEnabled(chosen);
+    export_->setEnabled(chosen && plays_->rowCount() > 0);
+    const QString folder = openFolder_ ? openFolder_() : QString();
+    playFolder_->setText(folder.isEmpty() ? tr("Play asks for a game folder.")
+                                          : tr("Game folder: %1").arg(QDir::toNativeSeparators(folder)));
+    play_->setToolTip(chosen ? tr("Start the game as %1").arg(shortName(children_->children()[childrenView_->currentIndex().row()].name, fontMetrics(), 300))
+                             : tr("Choose a child first"));
+}
+
+void ChildrenResultsWindow::reportFailure(const QString& what, const QString& failure)
+{
+    messages_->showProblem(failure.isEmpty() ? what : QStringLiteral("%1 %2").arg(what, failure));
+}
+
+void ChildrenResultsWindow::askToAddChild()
+{
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(this, tr("Add a child"), tr("The child's name, as the results will show it:"),
+                              QLineEdit::Normal, QString(), &ok);
+    if (ok)
+        addChild(name);
+}
+
+void ChildrenResultsWindow::addChild(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    for (const journal::ChildSummary& child : children_->children()) {
+        if (child.name == trimmed) {
+            chooseChild(child.id);
+            messages_->showProblem(tr("There is already a child of that name."));
+            return;
+        }
+    }
+    using Added = std::pair<std::optional<QString>, QString>;
+    session_->ask<Added>(
+        this, [trimmed](journal::JournalReader& reader) { return Added{reader.addChild(trimmed), reader.error()}; },
+        [this](Added added) {
+            if (!added.first) {
+                reportFailure(tr("The child could not be added."), added.second);
+                return;
+            }
+            showChildren(*added.first);
+        });
+}
+
+void ChildrenResultsWindow::renameChild(const QString& childId, const QString& name)
+{
+    for (const journal::ChildSummary& child : children_->children()) {
+        if (child.name == name && child.id != childId) {
+            messages_->showProblem(tr("There is already a child of that name."));
+            return;
+        }
+    }
+    using Renamed = std::pair<bool, QString>;
+    session_->ask<Renamed>(
+        this,
+        [childId, name](journal::JournalReader& reader) {
+            return Renamed{reader.renameChild(childId, name), reader.error()};
+        },
+        [this, childId](Renamed renamed) {
+            if (!renamed.first)
+                reportFailure(tr("The child could not be renamed."), renamed.second);
+            showChildren(childId);
+        });
+}
+
+void ChildrenResultsWindow::deleteChosenChild()
+{
+    const QString childId = chosenChildId();
+    if (childId.isEmpty())
+        return;
+    const journal::ChildSummary child = children_->children()[children_->rowOf(childId)];
+    const QString question =
+        tr("Delete “%1” and all %n play(s) recorded for them? The results cannot be brought back.", "", child.plays)
+            .arg(shortName(child.name, fontMetrics()));
+    if (QMessageBox::warning(this, tr("Delete a child"), question, QMessageBox::Yes | QMessageBox::Cancel,
+                             QMessageBox::Cancel) != QMessageBox::Yes)
+        return;
+    using Deleted = std::pair<bool, QString>;
+    session_->ask<Deleted>(
+        this,
+        [childId](journal::JournalReader& reader) { return Deleted{reader.deleteChild(childId), reader.error()}; },
+        [this](Deleted deleted) {
+            if (!deleted.first)
+                reportFailure(tr("The child could not be deleted."), deleted.second);
+            showChildren({});
+        });
+}
+
+void ChildrenResultsWindow::chooseFolderAndPlay()
+{
+    QString folder = openFolder_ ? openFolder_() : QString();
+    if (folder.isEmpty())
+        folder = QFileDialog::getExistingDirectory(this, tr("Choose the game folder to play"), QDir::homePath());
+    if (folder.isEmpty())
+        return;
+    if (const QString failure = playChosenChild(folder); !failure.isEmpty())
+        messages_->showProblem(failure);
+}
+
+QString ChildrenResultsWindow::playChosenChild(const QString& folder)
+{
+    const QModelIndex current = childrenView_->currentIndex();
+    if (!current.isValid())
+        return tr("Choose a child first.");
+    const QString name = children_->children()[current.row()].name;
+    const QString failure = startGameForChild(folder, name, gameEnvironment(location_));
+    gameStarted_ = gameStarted_ || failure.isEmpty();
+    if (failure.isEmpty())
+        statusBar()->showMessage(tr("The game was started for %1.").arg(shortName(name, fontMetrics(), 300)), 8000);
+    return failure;
+}
+
+void ChildrenResultsWindow::askToExport()
+{
+    const QModelIndex current = childrenView_->currentIndex();
+    if (!current.isValid())
+        return;
+    const QString suggested = QStringLiteral("%1 - %2.csv")
+                                  .arg(fileNameOf(children_->children()[current.row()].name),
+                                       fileNameOf(gameName(chosenGame())));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString file = QFileDialog::getSaveFileName(this, tr("Export CSV"), QDir(folder).filePath(suggested),
+                                                      tr("CSV tables (*.csv)"));
+    if (file.isEmpty())
+        return;
+    if (const QString failure = exportShown(file); !failure.isEmpty())
+        messages_->showProblem(failure);
+    else
+        statusBar()->showMessage(tr("Saved %1.").arg(QDir::toNativeSeparators(file)), 8000);
+}
+
+QString ChildrenResultsWindow::exportShown(const QString& file)
+{
+    const QModelIndex current = childrenView_->currentIndex();
+    if (!current.isValid())
+        return tr("Choose a child first.");
+    return writePlaysCsv(file, children_->children()[current.row()].name, gameName(chosenGame()), *plays_);
+}
+
+void ChildrenResultsWindow::chooseJournalPlace()
+{
+    JournalPlaceDialog dialog(journal::journalLocationFromEnvironment().describe(), storedJournalServer(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    storeJournalServer(dialog.server());
+    setJournalLocation(editorJournalLocation());
+}
+
+} // namespace editor

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "journal/journal_location.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+
+namespace platform {
+class PictureService;
+}
+
+namespace editor {
+
+class ChildrenListModel;
+class JournalSession;
+class MessageBar;
+class MissedPicturesModel;
+class PlaysTableModel;
+class ResultsCharts;
+class ThumbnailLoader;
+
+// "Children and results": the adults' view of the results journal. The
+// children on the left (add, rename, delete, play as the child chosen); on
+// the right, for that child and a game, the progress over the days, the
+// pictures most often missed and the plays, with an export of the plays as
+// CSV. Everything is read through a JournalSession, so the window shows what
+// it has while the journal answers; a journal that cannot be used gets a page
+// that says why and offers a fresh one.
+class ChildrenResultsWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `openFolder` gives the game folder open in the editor (empty for none),
+    // the folder Play starts the game on.
+    ChildrenResultsWindow(platform::PictureService& pictures, const journal::JournalLocation& location,
+                          std::function<QString()> openFolder, QWidget* parent = nullptr);
+    ~ChildrenResultsWindow() override;
+
+    // Opens the journal at `location` instead.
+    void setJournalLocation(const journal::JournalLocation& location);
+    // Reads the children and the chosen child's results again.
+    void refresh();
+
+    // The actions of the buttons, without their dialogs.
+    void addChild(const QString& name);
+    void renameChild(const QString& childId, const QString& name);
+    // Asks first, naming the child and the number of plays.
+    void deleteChosenChild();
+    // Starts the game on `folder` as the chosen child.
+    QString playChosenChild(const QString& folder);
+    // Writes the plays shown as CSV; why not, or an empty text.
+    QString exportShown(const QString& file);
+    // Sets the journal that cannot be used aside and starts a fresh one.
+    void startFreshJournal();
+
+    void chooseChild(const QString& childId);
+    void chooseGame(int game);
+    QString chosenChildId() const;
+    int chosenGame() const;
+
+    JournalSession& session() const { return *session_; }
+    QListView* childrenView() const { return childrenView_; }
+    ChildrenListModel* childrenModel() const { return children_; }
+    ResultsCharts* charts() const { return charts_; }
+    MissedPicturesModel* missedModel() const { return missed_; }
+    PlaysTableModel* playsModel() const { return plays_; }
+    // What the window shows in place of the results (an empty state), or
+    // why the journal cannot be used; empty while results are shown.
+    QString shownNotice() const;
+    bool showsJournalProblem() const;
+    QPushButton* freshJournalButton() const { return freshJournal_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* createChildrenPanel();
+    QWidget* createResultsPanel();
+    QWidget* createProblemPage();
+    QWidget* createJournalBar();
+    void openJournal();
+    void showJournalProblem(const QString& failure);
+    void showChildren(const QString& chooseId);
+    void loadResults();
+    void updateActions();
+    void showNotice(const QString& text);
+    void reportFailure(const QString& what, const QString& failure);
+    void askToAddChild();
+    void chooseFolderAndPlay();
+    void askToExport();
+    void chooseJournalPlace();
+
+    journal::JournalLocation location_;
+    std::function<QString()> openFolder_;
+    JournalSession* session_;
+    ThumbnailLoader* thumbnails_;
+    ChildrenListModel* children_;
+    MissedPicturesModel* missed_;
+    PlaysTableModel* plays_;
+    QStackedWidget* pages_ = nullptr; // opening, the problem, the children
+    QStackedWidget* results_ = nullptr; // a notice, or the results
+    QStackedWidget* missedPage_ = nullptr;
+    MessageBar* messages_ = nullptr;
+    QListView* childrenView_ = nullptr;
+    QLabel* childTitle_ = nullptr;
+    QLabel* childFigures_ = nullptr;
+    QComboBox* game_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QPushButton* rename_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* play_ = nullptr;
+    QLabel* playFolder_ = nullptr;
+    ResultsCharts* charts_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QLabel* problemTitle_ = nullptr;
+    QLabel* problemText_ = nullptr;
+    QPushButton* freshJournal_ = nullptr;
+    QLabel* journalPlace_ = nullptr;
+    // Each load of results counts up, so that an answer for a child or game
+    // chosen before is dropped.
+    int resultsAsked_ = 0;
+    bool listing_ = false; // the children are being listed anew
+    bool gameStarted_ = false; // by Play: its records are read on coming back
+};
+
+} // namespace editor
