@@ -98,19 +98,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-void writeBmp(const QString& path, QColor colour)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(colour);
-    ASSERT_TRUE(image.save(path, "BMP"));
-}
-
-QColor lookColour(int button, int look)
-{
-    return QColor::fromHsv(button * 36, 255, 120 + look * 60);
-}
-
 // A folder as it comes from a Windows PC: Game.ini in Windows-1251 with CR LF
 // and "\" paths spelt in another case than the files, a program file beside
 // it; `mainKeys` are more lines of [Main].

@@ -27,19 +27,6 @@ const QPoint kYesButton = kWindow + QPoint(224 + 184, 902 + 40);
 const QColor kRed(220, 40, 40);
 const QColor kBlue(40, 40, 220);
 
-void writeBmp(const QString& path, QColor colour)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(colour);
-    ASSERT_TRUE(image.save(path, "BMP"));
-}
-
-QColor lookColour(int button, int look)
-{
-    return QColor::fromHsv(button * 36, 255, 120 + look * 60);
-}
-
 // A game folder for odd one out with a long play: red pictures and a blue one.
 QString gameFolder(const QString& root)
 {

@@ -1,12 +1,15 @@
 #include "window_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <gtest/gtest.h>
 
 QString runTool(const QString& program, const QStringList& arguments)
 {
@@ -47,4 +50,17 @@ bool waitForColour(QPoint where, QColor colour, int ms)
         pause(50);
     } while (timer.elapsed() < ms);
     return false;
+}
+
+void writeBmp(const QString& path, QColor colour)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(path, "BMP"));
+}
+
+QColor lookColour(int button, int look)
+{
+    return QColor::fromHsv(button * 36, 255, 120 + look * 60);
 }
