@@ -132,4 +132,22 @@ TEST_F(Photos, anEmptyGameSaysWhatToDo)
         EXPECT_NE(finding.severity, check_ini::Severity::Error) << finding.text.toStdString();
 }
 
+// A new game carries the keys a parent may want to change, with the values
+// that play as their absence does, so that they can be found: the same ones
+// the folder builder writes. They stay through a save.
+TEST_F(Photos, aNewGameWritesTheOptionalKeysTheBuilderWrites)
+{
+    EditorWindow window;
+    window.setSkinIni(demoSkin());
+    ASSERT_TRUE(window.makeEmptyGame(game()));
+    QSignalSpy finished(window.document(), &GameDocument::importFinished);
+    window.addPaths({photos(QStringLiteral("Фрукты"))});
+    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(window.save());
+    const QString ini = platform::decodeCp1251(editor_tests::readAll(QDir(game()).filePath("Game.ini")));
+    for (const char* line : {"SampleIsNewPicture=1", "FullScreen=0", "[Access]", "ScanClose=0",
+                             "Game1Name=Подбери по смыслу", "Game4Name=Что изменилось?", "CloseName=Выход"})
+        EXPECT_TRUE(ini.contains(QString::fromUtf8(line))) << line;
+}
+
 } // namespace
