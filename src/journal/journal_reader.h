@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/child_overview.h"
 #include "journal/journal_location.h"
 
 #include <QDate>
@@ -69,6 +70,16 @@ public:
     QList<DayFigures> days(const QString& childId, int game);
     QList<Miss> mostMissed(const QString& childId, int game, int limit); // the most frequent first
     QList<PlaySummary> plays(const QString& childId, int game); // game 0: all; the latest first
+
+    // The four games of a child, each with its last `weeks` weeks up to the
+    // week of `today`.
+    QList<GameOverview> overview(const QString& childId, QDate today, int weeks);
+    // Every wrong choice of a child in a game (0: every game), grouped by the
+    // pictures and their categories; the most frequent first.
+    QList<CategorisedMiss> categorisedMisses(const QString& childId, int game);
+    // Makes two records of one child one: `otherId`'s plays become
+    // `keptId`'s, and `otherId` is deleted. Nothing changes on failure.
+    bool joinChildren(const QString& keptId, const QString& otherId);
 
     // One row per choice, `started,child,game,folder,play,task,answer,chosen,
     // right,ms,input`, UTF-8 with a header. An empty child id: every child;
