@@ -114,10 +114,10 @@ struct ChildrenResultsTest : ::testing::Test {
              {task(1, at(kSecondDay, 9, 0), cat, {dog, pear, cat}, 4000),
               task(2, at(kSecondDay, 9, 1), cat, {cat}, 4000)},
              QString(), 0);
-        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11), {task(1, at(kSecondDay, 11), cat, {cat}, 900)},
-             QStringLiteral("Хорошо!"), 30);
-        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12), {task(1, at(kSecondDay, 12), cat, {cat}, 700)},
-             QStringLiteral("Отлично!"), 5);
+        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11),
+             {task(1, at(kSecondDay, 11), cat, {cat}, 900)}, QStringLiteral("Хорошо!"), 30);
+        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12),
+             {task(1, at(kSecondDay, 12), cat, {cat}, 700)}, QStringLiteral("Отлично!"), 5);
         writer.flush();
         ASSERT_EQ(writer.failure(), QString());
     }
@@ -157,7 +157,7 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
 {
     writeJournal();
     openWindow();
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Маша"), QStringLiteral("Петя")}));
+    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Маша"), QStringLiteral("Петя")}));
 
     window->chooseChild(childId(QStringLiteral("Маша")));
     window->chooseGame(1);
@@ -173,13 +173,16 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
     EXPECT_NEAR(seconds[0].y(), 2, 0.01); // 1, 3 and 2 s
     EXPECT_NEAR(seconds[1].y(), 5, 0.01); // 6 and 4 s
 
-    const QList<journal::Miss>& misses = window->missedModel()->misses();
-    ASSERT_EQ(misses.size(), 2);
-    EXPECT_EQ(misses[0].answerItem, QStringLiteral("cat"));
-    EXPECT_EQ(misses[0].chosenItem, QStringLiteral("dog"));
-    EXPECT_EQ(misses[0].times, 2);
-    EXPECT_EQ(misses[1].chosenItem, QStringLiteral("pear"));
-    EXPECT_EQ(misses[1].times, 1);
+    // The cat, missed three times: twice for the dog, once for the pear.
+    const QList<editor::MissedPicture>& misses = window->missedModel()->misses();
+    ASSERT_EQ(misses.size(), 1);
+    EXPECT_EQ(misses[0].picture.item, QStringLiteral("cat"));
+    EXPECT_EQ(misses[0].times, 3);
+    ASSERT_EQ(misses[0].chosen.size(), 2);
+    EXPECT_EQ(misses[0].chosen[0].picture.item, QStringLiteral("dog"));
+    EXPECT_EQ(misses[0].chosen[0].times, 2);
+    EXPECT_EQ(misses[0].chosen[1].picture.item, QStringLiteral("pear"));
+    EXPECT_EQ(misses[0].chosen[1].times, 1);
     // The cat's file is in the game folder, so it gets a thumbnail; the dog's is not, so it is named.
     auto* missed = window->missedModel();
     EXPECT_FALSE(missed->pictureFile(QStringLiteral("Pictures/cat.jpg")).isEmpty());
@@ -188,7 +191,9 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !missed->index(0, editor::MissedPicturesModel::Missed).data(Qt::DecorationRole).isNull(); },
         10000));
-    EXPECT_EQ(missed->index(0, editor::MissedPicturesModel::ChosenInstead).data().toString(), QStringLiteral("dog"));
+    EXPECT_EQ(missed->index(0, editor::MissedPicturesModel::ChosenInstead).data().toString(),
+              QStringLiteral("dog ×2, pear"));
+    EXPECT_EQ(missed->index(0, editor::MissedPicturesModel::Times).data().toInt(), 3);
 
     auto* plays = window->playsModel();
     ASSERT_EQ(plays->rowCount(), 2);
@@ -233,11 +238,13 @@ TEST_F(ChildrenResultsTest, exportsThePlaysShownAsCsv)
     ASSERT_EQ(lines.size(), 1 + window->playsModel()->rowCount());
     EXPECT_EQ(lines[0].count(QLatin1Char(',')), 8);
     // The newest first: the second day's play, left unfinished, so without seconds.
-    EXPECT_EQ(lines[1], QStringLiteral("\"Маша, 5 лет\",%1,2026-03-05,09:00,%2,%3,,2,2")
-                            .arg(editor::gameName(1), QDir::toNativeSeparators(folder),
-                                 window->playsModel()->text(0, editor::PlaysTableModel::Verdict)));
-    EXPECT_EQ(lines[2], QStringLiteral("\"Маша, 5 лет\",%1,2026-03-02,10:00,%2,Отлично!,12,3,1")
-                            .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
+    EXPECT_EQ(lines[1],
+              QStringLiteral("\"Маша, 5 лет\",%1,2026-03-05,09:00,%2,%3,,2,2")
+                  .arg(editor::gameName(1), QDir::toNativeSeparators(folder),
+                       window->playsModel()->text(0, editor::PlaysTableModel::Verdict)));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("\"Маша, 5 лет\",%1,2026-03-02,10:00,%2,Отлично!,12,3,1")
+                  .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
 }
 
 // Renaming and deleting change the journal itself; deleting asks first,
@@ -249,7 +256,7 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     const QString masha = childId(QStringLiteral("Маша"));
     window->renameChild(masha, QStringLiteral("Мария"));
     settle();
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Мария"), QStringLiteral("Петя")}));
+    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Мария"), QStringLiteral("Петя")}));
 
     window->chooseChild(masha);
     settle();
@@ -264,7 +271,7 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     settle();
     EXPECT_TRUE(question.contains(QStringLiteral("Мария"))) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("3"))) << question.toStdString();
-    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Петя")});
+    EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Петя")});
 
     window.reset();
     journal::JournalReader reader(location);
@@ -330,15 +337,16 @@ TEST_F(ChildrenResultsTest, offersAFreshJournalInPlaceOfADamagedOne)
     EXPECT_EQ(readAll(temporary.filePath(kept[0])), garbage);
     window->addChild(QStringLiteral("Маша"));
     settle();
-    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Маша")});
+    EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Маша")});
 }
 
 // Play starts the game as the child, with each argument as it is and the
 // journal the window reads in the game's environment.
 TEST(ChildrenResultsPlay, startsTheGameAsTheChildOnTheSameJournal)
 {
-    EXPECT_EQ(editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
-              (QStringList{QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
+    EXPECT_EQ(
+        editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
+        (QStringList {QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
     journal::JournalLocation server;
     server.server = QUrl(QStringLiteral("postgresql://teacher@school/results"));
     EXPECT_EQ(editor::gameEnvironment(server).value(QStringLiteral("PICTURE_GAMES_JOURNAL")),
