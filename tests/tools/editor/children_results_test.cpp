@@ -7,6 +7,7 @@
 #include "editor/children_results_window.h"
 #include "editor/game_launcher.h"
 #include "editor/game_names.h"
+#include "editor/games_overview.h"
 #include "editor/journal_place.h"
 #include "editor/journal_session.h"
 #include "editor/missed_pictures_model.h"
@@ -20,12 +21,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +219,131 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
     settle();
     EXPECT_EQ(plays->rowCount(), 0);
     EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("Play"))) << window->shownNotice().toStdString();
+}
+
+// Above the one game's charts, the child's four games at a glance; a card
+// clicked shows its game. The misses of a category are summed up in a line.
+TEST_F(ChildrenResultsTest, showsTheFourGamesAtAGlanceAndTheCategoriesConfused)
+{
+    writeJournal();
+    openWindow();
+    window->setToday([] { return kSecondDay; });
+    window->chooseChild(childId(QStringLiteral("Маша")));
+    window->chooseGame(1);
+    settle();
+    editor::GamesOverview* overview = window->overview();
+    ASSERT_TRUE(overview->isVisible());
+    const QString first = overview->cardText(1);
+    EXPECT_TRUE(first.contains(QStringLiteral("2 play"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("60 %"))) << first.toStdString(); // 3 of 5 boards
+    const QString second = overview->cardText(2);
+    EXPECT_TRUE(second.contains(QStringLiteral("1 play"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("100 %"))) << second.toStdString();
+    const QString third = overview->cardText(3);
+    EXPECT_TRUE(third.contains(QStringLiteral("0 play"))) << third.toStdString();
+    EXPECT_TRUE(third.contains(QStringLiteral("Not played"))) << third.toStdString();
+    EXPECT_EQ(window->confusionsShown(), QStringLiteral("“Звери” mixed up among themselves: 3 of 3"));
+
+    overview->findChild<QToolButton*>(QStringLiteral("overviewGame2"))->click();
+    settle();
+    EXPECT_EQ(window->chosenGame(), 2);
+    EXPECT_EQ(window->playsModel()->rowCount(), 1);
+    EXPECT_EQ(window->confusionsShown(), QString());
+    EXPECT_TRUE(overview->isVisible());
+
+    // A child without a play has nothing to glance at.
+    window->addChild(QStringLiteral("Ваня"));
+    settle();
+    EXPECT_FALSE(overview->isVisible());
+}
+
+// A child's journal exported from the window and imported on another
+// computer where a child of the same name was started: the adult is asked,
+// and joined they are one child with every play; kept apart, two.
+TEST_F(ChildrenResultsTest, importOffersToJoinAChildOfTheSameName)
+{
+    writeJournal();
+    openWindow();
+    window->chooseChild(childId(QStringLiteral("Маша")));
+    settle();
+    const QString file = temporary.filePath("Маша.journal");
+    window->exportChosenJournal(file);
+    settle();
+    ASSERT_TRUE(QFileInfo(file).isFile());
+
+    struct Case {
+        bool join;
+        int children, playsOfTheFirst;
+    };
+    for (const Case& c : {Case {true, 1, 4}, Case {false, 2, 1}}) {
+        QTemporaryDir other;
+        journal::JournalLocation office;
+        office.sqliteFile = other.filePath("journal.sqlite");
+        {
+            journal::JournalWriter writer(office);
+            play(writer, QStringLiteral("Маша"), 4, folder, at(kFirstDay, 15),
+                 {task(1, at(kFirstDay, 15), QStringLiteral("cat"), {QStringLiteral("cat")}, 800)},
+                 QStringLiteral("Хорошо!"), 20);
+            writer.flush();
+        }
+        ChildrenResultsWindow there(pictures, office, [] { return QString(); });
+        ASSERT_TRUE(editor::waitUntilAnswered(there.session()));
+        QStringList asked;
+        there.importJournal(file, [&](const QString& name) {
+            asked.append(name);
+            return c.join;
+        });
+        ASSERT_TRUE(editor::waitUntilAnswered(there.session()));
+        EXPECT_EQ(asked, QStringList {QStringLiteral("Маша")});
+        const QList<journal::ChildSummary> children = there.childrenModel()->children();
+        ASSERT_EQ(children.size(), c.children) << "join " << c.join;
+        EXPECT_EQ(children[0].plays + (c.children > 1 ? children[1].plays : 0), 4);
+        const int mostPlays = std::max(children[0].plays, c.children > 1 ? children[1].plays : 0);
+        EXPECT_EQ(mostPlays, c.join ? 4 : 3);
+        // Importing again adds nothing and asks nothing once they are one.
+        asked.clear();
+        there.importJournal(file, [&](const QString& name) {
+            asked.append(name);
+            return c.join;
+        });
+        ASSERT_TRUE(editor::waitUntilAnswered(there.session()));
+        int plays = 0;
+        for (const journal::ChildSummary& child : there.childrenModel()->children())
+            plays += child.plays;
+        EXPECT_EQ(plays, 4) << "join " << c.join;
+    }
+}
+
+// Without a folder open in the editor, Play starts the folder played last,
+// on later days too, and says so when that folder has gone.
+TEST_F(ChildrenResultsTest, playRemembersTheFolderPlayedLast)
+{
+    writeJournal();
+    const QString played = temporary.filePath("Игры/Звери");
+    QDir().mkpath(played);
+    {
+        ChildrenResultsWindow first(pictures, location, [] { return QString(); });
+        ASSERT_TRUE(editor::waitUntilAnswered(first.session()));
+        EXPECT_EQ(first.playFolder(), QString());
+        first.playChosenChild(played);
+    }
+    {
+        ChildrenResultsWindow later(pictures, location, [] { return QString(); });
+        ASSERT_TRUE(editor::waitUntilAnswered(later.session()));
+        EXPECT_EQ(later.playFolder(), played);
+        EXPECT_TRUE(
+            later.findChild<QLabel*>(QStringLiteral("playFolder"))->text().contains(QDir::toNativeSeparators(played)));
+    }
+    // The folder open in the editor comes first.
+    ChildrenResultsWindow editing(pictures, location, [this] { return folder; });
+    EXPECT_EQ(editing.playFolder(), folder);
+
+    ASSERT_TRUE(QDir(played).removeRecursively());
+    ChildrenResultsWindow gone(pictures, location, [] { return QString(); });
+    ASSERT_TRUE(editor::waitUntilAnswered(gone.session()));
+    EXPECT_EQ(gone.playFolder(), QString());
+    const QString said = gone.findChild<QLabel*>(QStringLiteral("playFolder"))->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("no longer there"))) << said.toStdString();
 }
 
 // The export writes the rows shown, with a header, the child and the game on
