@@ -188,6 +188,13 @@
             <numerusform>Delete “%1” and all %n plays recorded for them? The results cannot be brought back.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n play(s) added.</source>
+        <translation>
+            <numerusform>%n play added.</numerusform>
+            <numerusform>%n plays added.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>editor::EditorWindow</name>
@@ -227,6 +234,30 @@
         <translation>
             <numerusform>%n warning</numerusform>
             <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>editor::GamesOverview</name>
+    <message numerus="yes">
+        <source>Not played in the last %n week(s)</source>
+        <translation>
+            <numerusform>Not played in the last week</numerusform>
+            <numerusform>Not played in the last %n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n play(s)</source>
+        <translation>
+            <numerusform>%n play</numerusform>
+            <numerusform>%n plays</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At the first try, week by week: the last %n week(s)</source>
+        <translation>
+            <numerusform>At the first try, week by week: the last week</numerusform>
+            <numerusform>At the first try, week by week: the last %n weeks</numerusform>
         </translation>
     </message>
 </context>

@@ -82,8 +82,8 @@ public:
     bool joinChildren(const QString& keptId, const QString& otherId);
 
     // One row per choice, `started,child,game,folder,play,task,answer,chosen,
-    // right,ms,input`, UTF-8 with a header. An empty child id: every child;
-    // game 0: every game.
+    // right,ms,input`, UTF-8 with a byte order mark and a header in the
+    // user's language. An empty child id: every child; game 0: every game.
     bool exportCsv(QIODevice& out, const QString& childId = {}, int game = 0);
     // A child's journal in a file of its own, to move it to another computer;
     // importing it adds what is not there yet, matched by unique ids.

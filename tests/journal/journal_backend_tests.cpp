@@ -43,12 +43,14 @@ protected:
     std::unique_ptr<TestJournal> journal_;
 };
 
+// The rows after the byte order mark that tells spreadsheets the file is UTF-8.
 QString csvOf(JournalReader& reader, const QString& childId = {}, int game = 0)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(reader.exportCsv(buffer, childId, game)) << reader.error().toStdString();
-    return QString::fromUtf8(buffer.data());
+    EXPECT_TRUE(buffer.data().startsWith("\xEF\xBB\xBF"));
+    return QString::fromUtf8(buffer.data().mid(3));
 }
 
 QString idOf(JournalReader& reader, const QString& name)

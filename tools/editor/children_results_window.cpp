@@ -64,6 +64,12 @@ QString shortName(const QString& name, const QFontMetrics& metrics, int width = 
     return metrics.elidedText(name, Qt::ElideRight, width);
 }
 
+QString documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
 // Another program holds the journal: it is sound, and waiting is the cure.
 bool journalLocked(const QString& failure)
 {
@@ -812,39 +818,38 @@ void ChildrenResultsWindow::askToExport()
     const QModelIndex current = childrenView_->currentIndex();
     if (!current.isValid())
         return;
-    const QString suggested =
-        QStringLiteral("%1 - %2.csv")
-            .arg(safeFileName(children_->children()[current.row()].name), safeFileName(gameName(chosenGame())));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString suggested = suggestedCsvName();
+    const QString folder = documentsFolder();
+    // The dialog offers the separator the user's spreadsheet expects first.
+    const QLocale locale;
+    const QStringList filters = csvFilters(locale);
+    QString filter = filters.front();
     const QString file = QFileDialog::getSaveFileName(this, tr("Export CSV"), QDir(folder).filePath(suggested),
-                                                      tr("CSV tables (*.csv)"));
+                                                      filters.join(QStringLiteral(";;")), &filter);
     if (file.isEmpty())
         return;
-    if (const QString failure = exportShown(file); !failure.isEmpty())
+    if (const QString failure = exportShown(file, csvFormatOfFilter(filter, locale)); !failure.isEmpty())
         messages_->showProblem(failure);
     else
         statusBar()->showMessage(tr("Saved %1.").arg(QDir::toNativeSeparators(file)), 8000);
 }
 
-QString ChildrenResultsWindow::exportShown(const QString& file)
+QString ChildrenResultsWindow::suggestedCsvName() const
+{
+    const QString childId = chosenChildId();
+    if (childId.isEmpty())
+        return {};
+    return QStringLiteral("%1 - %2.csv")
+        .arg(safeFileName(children_->children()[children_->rowOf(childId)].name), safeFileName(gameName(chosenGame())));
+}
+
+QString ChildrenResultsWindow::exportShown(const QString& file, const CsvFormat& format)
 {
     const QModelIndex current = childrenView_->currentIndex();
     if (!current.isValid())
         return tr("Choose a child first.");
-    return writePlaysCsv(file, children_->children()[current.row()].name, gameName(chosenGame()), *plays_);
+    return writePlaysCsv(file, children_->children()[current.row()].name, gameName(chosenGame()), *plays_, format);
 }
-
-namespace {
-
-QString documentsFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-} // namespace
 
 void ChildrenResultsWindow::askToExportJournal()
 {

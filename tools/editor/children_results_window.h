@@ -1,5 +1,7 @@
 #pragma once
 
+#include "csv_format.h"
+
 #include "journal/journal_location.h"
 
 #include <QDate>
@@ -60,8 +62,11 @@ public:
     // The folder Play starts the game on without asking: the one open in the
     // editor, else the one played last if it is still there; empty for none.
     QString playFolder() const;
-    // Writes the plays shown as CSV; why not, or an empty text.
-    QString exportShown(const QString& file);
+    // Writes the plays shown as CSV, by default as a spreadsheet in the
+    // user's language expects it; why not, or an empty text.
+    QString exportShown(const QString& file, const CsvFormat& format = csvFormatFor(QLocale()));
+    // The file name the export suggests: the child's and the game's names.
+    QString suggestedCsvName() const;
     // Writes the chosen child's journal to a file for another computer,
     // saying in the window how that went.
     void exportChosenJournal(const QString& file);

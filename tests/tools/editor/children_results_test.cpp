@@ -5,6 +5,7 @@
 #include "file_bytes.h"
 #include "editor/children_list_model.h"
 #include "editor/children_results_window.h"
+#include "editor/csv_format.h"
 #include "editor/game_launcher.h"
 #include "editor/game_names.h"
 #include "editor/games_overview.h"
@@ -372,6 +373,42 @@ TEST_F(ChildrenResultsTest, exportsThePlaysShownAsCsv)
                        window->playsModel()->text(0, editor::PlaysTableModel::Verdict)));
     EXPECT_EQ(lines[2],
               QStringLiteral("\"Маша, 5 лет\",%1,2026-03-02,10:00,%2,Отлично!,12,3,1")
+                  .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
+}
+
+// For a spreadsheet in Russian (decimal comma) the fields are separated by
+// semicolons, by default and when chosen in the save dialog; the file name
+// suggested holds nothing a Windows-formatted stick refuses.
+TEST_F(ChildrenResultsTest, exportsForTheSpreadsheetOfTheUsersLanguage)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia), english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(editor::csvFormatFor(russian).separator, QLatin1Char(';'));
+    EXPECT_EQ(editor::csvFormatFor(QLocale(QLocale::German, QLocale::Germany)).separator, QLatin1Char(';'));
+    EXPECT_EQ(editor::csvFormatFor(english).separator, QLatin1Char(','));
+    const QStringList filters = editor::csvFilters(russian);
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(editor::csvFormatOfFilter(filters[0], russian).separator, QLatin1Char(';'));
+    EXPECT_EQ(editor::csvFormatOfFilter(filters[1], russian).separator, QLatin1Char(','));
+    EXPECT_EQ(editor::csvFilters(english)[0], filters[1]);
+
+    writeJournal();
+    openWindow();
+    window->renameChild(childId(QStringLiteral("Маша")), QStringLiteral("Маша; 5/6 лет?"));
+    settle();
+    window->chooseChild(childId(QStringLiteral("Маша; 5/6 лет?")));
+    window->chooseGame(1);
+    settle();
+    EXPECT_EQ(window->suggestedCsvName(), QStringLiteral("Маша; 5_6 лет_ - %1.csv").arg(editor::gameName(1)));
+
+    const QString file = temporary.filePath("Маша.csv");
+    ASSERT_EQ(window->exportShown(file, editor::csvFormatFor(russian)), QString());
+    const QByteArray bytes = readAll(file);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].count(QLatin1Char(';')), 8);
+    EXPECT_EQ(lines[2],
+              QStringLiteral("\"Маша; 5/6 лет?\";%1;2026-03-02;10:00;%2;Отлично!;12;3;1")
                   .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
 }
 
