@@ -302,9 +302,9 @@ void EditorWindow::commitTyping()
 ChildrenResultsWindow* EditorWindow::showChildrenResults()
 {
     if (!childrenResults_) {
-        childrenResults_ = new ChildrenResultsWindow(pictures_, editorJournalLocation(), [this] {
-            return showsStartPage() ? QString() : document_->folder();
-        }, this);
+        childrenResults_ = new ChildrenResultsWindow(
+            pictures_, editorJournalLocation(), [this] { return showsStartPage() ? QString() : document_->folder(); },
+            this);
     }
     childrenResults_->show();
     childrenResults_->raise();
@@ -324,7 +324,7 @@ bool EditorWindow::showsStartPage() const
 
 void EditorWindow::showStartPage()
 {
-    start_->setRecentFolders(recent_.folders());
+    start_->setRecentFolders(recent_.folders(), recent_.missing());
     pages_->setCurrentWidget(start_);
     findingsDock_->hide();
     document_->close();
@@ -335,7 +335,10 @@ void EditorWindow::showStartPage()
 
 bool EditorWindow::openFolder(const QString& folder)
 {
-    const QString failure = QFileInfo(folder).isDir() ? document_->open(folder) : tr("there is no such folder");
+    const QString failure = QFileInfo(folder).isDir()
+        ? document_->open(folder)
+        : tr("there is no such folder. If it was moved or renamed, open it from its new place with “Open a game "
+             "folder…”");
     if (!failure.isEmpty()) {
         showProblem(tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(folder), failure));
         return false;

@@ -6,6 +6,7 @@
 #include "editor/editor_window.h"
 #include "editor/findings_panel.h"
 #include "editor/game_document.h"
+#include "editor/message_bar.h"
 #include "editor/start_page.h"
 
 #include "platform/cp1251.h"
@@ -92,6 +93,27 @@ TEST_F(Photos, makesAGameFromAFolderOfCategoryFolders)
     EXPECT_TRUE(window.document()->undoStack()->isClean());
     const QByteArray ini = editor_tests::readAll(QDir(game()).filePath("Game.ini"));
     EXPECT_TRUE(ini.contains("[Category1]\r\n" + *platform::encodeCp1251(QStringLiteral(";Name=Животные\r\n"))));
+}
+
+// A folder opened before and moved since is not dropped from the list in
+// silence: it is listed as not found, and opening it says what to do.
+TEST_F(Photos, aMovedFolderIsListedAsNotFound)
+{
+    {
+        EditorWindow window;
+        window.setSkinIni(demoSkin());
+        ASSERT_TRUE(window.makeEmptyGame(game()));
+    }
+    ASSERT_TRUE(QDir().rename(game(), place.filePath(QStringLiteral("Моя игра, старая"))));
+    EditorWindow again;
+    QListWidget* recent = again.startPage()->recentList();
+    ASSERT_EQ(recent->count(), 1);
+    EXPECT_TRUE(recent->item(0)->text().contains(QStringLiteral("not found"))) << recent->item(0)->text().toStdString();
+    EXPECT_FALSE(recent->isHidden());
+    EXPECT_FALSE(again.openFolder(recent->item(0)->data(Qt::UserRole).toString()));
+    const QString said = again.messageBar()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("moved"))) << said.toStdString();
+    EXPECT_TRUE(again.showsStartPage());
 }
 
 // Folders added to an empty game become categories named after them, and the
