@@ -1306,6 +1306,22 @@ Exit status: 0 done, 1 not.
         <source>the colour of the texts</source>
         <translation>цвет текстов</translation>
     </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): about %3% of the boards of &quot;%2&quot; show an error message instead; 8 pictures avoid that</source>
+        <translation>
+            <numerusform>В категории «%1» %n картинка: примерно на %3% досок игры «%2» вместо неё будет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+            <numerusform>В категории «%1» %n картинки: примерно на %3% досок игры «%2» вместо неё будет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+            <numerusform>В категории «%1» %n картинок: примерно на %3% досок игры «%2» вместо неё будет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): about 1 board in %3 of &quot;%2&quot; shows an error message instead; 8 pictures avoid that</source>
+        <translation>
+            <numerusform>В категории «%1» %n картинка: примерно одна доска из %3 в игре «%2» покажет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+            <numerusform>В категории «%1» %n картинки: примерно одна доска из %3 в игре «%2» покажет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+            <numerusform>В категории «%1» %n картинок: примерно одна доска из %3 в игре «%2» покажет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ResultsCsv</name>
@@ -2031,10 +2047,6 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
         <translation>Повторить</translation>
     </message>
     <message>
-        <source>there is no such folder</source>
-        <translation>такой папки нет</translation>
-    </message>
-    <message>
         <source>Add pictures: drag folders of photos here</source>
         <translation>Добавьте картинки: перетащите папки с фотографиями сюда</translation>
     </message>
@@ -2105,6 +2117,10 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
     <message>
         <source>The children who play, their progress and the pictures they miss</source>
         <translation>Кто играет, как продвигается и в каких картинках ошибается</translation>
+    </message>
+    <message>
+        <source>there is no such folder. If it was moved or renamed, open it from its new place with “Open a game folder…”</source>
+        <translation>такой папки нет. Если её переместили или переименовали, откройте её на новом месте: «Открыть папку с игрой…»</translation>
     </message>
 </context>
 <context>
@@ -2855,6 +2871,14 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
     <message>
         <source>Open %1</source>
         <translation>Открыть %1</translation>
+    </message>
+    <message>
+        <source>%1  —  not found: moved, renamed or on a stick not plugged in?</source>
+        <translation>%1  —  не найдена: перемещена, переименована или на флешке, которая не вставлена?</translation>
+    </message>
+    <message>
+        <source>%1 is not there now. If it was moved, open it from its new place with “Open a game folder…”.</source>
+        <translation>Папки %1 сейчас нет. Если её переместили, откройте её на новом месте: «Открыть папку с игрой…».</translation>
     </message>
 </context>
 <context>
