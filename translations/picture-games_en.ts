@@ -130,15 +130,15 @@
     <message numerus="yes">
         <source>Category &quot;%1&quot; has %n picture(s): about %3% of the boards of &quot;%2&quot; show an error message instead; 8 pictures avoid that</source>
         <translation>
-            <numerusform>Category "%1" has %n picture: about %3% of the boards of "%2" show an error message instead; 8 pictures avoid that</numerusform>
-            <numerusform>Category "%1" has %n pictures: about %3% of the boards of "%2" show an error message instead; 8 pictures avoid that</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n picture: about %3% of the boards of &quot;%2&quot; show an error message instead; 8 pictures avoid that</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n pictures: about %3% of the boards of &quot;%2&quot; show an error message instead; 8 pictures avoid that</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Category &quot;%1&quot; has %n picture(s): about 1 board in %3 of &quot;%2&quot; shows an error message instead; 8 pictures avoid that</source>
         <translation>
-            <numerusform>Category "%1" has %n picture: about 1 board in %3 of "%2" shows an error message instead; 8 pictures avoid that</numerusform>
-            <numerusform>Category "%1" has %n pictures: about 1 board in %3 of "%2" shows an error message instead; 8 pictures avoid that</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n picture: about 1 board in %3 of &quot;%2&quot; shows an error message instead; 8 pictures avoid that</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n pictures: about 1 board in %3 of &quot;%2&quot; shows an error message instead; 8 pictures avoid that</numerusform>
         </translation>
     </message>
 </context>

@@ -2498,14 +2498,6 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
             <numerusform>%n занятий</numerusform>
         </translation>
     </message>
-    <message>
-        <source>At the first try: %1</source>
-        <translation>С первой попытки: %1</translation>
-    </message>
-    <message>
-        <source>At the first try: —</source>
-        <translation>С первой попытки: —</translation>
-    </message>
     <message numerus="yes">
         <source>At the first try, week by week: the last %n week(s)</source>
         <translation>
@@ -2513,6 +2505,14 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
             <numerusform>С первой попытки по неделям: последние %n недели</numerusform>
             <numerusform>С первой попытки по неделям: последние %n недель</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>At the first try lately: %1</source>
+        <translation>С первой попытки за последние недели: %1</translation>
+    </message>
+    <message>
+        <source>At the first try lately: —</source>
+        <translation>С первой попытки за последние недели: —</translation>
     </message>
 </context>
 <context>

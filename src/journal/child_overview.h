@@ -13,14 +13,15 @@ struct WeekFigures {
     double firstTryShare = 0; // 0 when no task was shown that week
 };
 
-// A child's one game at a glance: how much it was played, how often the
-// first choice was right, and the same share for each of the last weeks,
-// the oldest first, ending with the week of the day asked about.
+// A child's one game at a glance: how often it was played, and of late (in
+// the weeks asked about) how many boards and how often the first choice was
+// right, in all and week by week, the oldest week first, ending with the
+// week of the day asked about.
 struct GameOverview {
     int game = 0;
-    int plays = 0;
-    int tasks = 0;
-    double firstTryShare = 0;
+    int plays = 0; // ever
+    int tasks = 0; // in the weeks
+    double firstTryShare = 0; // in the weeks; 0 without a task
     QList<WeekFigures> weeks;
 };
 

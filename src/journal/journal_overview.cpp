@@ -35,7 +35,11 @@ QList<GameOverview> JournalReader::overview(const QString& childId, QDate today,
         games.append(overview);
     }
     QSqlDatabase& db = connection_->database.db();
+    // The plays are counted from the journal's index of them alone; their
+    // tasks are read for the weeks shown only, so that a child of years is
+    // summed up as fast as a new one.
     QSqlQuery plays(db);
+    plays.setForwardOnly(true);
     plays.prepare(QStringLiteral("SELECT game, COUNT(*) FROM plays WHERE child = ? GROUP BY game"));
     if (!execWith(plays, {childId})) {
         connection_->fail(plays);
@@ -46,28 +50,17 @@ QList<GameOverview> JournalReader::overview(const QString& childId, QDate today,
         if (game >= 1 && game <= 4)
             games[game - 1].plays = plays.value(1).toInt();
     }
-    QSqlQuery tasks(db);
-    tasks.prepare(QStringLiteral("SELECT p.game, COUNT(t.id), COALESCE(SUM(t.first_right), 0) FROM plays p"
-                                 " JOIN tasks t ON t.play = p.id WHERE p.child = ? GROUP BY p.game"));
-    if (!execWith(tasks, {childId})) {
-        connection_->fail(tasks);
-        return {};
-    }
-    while (tasks.next()) {
-        const int game = tasks.value(0).toInt();
-        if (game < 1 || game > 4)
-            continue;
-        GameOverview& overview = games[game - 1];
-        overview.tasks = tasks.value(1).toInt();
-        overview.firstTryShare = overview.tasks > 0 ? tasks.value(2).toDouble() / overview.tasks : 0;
-    }
     // Only the weeks shown are read task by task: their local bounds decide
-    // the week a task belongs to.
+    // the week a task belongs to. The plays are found by their start (which
+    // the journal keeps in order per child), a day before the first week
+    // for a play that went on past midnight.
+    const qint64 from = startOf(firstMonday), to = startOf(mondayOf(today).addDays(7));
     QSqlQuery recent(db);
     recent.setForwardOnly(true);
     recent.prepare(QStringLiteral("SELECT p.game, t.shown, t.first_right FROM plays p JOIN tasks t ON t.play = p.id"
-                                  " WHERE p.child = ? AND t.shown >= ? AND t.shown < ?"));
-    if (!execWith(recent, {childId, startOf(firstMonday), startOf(mondayOf(today).addDays(7))})) {
+                                  " WHERE p.child = ? AND p.game IN (1, 2, 3, 4) AND p.started >= ? AND p.started < ?"
+                                  " AND t.shown >= ? AND t.shown < ?"));
+    if (!execWith(recent, {childId, from - 24LL * 60 * 60 * 1000, to, from, to})) {
         connection_->fail(recent);
         return {};
     }
@@ -82,10 +75,14 @@ QList<GameOverview> JournalReader::overview(const QString& childId, QDate today,
         firstRight[game - 1][week] += recent.value(2).toInt() ? 1 : 0;
     }
     for (int game = 0; game < 4; ++game) {
+        int right = 0;
         for (int week = 0; week < weeks; ++week) {
             WeekFigures& figures = games[game].weeks[week];
             figures.firstTryShare = figures.tasks > 0 ? double(firstRight[game][week]) / figures.tasks : 0;
+            games[game].tasks += figures.tasks;
+            right += firstRight[game][week];
         }
+        games[game].firstTryShare = games[game].tasks > 0 ? double(right) / games[game].tasks : 0;
     }
     return games;
 }

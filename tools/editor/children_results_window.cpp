@@ -52,9 +52,10 @@ constexpr int kConfusionLines = 3;
 // The game folder Play started last, for the sessions without one open.
 const QString kPlayFolderKey = QStringLiteral("results/playFolder");
 
-// The tables of one child and game, read in one go.
+// The tables of one child and game, read and gathered in one go.
 struct Results {
-    QList<journal::CategorisedMiss> misses;
+    QList<MissedPicture> missed;
+    QList<CategoryConfusion> confusions;
     QList<journal::PlaySummary> plays;
 };
 
@@ -514,6 +515,7 @@ void ChildrenResultsWindow::changeEvent(QEvent* event)
 
 void ChildrenResultsWindow::showChildren(const QString& chooseId)
 {
+    overviewChild_.clear();
     session_->ask<QList<journal::ChildSummary>>(
         this, [](journal::JournalReader& reader) { return reader.children(); },
         [this, chooseId](QList<journal::ChildSummary> children) {
@@ -589,25 +591,32 @@ void ChildrenResultsWindow::loadResults()
             if (!days.isEmpty())
                 results_->setCurrentIndex(1);
         });
-    // The four games at a glance, for a child who has played at all.
+    // The four games at a glance, for a child who has played at all; read
+    // again for another child or when the plays are read anew, not for
+    // another game.
     overview_->setVisible(child.plays > 0);
     overview_->setChosenGame(game);
-    if (child.plays > 0) {
+    if (child.plays > 0 && overviewChild_ != childId) {
+        overviewChild_ = childId;
         const QDate today = today_();
         session_->ask<QList<journal::GameOverview>>(
             this,
             [childId, today](journal::JournalReader& reader) {
                 return reader.overview(childId, today, GamesOverview::kWeeks);
             },
-            [this, asked](QList<journal::GameOverview> games) {
-                if (asked == resultsAsked_)
+            [this, childId](QList<journal::GameOverview> games) {
+                if (childId == chosenChildId())
                     overview_->setGames(games);
             });
     }
     session_->ask<Results>(
         this,
         [childId, game](journal::JournalReader& reader) {
-            return Results {reader.categorisedMisses(childId, game), reader.plays(childId, game)};
+            // Gathered on the journal's thread too: a child of years has
+            // thousands of kinds of misses.
+            const QList<journal::CategorisedMiss> misses = reader.categorisedMisses(childId, game);
+            return Results {groupByPicture(misses).mid(0, kMissedRows), categoryConfusions(misses),
+                            reader.plays(childId, game)};
         },
         [this, asked](Results results) {
             if (asked != resultsAsked_)
@@ -622,13 +631,11 @@ void ChildrenResultsWindow::loadResults()
                     folders.append(play.folder);
             }
             QStringList confusions;
-            for (const CategoryConfusion& confusion : categoryConfusions(results.misses)) {
-                if (confusions.size() < kConfusionLines)
-                    confusions.append(confusionText(confusion));
-            }
+            for (const CategoryConfusion& confusion : results.confusions.mid(0, kConfusionLines))
+                confusions.append(confusionText(confusion));
             confusions_->setText(confusions.join(QLatin1Char('\n')));
             confusions_->setVisible(!confusions.isEmpty());
-            missed_->setMisses(groupByPicture(results.misses).mid(0, kMissedRows), folders);
+            missed_->setMisses(std::move(results.missed), folders);
             missedPage_->setCurrentIndex(missed_->rowCount() > 0 ? 1 : 0);
             plays_->setPlays(std::move(results.plays));
             if (plays_->rowCount() == 0 && charts_->firstTryPoints().isEmpty())

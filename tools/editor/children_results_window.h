@@ -78,7 +78,11 @@ public:
     void startFreshJournal();
 
     // The day the overview's weeks end with (today unless a test says).
-    void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+    void setToday(std::function<QDate()> today)
+    {
+        today_ = std::move(today);
+        overviewChild_.clear();
+    }
 
     void chooseChild(const QString& childId);
     void chooseGame(int game);
@@ -158,6 +162,7 @@ private:
     // Each load of results counts up, so that an answer for a child or game
     // chosen before is dropped.
     int resultsAsked_ = 0;
+    QString overviewChild_; // the child the overview was read for
     bool listing_ = false; // the children are being listed anew
     bool gameStarted_ = false; // by Play: its records are read on coming back
 };

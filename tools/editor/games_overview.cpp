@@ -130,8 +130,8 @@ void GamesOverview::setGames(const QList<journal::GameOverview>& games)
         }
         QStringList lines;
         lines.append(tr("%n play(s)", "", figures.plays));
-        lines.append(figures.tasks > 0 ? tr("At the first try: %1").arg(percent(figures.firstTryShare))
-                                       : tr("At the first try: —"));
+        lines.append(figures.tasks > 0 ? tr("At the first try lately: %1").arg(percent(figures.firstTryShare))
+                                       : tr("At the first try lately: —"));
         lines.append(trendText(figures.weeks));
         texts_[game - 1]->setText(lines.join(QLatin1Char('\n')));
         bars_[game - 1]->setWeeks(figures.weeks);

@@ -10,16 +10,17 @@ namespace editor {
 QList<MissedPicture> groupByPicture(const QList<journal::CategorisedMiss>& misses)
 {
     QList<MissedPicture> pictures;
+    QHash<QString, qsizetype> rowOf; // the picture's file, name and category -> its row
     for (const journal::CategorisedMiss& miss : misses) {
-        const JournalPicture answer {miss.answerFile, miss.answerItem, miss.answerCategory};
-        auto found = std::find_if(pictures.begin(), pictures.end(),
-                                  [&](const MissedPicture& picture) { return picture.picture == answer; });
-        if (found == pictures.end()) {
-            pictures.append({answer, 0, {}});
-            found = pictures.end() - 1;
+        const QString key = miss.answerFile + QChar(0) + miss.answerItem + QChar(0) + miss.answerCategory;
+        auto row = rowOf.constFind(key);
+        if (row == rowOf.constEnd()) {
+            row = rowOf.insert(key, pictures.size());
+            pictures.append({{miss.answerFile, miss.answerItem, miss.answerCategory}, 0, {}});
         }
-        found->times += miss.times;
-        found->chosen.append({{miss.chosenFile, miss.chosenItem, miss.chosenCategory}, miss.times});
+        MissedPicture& picture = pictures[*row];
+        picture.times += miss.times;
+        picture.chosen.append({{miss.chosenFile, miss.chosenItem, miss.chosenCategory}, miss.times});
     }
     for (MissedPicture& picture : pictures)
         std::stable_sort(picture.chosen.begin(), picture.chosen.end(),

@@ -35,8 +35,8 @@ double secondsTop(double slowest)
 ResultsCharts::ResultsCharts(QWidget* parent) : QWidget(parent)
 {
     firstTry_ = makeChart(tr("Solved at the first try, %"), QStringLiteral("%d"), QColor(0x2e, 0x7d, 0x32));
-    medianSeconds_ =
-        makeChart(tr("Median time to the right picture, seconds"), QStringLiteral("%.0f"), QColor(0x15, 0x65, 0xc0));
+    medianSeconds_ = makeChart(tr("Median time to the right picture, seconds"), QStringLiteral("%.0f"),
+                               QColor(0x15, 0x65, 0xc0));
     firstTry_.view->setObjectName(QStringLiteral("firstTryChart"));
     medianSeconds_.view->setObjectName(QStringLiteral("medianTimeChart"));
     auto* layout = new QHBoxLayout(this);
@@ -58,53 +58,41 @@ ResultsCharts::Chart ResultsCharts::makeChart(const QString& title, const QStrin
     qchart->setAnimationOptions(QChart::NoAnimation);
     qchart->setMargins(QMargins(4, 4, 8, 4));
 
+    chart.series = new QLineSeries;
+    QPen pen(colour);
+    pen.setWidthF(2.5);
+    chart.series->setPen(pen);
+    chart.series->setPointsVisible(true);
+    chart.series->setMarkerSize(8);
+    qchart->addSeries(chart.series);
+
     chart.days = new QDateTimeAxis;
     chart.days->setFormat(QStringLiteral("d MMM"));
     chart.days->setTickCount(5);
     qchart->addAxis(chart.days, Qt::AlignBottom);
+    chart.series->attachAxis(chart.days);
 
     chart.values = new QValueAxis;
     chart.values->setLabelFormat(valueFormat);
     chart.values->setMin(0);
     qchart->addAxis(chart.values, Qt::AlignLeft);
-
-    chart.colour = colour;
-    chart.series = addSeries(chart, qchart);
+    chart.series->attachAxis(chart.values);
 
     chart.view = new QChartView(qchart);
     chart.view->setRenderHint(QPainter::Antialiasing);
-    // The whole chart is drawn anew on each change, so nothing of the child
-    // or game shown before stays on the screen.
+    // The whole chart is drawn anew on each change: a partial repaint could
+    // leave a marker of the child or game shown before on the screen.
     chart.view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     chart.view->setMinimumSize(320, 220);
     return chart;
 }
 
-QLineSeries* ResultsCharts::addSeries(const Chart& chart, QChart* qchart)
-{
-    auto* series = new QLineSeries;
-    QPen pen(chart.colour);
-    pen.setWidthF(2.5);
-    series->setPen(pen);
-    series->setMarkerSize(8);
-    qchart->addSeries(series);
-    series->attachAxis(chart.days);
-    series->attachAxis(chart.values);
-    return series;
-}
-
 void ResultsCharts::showPoints(Chart& chart, const QList<QPointF>& points, double top)
 {
-    // A series of its own for each child and game: replacing the points of
-    // the one before could leave a marker of an earlier day on the screen.
-    QChart* qchart = chart.view->chart();
-    qchart->removeSeries(chart.series);
-    delete chart.series;
-    chart.series = addSeries(chart, qchart);
     // A dot for each day while they can be told apart; over months of play
     // the line alone reads better.
     chart.series->setPointsVisible(points.size() <= kMostDots);
-    chart.series->append(points);
+    chart.series->replace(points);
     chart.values->setRange(0, top);
     chart.values->applyNiceNumbers();
     if (points.isEmpty())

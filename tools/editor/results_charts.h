@@ -2,7 +2,6 @@
 
 #include "journal/journal_reader.h"
 
-#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QWidget>
@@ -36,10 +35,8 @@ private:
         QLineSeries* series = nullptr;
         QDateTimeAxis* days = nullptr;
         QValueAxis* values = nullptr;
-        QColor colour;
     };
     static Chart makeChart(const QString& title, const QString& valueFormat, const QColor& colour);
-    static QLineSeries* addSeries(const Chart& chart, QChart* qchart);
     static void showPoints(Chart& chart, const QList<QPointF>& points, double top);
 
     Chart firstTry_;

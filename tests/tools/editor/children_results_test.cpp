@@ -229,6 +229,8 @@ TEST_F(ChildrenResultsTest, showsTheFourGamesAtAGlanceAndTheCategoriesConfused)
     writeJournal();
     openWindow();
     window->setToday([] { return kSecondDay; });
+    window->refresh();
+    settle();
     window->chooseChild(childId(QStringLiteral("Маша")));
     window->chooseGame(1);
     settle();
