@@ -731,10 +731,7 @@ void ChildrenResultsWindow::addChild(const QString& name)
     }
     using Added = std::pair<std::optional<QString>, QString>;
     session_->ask<Added>(
-        this,
-        [trimmed](journal::JournalReader& reader) {
-            return Added {reader.addChild(trimmed), reader.error()};
-        },
+        this, [trimmed](journal::JournalReader& reader) { return Added{reader.addChild(trimmed), reader.error()}; },
         [this](Added added) {
             if (!added.first) {
                 reportFailure(tr("The child could not be added."), added.second);
@@ -756,7 +753,7 @@ void ChildrenResultsWindow::renameChild(const QString& childId, const QString& n
     session_->ask<Renamed>(
         this,
         [childId, name](journal::JournalReader& reader) {
-            return Renamed {reader.renameChild(childId, name), reader.error()};
+            return Renamed{reader.renameChild(childId, name), reader.error()};
         },
         [this, childId](Renamed renamed) {
             if (!renamed.first)
@@ -780,9 +777,7 @@ void ChildrenResultsWindow::deleteChosenChild()
     using Deleted = std::pair<bool, QString>;
     session_->ask<Deleted>(
         this,
-        [childId](journal::JournalReader& reader) {
-            return Deleted {reader.deleteChild(childId), reader.error()};
-        },
+        [childId](journal::JournalReader& reader) { return Deleted{reader.deleteChild(childId), reader.error()}; },
         [this](Deleted deleted) {
             if (!deleted.first)
                 reportFailure(tr("The child could not be deleted."), deleted.second);

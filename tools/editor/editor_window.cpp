@@ -308,9 +308,9 @@ void EditorWindow::commitTyping()
 ChildrenResultsWindow* EditorWindow::showChildrenResults()
 {
     if (!childrenResults_) {
-        childrenResults_ = new ChildrenResultsWindow(
-            pictures_, editorJournalLocation(), [this] { return showsStartPage() ? QString() : document_->folder(); },
-            this);
+        childrenResults_ = new ChildrenResultsWindow(pictures_, editorJournalLocation(), [this] {
+            return showsStartPage() ? QString() : document_->folder();
+        }, this);
     }
     childrenResults_->show();
     childrenResults_->raise();
