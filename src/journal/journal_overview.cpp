@@ -4,6 +4,8 @@
 #include "journal/journal_text.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <tuple>
 
 namespace journal {
 
@@ -102,8 +104,7 @@ QList<CategorisedMiss> JournalReader::categorisedMisses(const QString& childId, 
                                  " JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
                                  " WHERE p.child = ?") +
                   (game == 0 ? QString() : QStringLiteral(" AND p.game = ?")) +
-                  QStringLiteral(" GROUP BY a.file, a.item, a.category, b.file, b.item, b.category"
-                                 " ORDER BY times DESC, a.item, b.item, a.file, b.file"));
+                  QStringLiteral(" GROUP BY a.file, a.item, a.category, b.file, b.item, b.category"));
     if (!execWith(query, game == 0 ? QVariantList {childId} : QVariantList {childId, game})) {
         connection_->fail(query);
         return misses;
@@ -112,6 +113,12 @@ QList<CategorisedMiss> JournalReader::categorisedMisses(const QString& childId, 
         misses.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                        query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
                        query.value(6).toInt()});
+    // Sorted here rather than by the database, which takes longer for it.
+    std::sort(misses.begin(), misses.end(), [](const CategorisedMiss& a, const CategorisedMiss& b) {
+        return std::tie(b.times, a.answerItem, a.chosenItem, a.answerFile, a.chosenFile, a.answerCategory,
+                        a.chosenCategory) < std::tie(a.times, b.answerItem, b.chosenItem, b.answerFile, b.chosenFile,
+                                                     b.answerCategory, b.chosenCategory);
+    });
     return misses;
 }
 
