@@ -254,13 +254,6 @@
 <context>
     <name>editor::GamesOverview</name>
     <message numerus="yes">
-        <source>Not played in the last %n week(s)</source>
-        <translation>
-            <numerusform>Not played in the last week</numerusform>
-            <numerusform>Not played in the last %n weeks</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n play(s)</source>
         <translation>
             <numerusform>%n play</numerusform>
@@ -272,6 +265,13 @@
         <translation>
             <numerusform>At the first try, week by week: the last week</numerusform>
             <numerusform>At the first try, week by week: the last %n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The last %n week(s), game by game; click a game for its charts and tables:</source>
+        <translation>
+            <numerusform>The last week, game by game; click a game for its charts and tables:</numerusform>
+            <numerusform>The last %n weeks, game by game; click a game for its charts and tables:</numerusform>
         </translation>
     </message>
 </context>

@@ -2462,18 +2462,6 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
-    <message numerus="yes">
-        <source>Not played in the last %n week(s)</source>
-        <translation>
-            <numerusform>Не играл(а) последнюю %n неделю</numerusform>
-            <numerusform>Не играл(а) последние %n недели</numerusform>
-            <numerusform>Не играл(а) последние %n недель</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Too few weeks played to compare</source>
-        <translation>Слишком мало недель, чтобы сравнить</translation>
-    </message>
     <message>
         <source>▲ Better: from %1 to %2</source>
         <translation>▲ Лучше: с %1 до %2</translation>
@@ -2507,12 +2495,28 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
         </translation>
     </message>
     <message>
-        <source>At the first try lately: %1</source>
-        <translation>С первой попытки за последние недели: %1</translation>
+        <source>Not played</source>
+        <translation>Не играл(а)</translation>
     </message>
     <message>
-        <source>At the first try lately: —</source>
-        <translation>С первой попытки за последние недели: —</translation>
+        <source>Too few weeks to compare</source>
+        <translation>Мало недель, чтобы сравнить</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last %n week(s), game by game; click a game for its charts and tables:</source>
+        <translation>
+            <numerusform>Последняя %n неделя по играм; нажмите на игру, чтобы увидеть её графики и таблицы:</numerusform>
+            <numerusform>Последние %n недели по играм; нажмите на игру, чтобы увидеть её графики и таблицы:</numerusform>
+            <numerusform>Последние %n недель по играм; нажмите на игру, чтобы увидеть её графики и таблицы:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At the first try: %1</source>
+        <translation>С первой попытки: %1</translation>
+    </message>
+    <message>
+        <source>At the first try: —</source>
+        <translation>С первой попытки: —</translation>
     </message>
 </context>
 <context>

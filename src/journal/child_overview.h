@@ -13,13 +13,13 @@ struct WeekFigures {
     double firstTryShare = 0; // 0 when no task was shown that week
 };
 
-// A child's one game at a glance: how often it was played, and of late (in
-// the weeks asked about) how many boards and how often the first choice was
+// A child's one game of late, at a glance: in the weeks asked about, how
+// often it was played, how many boards and how often the first choice was
 // right, in all and week by week, the oldest week first, ending with the
 // week of the day asked about.
 struct GameOverview {
     int game = 0;
-    int plays = 0; // ever
+    int plays = 0; // started in the weeks
     int tasks = 0; // in the weeks
     double firstTryShare = 0; // in the weeks; 0 without a task
     QList<WeekFigures> weeks;

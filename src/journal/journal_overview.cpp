@@ -37,26 +37,23 @@ QList<GameOverview> JournalReader::overview(const QString& childId, QDate today,
         games.append(overview);
     }
     QSqlDatabase& db = connection_->database.db();
-    // The plays are counted from the journal's index of them alone; their
-    // tasks are read for the weeks shown only, so that a child of years is
-    // summed up as fast as a new one.
+    // Only the weeks shown are read: the plays started in them are counted
+    // from the journal's index of plays, their tasks read one by one, so
+    // that a child of years is summed up as fast as a new one. The local
+    // bounds of the weeks decide the week a task belongs to; a play is found
+    // by its start, from a day before the first week for one that went on
+    // past midnight.
+    const qint64 from = startOf(firstMonday), to = startOf(mondayOf(today).addDays(7));
     QSqlQuery plays(db);
     plays.setForwardOnly(true);
-    plays.prepare(QStringLiteral("SELECT game, COUNT(*) FROM plays WHERE child = ? GROUP BY game"));
-    if (!execWith(plays, {childId})) {
+    plays.prepare(QStringLiteral("SELECT game, COUNT(*) FROM plays WHERE child = ? AND game IN (1, 2, 3, 4)"
+                                 " AND started >= ? AND started < ? GROUP BY game"));
+    if (!execWith(plays, {childId, from, to})) {
         connection_->fail(plays);
         return {};
     }
-    while (plays.next()) {
-        const int game = plays.value(0).toInt();
-        if (game >= 1 && game <= 4)
-            games[game - 1].plays = plays.value(1).toInt();
-    }
-    // Only the weeks shown are read task by task: their local bounds decide
-    // the week a task belongs to. The plays are found by their start (which
-    // the journal keeps in order per child), a day before the first week
-    // for a play that went on past midnight.
-    const qint64 from = startOf(firstMonday), to = startOf(mondayOf(today).addDays(7));
+    while (plays.next())
+        games[plays.value(0).toInt() - 1].plays = plays.value(1).toInt();
     QSqlQuery recent(db);
     recent.setForwardOnly(true);
     recent.prepare(QStringLiteral("SELECT p.game, t.shown, t.first_right FROM plays p JOIN tasks t ON t.play = p.id"

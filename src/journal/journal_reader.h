@@ -71,8 +71,8 @@ public:
     QList<Miss> mostMissed(const QString& childId, int game, int limit); // the most frequent first
     QList<PlaySummary> plays(const QString& childId, int game); // game 0: all; the latest first
 
-    // The four games of a child: the plays ever, and the boards of the last
-    // `weeks` weeks up to the week of `today`.
+    // The four games of a child in the last `weeks` weeks, up to the week of
+    // `today`.
     QList<GameOverview> overview(const QString& childId, QDate today, int weeks);
     // Every wrong choice of a child in a game (0: every game), grouped by the
     // pictures and their categories; the most frequent first.

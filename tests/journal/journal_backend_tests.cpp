@@ -231,12 +231,12 @@ TEST_P(JournalOnBothBackends, ChildMovesToAnotherJournalOnce)
     EXPECT_EQ(reader.children().size(), 2);
 }
 
-// A child's four games at a glance: the plays ever, and the first-try share
-// of the last weeks (Monday to Sunday, up to today's), in all and week by week.
+// A child's four games of the last weeks (Monday to Sunday, up to today's)
+// at a glance: plays and first-try share, in all and week by week.
 TEST_P(JournalOnBothBackends, OverviewCountsEachGameAndItsLastWeeks)
 {
     const QString child = QStringLiteral("Маша");
-    // Sunday 1 March, before the weeks asked about: a play, but no board of late.
+    // Sunday 1 March, before the weeks asked about: left out.
     writePlay(location(), child, 1, {catBoard(1, at(1, 10), {pick(2, false, 500), pick(1, true, 900)})});
     // Tuesday 3 March: one of two at the first try.
     writePlay(location(), child, 1,
@@ -258,7 +258,7 @@ TEST_P(JournalOnBothBackends, OverviewCountsEachGameAndItsLastWeeks)
         QList<double> weekShares;
     };
     const Expected expected[] = {
-        {4, 4, 3.0 / 4, {2, 1, 1}, {0.5, 1, 1}},
+        {3, 4, 3.0 / 4, {2, 1, 1}, {0.5, 1, 1}},
         {0, 0, 0, {0, 0, 0}, {0, 0, 0}},
         {1, 1, 0, {0, 0, 1}, {0, 0, 0}},
         {0, 0, 0, {0, 0, 0}, {0, 0, 0}},

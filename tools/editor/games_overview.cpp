@@ -67,8 +67,7 @@ QString trendText(const QList<journal::WeekFigures>& weeks)
         int tasks = 0;
         for (const journal::WeekFigures& week : weeks)
             tasks += week.tasks;
-        return tasks == 0 ? GamesOverview::tr("Not played in the last %n week(s)", "", int(weeks.size()))
-                          : GamesOverview::tr("Too few weeks played to compare");
+        return tasks == 0 ? GamesOverview::tr("Not played") : GamesOverview::tr("Too few weeks to compare");
     }
     const QString from = percent(trend->earlierShare), to = percent(trend->laterShare);
     switch (trend->direction) {
@@ -87,8 +86,16 @@ QString trendText(const QList<journal::WeekFigures>& weeks)
 GamesOverview::GamesOverview(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("gamesOverview"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 4);
+    auto* caption =
+        new QLabel(tr("The last %n week(s), game by game; click a game for its charts and tables:", "", kWeeks));
+    caption->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 4, 0, 4);
+    column->setSpacing(2);
+    column->addWidget(caption);
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(layout);
     for (int game = 1; game <= 4; ++game) {
         auto* card = new QToolButton;
         card->setObjectName(QStringLiteral("overviewGame%1").arg(game));
@@ -130,8 +137,8 @@ void GamesOverview::setGames(const QList<journal::GameOverview>& games)
         }
         QStringList lines;
         lines.append(tr("%n play(s)", "", figures.plays));
-        lines.append(figures.tasks > 0 ? tr("At the first try lately: %1").arg(percent(figures.firstTryShare))
-                                       : tr("At the first try lately: —"));
+        lines.append(figures.tasks > 0 ? tr("At the first try: %1").arg(percent(figures.firstTryShare))
+                                       : tr("At the first try: —"));
         lines.append(trendText(figures.weeks));
         texts_[game - 1]->setText(lines.join(QLatin1Char('\n')));
         bars_[game - 1]->setWeeks(figures.weeks);

@@ -9,10 +9,10 @@ class QToolButton;
 
 namespace editor {
 
-// A child's four games side by side, read in a glance: how often each was
-// played, how often the first choice was right, and whether that got better
-// over the last weeks, with a bar per week. Clicking a game asks for its
-// charts and tables.
+// A child's four games of the last weeks side by side, read in a glance:
+// how often each was played, how often the first choice was right, and
+// whether that got better, with a bar per week. Clicking a game asks for
+// its charts and tables.
 class GamesOverview : public QWidget {
     Q_OBJECT
 public:
