@@ -953,7 +953,8 @@ void ChildrenResultsWindow::joinSameNamed(QStringList names, std::function<bool(
     session_->ask<Joined>(
         this,
         [name](journal::JournalReader& reader) {
-            // The child made first is kept: the one this journal knew before.
+            // The child made first is kept (ids begin with the time they were
+            // made), under the name both share.
             QList<journal::ChildSummary> same;
             for (const journal::ChildSummary& child : reader.children()) {
                 if (child.name == name)
