@@ -28,7 +28,8 @@ QList<GameOverview> JournalReader::overview(const QString& childId, QDate today,
     QList<GameOverview> games;
     if (!isOpen())
         return games;
-    const QDate firstMonday = mondayOf(today).addDays(-7 * qint64(std::max(weeks, 1) - 1));
+    weeks = std::max(weeks, 1);
+    const QDate firstMonday = mondayOf(today).addDays(-7 * qint64(weeks - 1));
     for (int game = 1; game <= 4; ++game) {
         GameOverview overview;
         overview.game = game;

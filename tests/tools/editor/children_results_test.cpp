@@ -11,6 +11,7 @@
 #include "editor/games_overview.h"
 #include "editor/journal_place.h"
 #include "editor/journal_session.h"
+#include "editor/message_bar.h"
 #include "editor/missed_pictures_model.h"
 #include "editor/plays_table_model.h"
 #include "editor/results_charts.h"
@@ -273,6 +274,18 @@ TEST_F(ChildrenResultsTest, importOffersToJoinAChildOfTheSameName)
     window->exportChosenJournal(file);
     settle();
     ASSERT_TRUE(QFileInfo(file).isFile());
+
+    // A file that is not a journal is refused in words, and nothing is asked.
+    const QString garbage = temporary.filePath("не журнал.journal");
+    writeAll(garbage, QByteArray("SQLite format 3").leftJustified(4096, '\0'));
+    window->importJournal(garbage, [](const QString&) {
+        ADD_FAILURE() << "asked to join after a refused import";
+        return false;
+    });
+    settle();
+    const QString said = window->findChild<editor::MessageBar*>()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("not imported"))) << said.toStdString();
+    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Маша"), QStringLiteral("Петя")}));
 
     struct Case {
         bool join;
