@@ -119,10 +119,10 @@ struct ChildrenResultsTest : ::testing::Test {
              {task(1, at(kSecondDay, 9, 0), cat, {dog, pear, cat}, 4000),
               task(2, at(kSecondDay, 9, 1), cat, {cat}, 4000)},
              QString(), 0);
-        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11),
-             {task(1, at(kSecondDay, 11), cat, {cat}, 900)}, QStringLiteral("Хорошо!"), 30);
-        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12),
-             {task(1, at(kSecondDay, 12), cat, {cat}, 700)}, QStringLiteral("Отлично!"), 5);
+        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11), {task(1, at(kSecondDay, 11), cat, {cat}, 900)},
+             QStringLiteral("Хорошо!"), 30);
+        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12), {task(1, at(kSecondDay, 12), cat, {cat}, 700)},
+             QStringLiteral("Отлично!"), 5);
         writer.flush();
         ASSERT_EQ(writer.failure(), QString());
     }
@@ -162,7 +162,7 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
 {
     writeJournal();
     openWindow();
-    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Маша"), QStringLiteral("Петя")}));
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Маша"), QStringLiteral("Петя")}));
 
     window->chooseChild(childId(QStringLiteral("Маша")));
     window->chooseGame(1);
@@ -436,7 +436,7 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     const QString masha = childId(QStringLiteral("Маша"));
     window->renameChild(masha, QStringLiteral("Мария"));
     settle();
-    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Мария"), QStringLiteral("Петя")}));
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Мария"), QStringLiteral("Петя")}));
 
     window->chooseChild(masha);
     settle();
@@ -451,7 +451,7 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     settle();
     EXPECT_TRUE(question.contains(QStringLiteral("Мария"))) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("3"))) << question.toStdString();
-    EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Петя")});
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Петя")});
 
     window.reset();
     journal::JournalReader reader(location);
@@ -517,16 +517,15 @@ TEST_F(ChildrenResultsTest, offersAFreshJournalInPlaceOfADamagedOne)
     EXPECT_EQ(readAll(temporary.filePath(kept[0])), garbage);
     window->addChild(QStringLiteral("Маша"));
     settle();
-    EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Маша")});
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Маша")});
 }
 
 // Play starts the game as the child, with each argument as it is and the
 // journal the window reads in the game's environment.
 TEST(ChildrenResultsPlay, startsTheGameAsTheChildOnTheSameJournal)
 {
-    EXPECT_EQ(
-        editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
-        (QStringList {QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
+    EXPECT_EQ(editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
+              (QStringList{QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
     journal::JournalLocation server;
     server.server = QUrl(QStringLiteral("postgresql://teacher@school/results"));
     EXPECT_EQ(editor::gameEnvironment(server).value(QStringLiteral("PICTURE_GAMES_JOURNAL")),
