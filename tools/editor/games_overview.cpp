@@ -141,6 +141,9 @@ void GamesOverview::setGames(const QList<journal::GameOverview>& games)
                                        : tr("At the first try: —"));
         lines.append(trendText(figures.weeks));
         texts_[game - 1]->setText(lines.join(QLatin1Char('\n')));
+        // The card's words are on labels inside it; a screen reader gets
+        // them from the card itself.
+        cards_[game - 1]->setAccessibleName(cardText(game));
         bars_[game - 1]->setWeeks(figures.weeks);
         bars_[game - 1]->setToolTip(
             tr("At the first try, week by week: the last %n week(s)", "", int(figures.weeks.size())));
