@@ -85,10 +85,12 @@ if command -v appstreamcli >/dev/null; then
         fail "AppStream metadata does not validate"
 fi
 editor_entry=$root/share/applications/picture-games-editor.desktop
-for line in "Name=Picture catalogue editor" "Name[ru]=Редактор картинок" "Exec=$prefix/games/picture-games-editor %f" "MimeType=inode/directory;" \
+for line in "Name=Picture catalogue editor" "Name[ru]=Редактор картинок" "Exec=$prefix/games/picture-games-editor %f" \
             "Actions=children;" "Name[ru]=Дети и результаты" "Exec=$prefix/games/picture-games-editor --children"; do
     grep -qxF "$line" "$editor_entry" || fail "editor's desktop entry lacks $line"
 done
+# Every folder is the file manager's: the editor never claims them.
+if grep -q '^MimeType=' "$editor_entry"; then fail "editor's desktop entry claims a MIME type"; fi
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$editor_entry" || fail "editor's desktop entry does not validate"
 fi

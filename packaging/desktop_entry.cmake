@@ -25,6 +25,10 @@ Exec=${prefix}/lib/picture-games/picture-games-open
 ")
 
 # The catalogue editor, for the parents and teachers who make the pictures.
+# It names no MIME type: claiming inode/directory would let a desktop
+# without a default file manager open every folder in the editor. A file
+# manager's "Open with another application" still offers it, since it takes
+# a folder (%f).
 file(WRITE "$ENV{DESTDIR}${prefix}/share/applications/picture-games-editor.desktop"
 "[Desktop Entry]
 Type=Application
@@ -36,7 +40,6 @@ Icon=picture-games
 Exec=${prefix}/games/picture-games-editor %f
 Terminal=false
 Categories=Education;
-MimeType=inode/directory;
 Keywords=pictures;catalogue;editor;children;speech therapy;results;
 Keywords[ru]=картинки;редактор;дети;логопед;результаты;
 Actions=children;

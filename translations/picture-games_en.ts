@@ -127,6 +127,20 @@
             <numerusform>Category &quot;%1&quot; has %n pictures: &quot;%2&quot; is better with 8</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): about %3% of the boards of &quot;%2&quot; show an error message instead; 8 pictures avoid that</source>
+        <translation>
+            <numerusform>Category &quot;%1&quot; has %n picture: about %3% of the boards of &quot;%2&quot; show an error message instead; 8 pictures avoid that</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n pictures: about %3% of the boards of &quot;%2&quot; show an error message instead; 8 pictures avoid that</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): about 1 board in %3 of &quot;%2&quot; shows an error message instead; 8 pictures avoid that</source>
+        <translation>
+            <numerusform>Category &quot;%1&quot; has %n picture: about 1 board in %3 of &quot;%2&quot; shows an error message instead; 8 pictures avoid that</numerusform>
+            <numerusform>Category &quot;%1&quot; has %n pictures: about 1 board in %3 of &quot;%2&quot; shows an error message instead; 8 pictures avoid that</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
@@ -188,6 +202,13 @@
             <numerusform>Delete “%1” and all %n plays recorded for them? The results cannot be brought back.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n play(s) added.</source>
+        <translation>
+            <numerusform>%n play added.</numerusform>
+            <numerusform>%n plays added.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>editor::EditorWindow</name>
@@ -227,6 +248,30 @@
         <translation>
             <numerusform>%n warning</numerusform>
             <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>editor::GamesOverview</name>
+    <message numerus="yes">
+        <source>%n play(s)</source>
+        <translation>
+            <numerusform>%n play</numerusform>
+            <numerusform>%n plays</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At the first try, week by week: the last %n week(s)</source>
+        <translation>
+            <numerusform>At the first try, week by week: the last week</numerusform>
+            <numerusform>At the first try, week by week: the last %n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The last %n week(s), game by game; click a game for its charts and tables:</source>
+        <translation>
+            <numerusform>The last week, game by game; click a game for its charts and tables:</numerusform>
+            <numerusform>The last %n weeks, game by game; click a game for its charts and tables:</numerusform>
         </translation>
     </message>
 </context>

@@ -630,6 +630,17 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     </message>
 </context>
 <context>
+    <name>CsvFormat</name>
+    <message>
+        <source>Table for a spreadsheet, separated by semicolons (*.csv)</source>
+        <translation>Таблица для электронных таблиц, через точку с запятой (*.csv)</translation>
+    </message>
+    <message>
+        <source>Table for a spreadsheet, separated by commas (*.csv)</source>
+        <translation>Таблица для электронных таблиц, через запятую (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>GameArguments</name>
     <message>
         <source>The child&apos;s name is empty.</source>
@@ -879,6 +890,76 @@ Exit status: 0 done, 1 not.
     <message>
         <source>The file %1 is the journal itself.</source>
         <translation>Файл %1 — это сам журнал.</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <comment>CSV column: when the play began</comment>
+        <translation>начало</translation>
+    </message>
+    <message>
+        <source>child</source>
+        <comment>CSV column</comment>
+        <translation>ребёнок</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <comment>CSV column: the game&apos;s number</comment>
+        <translation>игра</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <comment>CSV column: the game folder</comment>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <comment>CSV column: the play&apos;s id</comment>
+        <translation>занятие</translation>
+    </message>
+    <message>
+        <source>task</source>
+        <comment>CSV column: the board&apos;s number in the play</comment>
+        <translation>задание</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <comment>CSV column: the picture to find</comment>
+        <translation>что найти</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <comment>CSV column: the picture chosen</comment>
+        <translation>что выбрано</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <comment>CSV column: 1 when the choice was right</comment>
+        <translation>верно</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <comment>CSV column: milliseconds from the board to the choice</comment>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <comment>CSV column: mouse, keyboard or switch</comment>
+        <translation>ввод</translation>
+    </message>
+    <message>
+        <source>A child cannot be joined with itself.</source>
+        <translation>Нельзя объединить ребёнка с самим собой.</translation>
+    </message>
+</context>
+<context>
+    <name>MissedByPicture</name>
+    <message>
+        <source>“%1” mixed up among themselves: %2 of %3</source>
+        <translation>«%1» путали между собой: %2 из %3</translation>
+    </message>
+    <message>
+        <source>“%1” confused with “%2”: %3 of %4</source>
+        <translation>«%1» путали с «%2»: %3 из %4</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1305,22 @@ Exit status: 0 done, 1 not.
     <message>
         <source>the colour of the texts</source>
         <translation>цвет текстов</translation>
+    </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): about %3% of the boards of &quot;%2&quot; show an error message instead; 8 pictures avoid that</source>
+        <translation>
+            <numerusform>В категории «%1» %n картинка: примерно на %3% досок игры «%2» вместо неё будет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+            <numerusform>В категории «%1» %n картинки: примерно на %3% досок игры «%2» вместо неё будет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+            <numerusform>В категории «%1» %n картинок: примерно на %3% досок игры «%2» вместо неё будет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Category &quot;%1&quot; has %n picture(s): about 1 board in %3 of &quot;%2&quot; shows an error message instead; 8 pictures avoid that</source>
+        <translation>
+            <numerusform>В категории «%1» %n картинка: примерно одна доска из %3 в игре «%2» покажет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+            <numerusform>В категории «%1» %n картинки: примерно одна доска из %3 в игре «%2» покажет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+            <numerusform>В категории «%1» %n картинок: примерно одна доска из %3 в игре «%2» покажет сообщение об ошибке; 8 картинок этого не допустят</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1607,12 +1704,84 @@ Press Add to name a child, choose the child and press Play: the games they play 
         <translation>Сохранить в CSV</translation>
     </message>
     <message>
-        <source>CSV tables (*.csv)</source>
-        <translation>Таблицы CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>Saved %1.</source>
         <translation>Сохранено: %1.</translation>
+    </message>
+    <message>
+        <source>Another folder…</source>
+        <translation>Другая папка…</translation>
+    </message>
+    <message>
+        <source>Export journal…</source>
+        <translation>Выгрузить журнал…</translation>
+    </message>
+    <message>
+        <source>Save the chosen child&apos;s results in a file, to take them to another computer</source>
+        <translation>Сохранить результаты выбранного ребёнка в файл, чтобы перенести их на другой компьютер</translation>
+    </message>
+    <message>
+        <source>Import journal…</source>
+        <translation>Загрузить журнал…</translation>
+    </message>
+    <message>
+        <source>Add the results of a journal file from another computer</source>
+        <translation>Добавить результаты из файла журнала с другого компьютера</translation>
+    </message>
+    <message>
+        <source>The game folder played last, %1, is no longer there: Play asks for another.</source>
+        <translation>Папки с игрой, в которую играли в прошлый раз (%1), больше нет: «Играть» спросит другую.</translation>
+    </message>
+    <message>
+        <source>Export the child&apos;s journal</source>
+        <translation>Выгрузить журнал ребёнка</translation>
+    </message>
+    <message>
+        <source>Journals (*.journal)</source>
+        <translation>Журналы (*.journal)</translation>
+    </message>
+    <message>
+        <source>The journal could not be exported.</source>
+        <translation>Не удалось выгрузить журнал.</translation>
+    </message>
+    <message>
+        <source>Import a journal</source>
+        <translation>Загрузить журнал</translation>
+    </message>
+    <message>
+        <source>Journals (*.journal *.sqlite);;All files (*)</source>
+        <translation>Журналы (*.journal *.sqlite);;Все файлы (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n play(s) added.</source>
+        <translation>
+            <numerusform>Добавлено %n занятие.</numerusform>
+            <numerusform>Добавлено %n занятия.</numerusform>
+            <numerusform>Добавлено %n занятий.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal imported has a child named “%1”, and so has this one. Are they the same child?
+
+Join them: one child afterwards, with all the plays of both. Keep apart: two children of the same name, one of which you can rename.</source>
+        <translation>В загруженном журнале есть ребёнок по имени «%1», и в этом журнале тоже. Это один и тот же ребёнок?
+
+Объединить: останется один ребёнок со всеми занятиями обоих. Оставить отдельно: будут двое детей с одним именем, одного из них можно переименовать.</translation>
+    </message>
+    <message>
+        <source>The same child?</source>
+        <translation>Это один ребёнок?</translation>
+    </message>
+    <message>
+        <source>Join them</source>
+        <translation>Объединить</translation>
+    </message>
+    <message>
+        <source>Keep apart</source>
+        <translation>Оставить отдельно</translation>
+    </message>
+    <message>
+        <source>The children could not be joined.</source>
+        <translation>Не удалось объединить детей.</translation>
     </message>
 </context>
 <context>
@@ -1878,10 +2047,6 @@ Press Add to name a child, choose the child and press Play: the games they play 
         <translation>Повторить</translation>
     </message>
     <message>
-        <source>there is no such folder</source>
-        <translation>такой папки нет</translation>
-    </message>
-    <message>
         <source>Add pictures: drag folders of photos here</source>
         <translation>Добавьте картинки: перетащите папки с фотографиями сюда</translation>
     </message>
@@ -1952,6 +2117,10 @@ Press Add to name a child, choose the child and press Play: the games they play 
     <message>
         <source>The children who play, their progress and the pictures they miss</source>
         <translation>Кто играет, как продвигается и в каких картинках ошибается</translation>
+    </message>
+    <message>
+        <source>there is no such folder. If it was moved or renamed, open it from its new place with “Open a game folder…”</source>
+        <translation>такой папки нет. Если её переместили или переименовали, откройте её на новом месте: «Открыть папку с игрой…»</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2454,69 @@ Press Add to name a child, choose the child and press Play: the games they play 
     <message>
         <source>how Close is said</source>
         <translation>как называется выход</translation>
+    </message>
+</context>
+<context>
+    <name>editor::GamesOverview</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>▲ Better: from %1 to %2</source>
+        <translation>▲ Лучше: с %1 до %2</translation>
+    </message>
+    <message>
+        <source>▼ Worse: from %1 to %2</source>
+        <translation>▼ Хуже: с %1 до %2</translation>
+    </message>
+    <message>
+        <source>● Steady: %1, then %2</source>
+        <translation>● Без перемен: %1, затем %2</translation>
+    </message>
+    <message>
+        <source>Show the charts and tables of “%1”</source>
+        <translation>Показать графики и таблицы игры «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n play(s)</source>
+        <translation>
+            <numerusform>%n занятие</numerusform>
+            <numerusform>%n занятия</numerusform>
+            <numerusform>%n занятий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At the first try, week by week: the last %n week(s)</source>
+        <translation>
+            <numerusform>С первой попытки по неделям: последняя %n неделя</numerusform>
+            <numerusform>С первой попытки по неделям: последние %n недели</numerusform>
+            <numerusform>С первой попытки по неделям: последние %n недель</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not played</source>
+        <translation>Не играл(а)</translation>
+    </message>
+    <message>
+        <source>Too few weeks to compare</source>
+        <translation>Мало недель, чтобы сравнить</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last %n week(s), game by game; click a game for its charts and tables:</source>
+        <translation>
+            <numerusform>Последняя %n неделя по играм; нажмите на игру, чтобы увидеть её графики и таблицы:</numerusform>
+            <numerusform>Последние %n недели по играм; нажмите на игру, чтобы увидеть её графики и таблицы:</numerusform>
+            <numerusform>Последние %n недель по играм; нажмите на игру, чтобы увидеть её графики и таблицы:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At the first try: %1</source>
+        <translation>С первой попытки: %1</translation>
+    </message>
+    <message>
+        <source>At the first try: —</source>
+        <translation>С первой попытки: —</translation>
     </message>
 </context>
 <context>
@@ -2643,6 +2875,14 @@ Press Add to name a child, choose the child and press Play: the games they play 
     <message>
         <source>Open %1</source>
         <translation>Открыть %1</translation>
+    </message>
+    <message>
+        <source>%1  —  not found: moved, renamed or on a stick not plugged in?</source>
+        <translation>%1  —  не найдена: перемещена, переименована или на флешке, которая не вставлена?</translation>
+    </message>
+    <message>
+        <source>%1 is not there now. If it was moved, open it from its new place with “Open a game folder…”.</source>
+        <translation>Папки %1 сейчас нет. Если её переместили, откройте её на новом месте: «Открыть папку с игрой…».</translation>
     </message>
 </context>
 <context>

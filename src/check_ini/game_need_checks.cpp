@@ -37,26 +37,6 @@ void needCategories(const CheckInput& input, int game, Findings& findings)
                             .arg(count)});
 }
 
-double binomial(int n, int k)
-{
-    double result = 1;
-    for (int i = 1; i <= k; ++i)
-        result = result * (n - k + i) / i;
-    return result;
-}
-
-// The chance that one category of `categoryCount` is drawn more than `items`
-// times among the eight pictures of one board.
-double overdrawChance(int categoryCount, int items)
-{
-    const double p = 1.0 / categoryCount;
-    double chance = 0;
-    for (int times = items + 1; times <= kPairBoardPictures; ++times)
-        chance +=
-            binomial(kPairBoardPictures, times) * std::pow(p, times) * std::pow(1 - p, kPairBoardPictures - times);
-    return chance;
-}
-
 QString chanceText(double chance)
 {
     if (chance >= 0.01)
@@ -80,7 +60,7 @@ void checkPairGame(const CheckInput& input, Findings& findings)
     for (const auto& [number, category] : catalogue.categories) {
         if (category.itemCount < 1 || category.itemCount >= kPairBoardPictures)
             continue;
-        const double chance = overdrawChance(catalogue.categoryCount, category.itemCount);
+        const double chance = rules::pairBoardShortageChance(catalogue.categoryCount, category.itemCount);
         const bool always = chance >= 1 - 1e-12;
         findings.push_back(
             {always ? Severity::Error : Severity::Warning, QStringLiteral("Category"), category.countEntry->key,

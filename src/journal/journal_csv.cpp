@@ -1,6 +1,7 @@
 #include "journal/journal_reader.h"
 
 #include "journal/journal_reader_connection.h"
+#include "journal/journal_text.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -60,7 +61,28 @@ bool JournalReader::exportCsv(QIODevice& out, const QString& childId, int game)
     if (!execWith(query, values))
         return connection_->fail(query);
 
-    QString chunk = QStringLiteral("started,child,game,folder,play,task,answer,chosen,right,ms,input\n");
+    // A byte order mark first, so that a spreadsheet reads the names as
+    // UTF-8; the column names in the user's language.
+    QString chunk = QString(QChar(0xFEFF));
+    const QString header[] = {
+        JournalText::tr("started", "CSV column: when the play began"),
+        JournalText::tr("child", "CSV column"),
+        JournalText::tr("game", "CSV column: the game's number"),
+        JournalText::tr("folder", "CSV column: the game folder"),
+        JournalText::tr("play", "CSV column: the play's id"),
+        JournalText::tr("task", "CSV column: the board's number in the play"),
+        JournalText::tr("answer", "CSV column: the picture to find"),
+        JournalText::tr("chosen", "CSV column: the picture chosen"),
+        JournalText::tr("right", "CSV column: 1 when the choice was right"),
+        JournalText::tr("ms", "CSV column: milliseconds from the board to the choice"),
+        JournalText::tr("input", "CSV column: mouse, keyboard or switch"),
+    };
+    for (const QString& name : header) {
+        if (&name != header)
+            chunk += u',';
+        appendField(chunk, name);
+    }
+    chunk += u'\n';
     QVariant lastStarted;
     QString started;
     auto write = [&] {

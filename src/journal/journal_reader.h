@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/child_overview.h"
 #include "journal/journal_location.h"
 
 #include <QDate>
@@ -70,9 +71,19 @@ public:
     QList<Miss> mostMissed(const QString& childId, int game, int limit); // the most frequent first
     QList<PlaySummary> plays(const QString& childId, int game); // game 0: all; the latest first
 
+    // The four games of a child in the last `weeks` weeks, up to the week of
+    // `today`.
+    QList<GameOverview> overview(const QString& childId, QDate today, int weeks);
+    // Every wrong choice of a child in a game (0: every game), grouped by the
+    // pictures and their categories; the most frequent first.
+    QList<CategorisedMiss> categorisedMisses(const QString& childId, int game);
+    // Makes two records of one child one: `otherId`'s plays become
+    // `keptId`'s, and `otherId` is deleted. Nothing changes on failure.
+    bool joinChildren(const QString& keptId, const QString& otherId);
+
     // One row per choice, `started,child,game,folder,play,task,answer,chosen,
-    // right,ms,input`, UTF-8 with a header. An empty child id: every child;
-    // game 0: every game.
+    // right,ms,input`, UTF-8 with a byte order mark and a header in the
+    // user's language. An empty child id: every child; game 0: every game.
     bool exportCsv(QIODevice& out, const QString& childId = {}, int game = 0);
     // A child's journal in a file of its own, to move it to another computer;
     // importing it adds what is not there yet, matched by unique ids.

@@ -2,6 +2,8 @@
 
 #include "rules/game_ini_keys.h"
 
+#include <cmath>
+
 namespace rules {
 namespace {
 
@@ -12,7 +14,29 @@ const GameNeeds kNeeds[] = {
     {4, QT_TRANSLATE_NOOP("CatalogueText", "What changed"), 5, 1, 0},
 };
 
+double binomial(int n, int k)
+{
+    double result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
+    return result;
+}
+
 } // namespace
+
+double pairBoardShortageChance(int categoryCount, int items)
+{
+    // Each of the board's pictures draws its category alone, each category
+    // as likely as another.
+    const int drawn = gameNeeds(2).picturesDrawnIndependently;
+    if (categoryCount < 1)
+        return 1;
+    const double p = 1.0 / categoryCount;
+    double chance = 0;
+    for (int times = std::max(items + 1, 0); times <= drawn; ++times)
+        chance += binomial(drawn, times) * std::pow(p, times) * std::pow(1 - p, drawn - times);
+    return chance;
+}
 
 const GameNeeds& gameNeeds(int game)
 {

@@ -29,6 +29,11 @@ struct GameNeeds {
 
 const GameNeeds& gameNeeds(int game); // game 1 to 4
 
+// The chance that a board of find the pair draws one category more often
+// than its `items` pictures, when the catalogue has `categoryCount`
+// categories: the share of boards that show an error message instead.
+double pairBoardShortageChance(int categoryCount, int items);
+
 // The catalogue cannot give the board being drawn (too few categories or
 // items). Thrown before a draw could repeat for ever; the message names the
 // game and what it needs.

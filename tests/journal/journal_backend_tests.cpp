@@ -43,12 +43,14 @@ protected:
     std::unique_ptr<TestJournal> journal_;
 };
 
+// The rows after the byte order mark that tells spreadsheets the file is UTF-8.
 QString csvOf(JournalReader& reader, const QString& childId = {}, int game = 0)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(reader.exportCsv(buffer, childId, game)) << reader.error().toStdString();
-    return QString::fromUtf8(buffer.data());
+    EXPECT_TRUE(buffer.data().startsWith("\xEF\xBB\xBF"));
+    return QString::fromUtf8(buffer.data().mid(3));
 }
 
 QString idOf(JournalReader& reader, const QString& name)
@@ -227,6 +229,104 @@ TEST_P(JournalOnBothBackends, ChildMovesToAnotherJournalOnce)
     EXPECT_EQ(second.playsAdded, 0);
     EXPECT_EQ(csvOf(reader), csvOf(home, masha));
     EXPECT_EQ(reader.children().size(), 2);
+}
+
+// A child's four games of the last weeks (Monday to Sunday, up to today's)
+// at a glance: plays and first-try share, in all and week by week.
+TEST_P(JournalOnBothBackends, OverviewCountsEachGameAndItsLastWeeks)
+{
+    const QString child = QStringLiteral("Маша");
+    // Sunday 1 March, before the weeks asked about: left out.
+    writePlay(location(), child, 1, {catBoard(1, at(1, 10), {pick(2, false, 500), pick(1, true, 900)})});
+    // Tuesday 3 March: one of two at the first try.
+    writePlay(location(), child, 1,
+              {catBoard(1, at(3, 10), {pick(1, true, 700)}),
+               catBoard(2, at(3, 10, 1), {pick(3, false, 300), pick(1, true, 900)})});
+    // Sunday 15 March late in the evening, still the second week; Tuesday 17 March.
+    writePlay(location(), child, 1, {catBoard(1, at(15, 23, 50), {pick(1, true, 600)})});
+    writePlay(location(), child, 1, {catBoard(1, at(17, 9), {pick(1, true, 600)})});
+    writePlay(location(), child, 3, {catBoard(1, at(17, 11), {pick(2, false, 400), pick(1, true, 800)})});
+    writePlay(location(), QStringLiteral("Петя"), 2, {catBoard(1, at(17, 12), {pick(1, true, 500)})});
+
+    JournalReader reader(location());
+    const QList<journal::GameOverview> games = reader.overview(idOf(reader, child), QDate(2026, 3, 18), 3);
+    ASSERT_EQ(games.size(), 4) << reader.error().toStdString();
+    struct Expected {
+        int plays, tasks;
+        double share;
+        QList<int> weekTasks;
+        QList<double> weekShares;
+    };
+    const Expected expected[] = {
+        {3, 4, 3.0 / 4, {2, 1, 1}, {0.5, 1, 1}},
+        {0, 0, 0, {0, 0, 0}, {0, 0, 0}},
+        {1, 1, 0, {0, 0, 1}, {0, 0, 0}},
+        {0, 0, 0, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (int game = 0; game < 4; ++game) {
+        const journal::GameOverview& shown = games[game];
+        EXPECT_EQ(shown.game, game + 1);
+        EXPECT_EQ(shown.plays, expected[game].plays) << "game " << game + 1;
+        EXPECT_EQ(shown.tasks, expected[game].tasks) << "game " << game + 1;
+        EXPECT_DOUBLE_EQ(shown.firstTryShare, expected[game].share) << "game " << game + 1;
+        ASSERT_EQ(shown.weeks.size(), 3);
+        for (int week = 0; week < 3; ++week) {
+            EXPECT_EQ(shown.weeks[week].monday, QDate(2026, 3, 2 + 7 * week));
+            EXPECT_EQ(shown.weeks[week].tasks, expected[game].weekTasks[week])
+                << "game " << game + 1 << " week " << week;
+            EXPECT_DOUBLE_EQ(shown.weeks[week].firstTryShare, expected[game].weekShares[week])
+                << "game " << game + 1 << " week " << week;
+        }
+    }
+}
+
+// Wrong choices come with both pictures' categories, the most frequent first.
+TEST_P(JournalOnBothBackends, MissesCarryTheCategoriesOfBothPictures)
+{
+    const QString child = QStringLiteral("Маша");
+    writePlay(location(), child, 1,
+              {catBoard(1, at(1, 10), {pick(3, false, 500), pick(1, true, 900)}),
+               catBoard(2, at(1, 10, 1), {pick(3, false, 300), pick(2, false, 400), pick(1, true, 900)})});
+    writePlay(location(), child, 2, {catBoard(1, at(2, 10), {pick(2, false, 400), pick(1, true, 900)})});
+
+    JournalReader reader(location());
+    const QString id = idOf(reader, child);
+    const QList<journal::CategorisedMiss> misses = reader.categorisedMisses(id, 1);
+    ASSERT_EQ(misses.size(), 2) << reader.error().toStdString();
+    EXPECT_EQ(misses[0].answerItem, QStringLiteral("Кошка"));
+    EXPECT_EQ(misses[0].answerCategory, QStringLiteral("Звери"));
+    EXPECT_EQ(misses[0].chosenItem, QStringLiteral("Мяч"));
+    EXPECT_EQ(misses[0].chosenCategory, QStringLiteral("Игрушки"));
+    EXPECT_EQ(misses[0].chosenFile, QStringLiteral("Pictures/C02/01.jpg"));
+    EXPECT_EQ(misses[0].times, 2);
+    EXPECT_EQ(misses[1].chosenCategory, QStringLiteral("Звери"));
+    EXPECT_EQ(misses[1].times, 1);
+    EXPECT_EQ(reader.categorisedMisses(id, 0).size(), 2); // game 2's dog joins game 1's
+    EXPECT_EQ(reader.categorisedMisses(id, 0)[1].times, 2);
+}
+
+// Two records of one child, one made at home and one imported, become one:
+// every play kept, under the child kept; a wrong id changes nothing.
+TEST_P(JournalOnBothBackends, TwoRecordsOfOneChildAreJoined)
+{
+    writePlay(location(), QStringLiteral("Петя"), 1, {catBoard(1, at(1, 10), {pick(1, true, 900)})});
+    writePlay(location(), QStringLiteral("Петя (дома)"), 2, {catBoard(1, at(2, 10), {pick(1, true, 700)})});
+    writePlay(location(), QStringLiteral("Петя (дома)"), 1, {catBoard(1, at(3, 10), {pick(1, true, 600)})});
+    JournalReader reader(location());
+    const QString kept = idOf(reader, QStringLiteral("Петя"));
+    const QString other = idOf(reader, QStringLiteral("Петя (дома)"));
+    const QString before = csvOf(reader);
+
+    EXPECT_FALSE(reader.joinChildren(kept, kept));
+    EXPECT_FALSE(reader.joinChildren(kept, QStringLiteral("no such child")));
+    EXPECT_EQ(reader.children().size(), 2);
+    ASSERT_TRUE(reader.joinChildren(kept, other)) << reader.error().toStdString();
+    const QList<journal::ChildSummary> children = reader.children();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children[0].id, kept);
+    EXPECT_EQ(children[0].plays, 3);
+    EXPECT_EQ(reader.plays(kept, 0).size(), 3);
+    EXPECT_EQ(csvOf(reader), QString(before).replace(QStringLiteral("Петя (дома)"), QStringLiteral("Петя")));
 }
 
 QByteArray contentOf(const QString& path)

@@ -3,15 +3,18 @@
 #include "children_list_model.h"
 #include "editor_icons.h"
 #include "game_launcher.h"
+#include "games_overview.h"
 #include "game_names.h"
 #include "journal_place.h"
 #include "journal_place_dialog.h"
 #include "journal_session.h"
 #include "message_bar.h"
+#include "missed_by_picture.h"
 #include "missed_pictures_model.h"
 #include "plays_table_model.h"
 #include "results_charts.h"
 #include "results_csv.h"
+#include "safe_file_name.h"
 #include "thumbnail_loader.h"
 
 #include "journal/journal_reader.h"
@@ -30,6 +33,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -44,10 +48,14 @@ namespace {
 
 const QSize kMissedThumbnail(56, 56);
 constexpr int kMissedRows = 20;
+constexpr int kConfusionLines = 3;
+// The game folder Play started last, for the sessions without one open.
+const QString kPlayFolderKey = QStringLiteral("results/playFolder");
 
-// The tables of one child and game, read in one go.
+// The tables of one child and game, read and gathered in one go.
 struct Results {
-    QList<journal::Miss> misses;
+    QList<MissedPicture> missed;
+    QList<CategoryConfusion> confusions;
     QList<journal::PlaySummary> plays;
 };
 
@@ -57,17 +65,10 @@ QString shortName(const QString& name, const QFontMetrics& metrics, int width = 
     return metrics.elidedText(name, Qt::ElideRight, width);
 }
 
-// A file name made of a child's name for the export's suggestion: no folder
-// separators, no dots in front, not too long.
-QString fileNameOf(QString text)
+QString documentsFolder()
 {
-    for (QChar& c : text) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0) || c.category() == QChar::Other_Control)
-            c = QLatin1Char('_');
-    }
-    while (text.startsWith(QLatin1Char('.')))
-        text.remove(0, 1);
-    return text.left(80).trimmed();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
 }
 
 // Another program holds the journal: it is sound, and waiting is the cure.
@@ -132,6 +133,7 @@ ChildrenResultsWindow::ChildrenResultsWindow(platform::PictureService& pictures,
     : QMainWindow(parent),
       location_(location),
       openFolder_(std::move(openFolder)),
+      today_([] { return QDate::currentDate(); }),
       session_(new JournalSession(this)),
       thumbnails_(new ThumbnailLoader(pictures, kMissedThumbnail, this)),
       children_(new ChildrenListModel(this)),
@@ -178,7 +180,11 @@ ChildrenResultsWindow::ChildrenResultsWindow(platform::PictureService& pictures,
         loadResults();
         updateActions();
     });
-    connect(game_, &QComboBox::currentIndexChanged, this, &ChildrenResultsWindow::loadResults);
+    connect(game_, &QComboBox::currentIndexChanged, this, [this] {
+        overview_->setChosenGame(chosenGame());
+        loadResults();
+    });
+    connect(overview_, &GamesOverview::gameChosen, this, &ChildrenResultsWindow::chooseGame);
 
     resize(1240, 780);
     openJournal();
@@ -229,8 +235,32 @@ QWidget* ChildrenResultsWindow::createChildrenPanel()
     play_->setMinimumHeight(44);
     connect(play_, &QPushButton::clicked, this, &ChildrenResultsWindow::chooseFolderAndPlay);
     playFolder_ = new QLabel;
+    playFolder_->setObjectName(QStringLiteral("playFolder"));
     playFolder_->setWordWrap(true);
     playFolder_->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    changeFolder_ = new QPushButton(tr("Another folder…"));
+    changeFolder_->setToolTip(tr("Choose the game folder to play"));
+    changeFolder_->setFlat(true);
+    connect(changeFolder_, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Choose the game folder to play"), playFolder().isEmpty() ? QDir::homePath() : playFolder());
+        if (folder.isEmpty())
+            return;
+        if (const QString failure = playChosenChild(folder); !failure.isEmpty())
+            messages_->showProblem(failure);
+    });
+
+    exportJournal_ = new QPushButton(themedIcon(QStringLiteral("document-export")), tr("Export journal…"));
+    exportJournal_->setToolTip(tr("Save the chosen child's results in a file, to take them to another computer"));
+    connect(exportJournal_, &QPushButton::clicked, this, &ChildrenResultsWindow::askToExportJournal);
+    auto* importJournal = new QPushButton(themedIcon(QStringLiteral("document-import")), tr("Import journal…"));
+    importJournal->setToolTip(tr("Add the results of a journal file from another computer"));
+    connect(importJournal, &QPushButton::clicked, this, &ChildrenResultsWindow::askToImportJournal);
+    auto* transfer = new QHBoxLayout;
+    for (QPushButton* button : {exportJournal_, importJournal}) {
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        transfer->addWidget(button);
+    }
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {add, rename_, delete_}) {
@@ -244,9 +274,11 @@ QWidget* ChildrenResultsWindow::createChildrenPanel()
     layout->addWidget(heading);
     layout->addWidget(childrenView_, 1);
     layout->addLayout(buttons);
+    layout->addLayout(transfer);
     layout->addSpacing(6);
     layout->addWidget(play_);
     layout->addWidget(playFolder_);
+    layout->addWidget(changeFolder_, 0, Qt::AlignLeft);
     return panel;
 }
 
@@ -276,12 +308,12 @@ QWidget* ChildrenResultsWindow::createResultsPanel()
     titles->setSpacing(0);
     titles->addWidget(childTitle_);
     titles->addWidget(childFigures_);
-    auto* header = new QHBoxLayout;
-    header->addLayout(titles, 1);
-    header->addWidget(gameLabel);
-    header->addWidget(game_);
-    header->addSpacing(12);
-    header->addWidget(export_);
+    // The child and their four games first, then the one game's details.
+    auto* gameRow = new QHBoxLayout;
+    gameRow->addWidget(gameLabel);
+    gameRow->addWidget(game_);
+    gameRow->addStretch(1);
+    gameRow->addWidget(export_);
 
     charts_ = new ResultsCharts;
     auto* missedTable = makeTable(missed_);
@@ -292,11 +324,21 @@ QWidget* ChildrenResultsWindow::createResultsPanel()
     missedTable->horizontalHeader()->setSectionResizeMode(MissedPicturesModel::Missed, QHeaderView::Stretch);
     missedTable->horizontalHeader()->setSectionResizeMode(MissedPicturesModel::Times, QHeaderView::ResizeToContents);
     missedTable->horizontalHeader()->setSectionResizeMode(MissedPicturesModel::ChosenInstead, QHeaderView::Stretch);
+    confusions_ = new QLabel;
+    confusions_->setObjectName(QStringLiteral("categoryConfusions"));
+    confusions_->setTextFormat(Qt::PlainText);
+    confusions_->setWordWrap(true);
+    confusions_->setMargin(4);
+    auto* missedWithSummary = new QWidget;
+    auto* missedLayout = new QVBoxLayout(missedWithSummary);
+    missedLayout->setContentsMargins(0, 0, 0, 0);
+    missedLayout->addWidget(confusions_);
+    missedLayout->addWidget(missedTable, 1);
     auto* noMisses = makeNotice();
     noMisses->setText(tr("No picture missed in this game yet."));
     missedPage_ = new QStackedWidget;
     missedPage_->addWidget(noMisses);
-    missedPage_->addWidget(missedTable);
+    missedPage_->addWidget(missedWithSummary);
 
     auto* playsTable = makeTable(plays_);
     playsTable->setObjectName(QStringLiteral("playsTable"));
@@ -326,7 +368,10 @@ QWidget* ChildrenResultsWindow::createResultsPanel()
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 0, 0, 0);
-    layout->addLayout(header);
+    overview_ = new GamesOverview;
+    layout->addLayout(titles);
+    layout->addWidget(overview_);
+    layout->addLayout(gameRow);
     layout->addWidget(results_, 1);
     return panel;
 }
@@ -462,14 +507,15 @@ void ChildrenResultsWindow::changeEvent(QEvent* event)
 {
     // Back from a game started with Play: show what it recorded. Otherwise
     // the lists stay as they are, scrolled where they were.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && gameStarted_ &&
-        pages_->currentIndex() == 2 && session_->pending() == 0)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && gameStarted_ && pages_->currentIndex() == 2 &&
+        session_->pending() == 0)
         showChildren(chosenChildId());
     QMainWindow::changeEvent(event);
 }
 
 void ChildrenResultsWindow::showChildren(const QString& chooseId)
 {
+    overviewChild_.clear();
     session_->ask<QList<journal::ChildSummary>>(
         this, [](journal::JournalReader& reader) { return reader.children(); },
         [this, chooseId](QList<journal::ChildSummary> children) {
@@ -520,6 +566,7 @@ void ChildrenResultsWindow::loadResults()
     if (childId.isEmpty()) {
         childTitle_->clear();
         childFigures_->clear();
+        overview_->hide();
         showNotice(tr("No children yet.\n\nPress Add to name a child, choose the child and press Play: the games "
                       "they play are recorded here, day by day."));
         return;
@@ -544,10 +591,32 @@ void ChildrenResultsWindow::loadResults()
             if (!days.isEmpty())
                 results_->setCurrentIndex(1);
         });
+    // The four games at a glance, for a child who has played at all; read
+    // again for another child or when the plays are read anew, not for
+    // another game.
+    overview_->setVisible(child.plays > 0);
+    overview_->setChosenGame(game);
+    if (child.plays > 0 && overviewChild_ != childId) {
+        overviewChild_ = childId;
+        const QDate today = today_();
+        session_->ask<QList<journal::GameOverview>>(
+            this,
+            [childId, today](journal::JournalReader& reader) {
+                return reader.overview(childId, today, GamesOverview::kWeeks);
+            },
+            [this, childId](QList<journal::GameOverview> games) {
+                if (childId == chosenChildId())
+                    overview_->setGames(games);
+            });
+    }
     session_->ask<Results>(
         this,
         [childId, game](journal::JournalReader& reader) {
-            return Results{reader.mostMissed(childId, game, kMissedRows), reader.plays(childId, game)};
+            // Gathered on the journal's thread too: a child of years has
+            // thousands of kinds of misses.
+            const QList<journal::CategorisedMiss> misses = reader.categorisedMisses(childId, game);
+            return Results {groupByPicture(misses).mid(0, kMissedRows), categoryConfusions(misses),
+                            reader.plays(childId, game)};
         },
         [this, asked](Results results) {
             if (asked != resultsAsked_)
@@ -561,7 +630,12 @@ void ChildrenResultsWindow::loadResults()
                 if (!folders.contains(play.folder))
                     folders.append(play.folder);
             }
-            missed_->setMisses(std::move(results.misses), folders);
+            QStringList confusions;
+            for (const CategoryConfusion& confusion : results.confusions.mid(0, kConfusionLines))
+                confusions.append(confusionText(confusion));
+            confusions_->setText(confusions.join(QLatin1Char('\n')));
+            confusions_->setVisible(!confusions.isEmpty());
+            missed_->setMisses(std::move(results.missed), folders);
             missedPage_->setCurrentIndex(missed_->rowCount() > 0 ? 1 : 0);
             plays_->setPlays(std::move(results.plays));
             if (plays_->rowCount() == 0 && charts_->firstTryPoints().isEmpty())
@@ -570,6 +644,11 @@ void ChildrenResultsWindow::loadResults()
                 results_->setCurrentIndex(1);
             updateActions();
         });
+}
+
+QString ChildrenResultsWindow::confusionsShown() const
+{
+    return confusions_->isHidden() ? QString() : confusions_->text();
 }
 
 void ChildrenResultsWindow::showNotice(const QString& text)
@@ -596,11 +675,31 @@ void ChildrenResultsWindow::updateActions()
     play_->setEnabled(chosen);
     game_->setEnabled(chosen);
     export_->setEnabled(chosen && plays_->rowCount() > 0);
-    const QString folder = openFolder_ ? openFolder_() : QString();
-    playFolder_->setText(folder.isEmpty() ? tr("Play asks for a game folder.")
-                                          : tr("Game folder: %1").arg(QDir::toNativeSeparators(folder)));
-    play_->setToolTip(chosen ? tr("Start the game as %1").arg(shortName(children_->children()[childrenView_->currentIndex().row()].name, fontMetrics(), 300))
+    exportJournal_->setEnabled(chosen);
+    const QString folder = playFolder();
+    const QString remembered = QSettings().value(kPlayFolderKey).toString();
+    if (!folder.isEmpty())
+        playFolder_->setText(tr("Game folder: %1").arg(QDir::toNativeSeparators(folder)));
+    else if (!remembered.isEmpty())
+        playFolder_->setText(tr("The game folder played last, %1, is no longer there: Play asks for another.")
+                                 .arg(QDir::toNativeSeparators(remembered)));
+    else
+        playFolder_->setText(tr("Play asks for a game folder."));
+    // The folder open in the editor is the one played; another is chosen
+    // only when none is open.
+    changeFolder_->setVisible(chosen && !(openFolder_ && !openFolder_().isEmpty()) && !folder.isEmpty());
+    play_->setToolTip(chosen ? tr("Start the game as %1")
+                                   .arg(shortName(children_->children()[childrenView_->currentIndex().row()].name,
+                                                  fontMetrics(), 300))
                              : tr("Choose a child first"));
+}
+
+QString ChildrenResultsWindow::playFolder() const
+{
+    if (const QString open = openFolder_ ? openFolder_() : QString(); !open.isEmpty())
+        return open;
+    const QString remembered = QSettings().value(kPlayFolderKey).toString();
+    return !remembered.isEmpty() && QFileInfo(remembered).isDir() ? remembered : QString();
 }
 
 void ChildrenResultsWindow::reportFailure(const QString& what, const QString& failure)
@@ -688,7 +787,7 @@ void ChildrenResultsWindow::deleteChosenChild()
 
 void ChildrenResultsWindow::chooseFolderAndPlay()
 {
-    QString folder = openFolder_ ? openFolder_() : QString();
+    QString folder = playFolder();
     if (folder.isEmpty())
         folder = QFileDialog::getExistingDirectory(this, tr("Choose the game folder to play"), QDir::homePath());
     if (folder.isEmpty())
@@ -705,6 +804,12 @@ QString ChildrenResultsWindow::playChosenChild(const QString& folder)
     const QString name = children_->children()[current.row()].name;
     const QString failure = startGameForChild(folder, name, gameEnvironment(location_));
     gameStarted_ = gameStarted_ || failure.isEmpty();
+    // The folder chosen is the one played next time too, even when the game
+    // itself could not start this time.
+    if (!(openFolder_ && openFolder_() == folder) && QFileInfo(folder).isDir()) {
+        QSettings().setValue(kPlayFolderKey, QDir(folder).absolutePath());
+        updateActions();
+    }
     if (failure.isEmpty())
         statusBar()->showMessage(tr("The game was started for %1.").arg(shortName(name, fontMetrics(), 300)), 8000);
     return failure;
@@ -715,28 +820,161 @@ void ChildrenResultsWindow::askToExport()
     const QModelIndex current = childrenView_->currentIndex();
     if (!current.isValid())
         return;
-    const QString suggested = QStringLiteral("%1 - %2.csv")
-                                  .arg(fileNameOf(children_->children()[current.row()].name),
-                                       fileNameOf(gameName(chosenGame())));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString suggested = suggestedCsvName();
+    const QString folder = documentsFolder();
+    // The dialog offers the separator the user's spreadsheet expects first.
+    const QLocale locale;
+    const QStringList filters = csvFilters(locale);
+    QString filter = filters.front();
     const QString file = QFileDialog::getSaveFileName(this, tr("Export CSV"), QDir(folder).filePath(suggested),
-                                                      tr("CSV tables (*.csv)"));
+                                                      filters.join(QStringLiteral(";;")), &filter);
     if (file.isEmpty())
         return;
-    if (const QString failure = exportShown(file); !failure.isEmpty())
+    if (const QString failure = exportShown(file, csvFormatOfFilter(filter, locale)); !failure.isEmpty())
         messages_->showProblem(failure);
     else
         statusBar()->showMessage(tr("Saved %1.").arg(QDir::toNativeSeparators(file)), 8000);
 }
 
-QString ChildrenResultsWindow::exportShown(const QString& file)
+QString ChildrenResultsWindow::suggestedCsvName() const
+{
+    const QString childId = chosenChildId();
+    if (childId.isEmpty())
+        return {};
+    return QStringLiteral("%1 - %2.csv")
+        .arg(safeFileName(children_->children()[children_->rowOf(childId)].name), safeFileName(gameName(chosenGame())));
+}
+
+QString ChildrenResultsWindow::exportShown(const QString& file, const CsvFormat& format)
 {
     const QModelIndex current = childrenView_->currentIndex();
     if (!current.isValid())
         return tr("Choose a child first.");
-    return writePlaysCsv(file, children_->children()[current.row()].name, gameName(chosenGame()), *plays_);
+    return writePlaysCsv(file, children_->children()[current.row()].name, gameName(chosenGame()), *plays_, format);
+}
+
+void ChildrenResultsWindow::askToExportJournal()
+{
+    const QString childId = chosenChildId();
+    if (childId.isEmpty())
+        return;
+    const QString name = children_->children()[children_->rowOf(childId)].name;
+    const QString suggested = QDir(documentsFolder()).filePath(safeFileName(name) + QStringLiteral(".journal"));
+    const QString file =
+        QFileDialog::getSaveFileName(this, tr("Export the child's journal"), suggested, tr("Journals (*.journal)"));
+    if (file.isEmpty())
+        return;
+    exportChosenJournal(file);
+}
+
+void ChildrenResultsWindow::exportChosenJournal(const QString& file)
+{
+    const QString childId = chosenChildId();
+    if (childId.isEmpty())
+        return;
+    using Exported = std::pair<bool, QString>;
+    session_->ask<Exported>(
+        this,
+        [childId, file](journal::JournalReader& reader) {
+            return Exported {reader.exportChild(childId, file), reader.error()};
+        },
+        [this, file](Exported exported) {
+            if (exported.first)
+                statusBar()->showMessage(tr("Saved %1.").arg(QDir::toNativeSeparators(file)), 8000);
+            else
+                reportFailure(tr("The journal could not be exported."), exported.second);
+        });
+}
+
+void ChildrenResultsWindow::askToImportJournal()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tr("Import a journal"), documentsFolder(),
+                                                      tr("Journals (*.journal *.sqlite);;All files (*)"));
+    if (!file.isEmpty())
+        importJournal(file);
+}
+
+void ChildrenResultsWindow::importJournal(const QString& file, std::function<bool(const QString& name)> join)
+{
+    if (!join)
+        join = [this](const QString& name) { return askToJoin(name); };
+    using Imported = journal::JournalReader::ImportResult;
+    session_->ask<Imported>(
+        this, [file](journal::JournalReader& reader) { return reader.importFile(file); },
+        [this, join](Imported imported) {
+            if (!imported.ok) {
+                messages_->showProblem(imported.message);
+                return;
+            }
+            statusBar()->showMessage(tr("%n play(s) added.", "", imported.playsAdded), 8000);
+            // Children who only share a name are kept apart by the journal;
+            // the adult knows whether they are one child.
+            session_->ask<QList<journal::ChildSummary>>(
+                this, [](journal::JournalReader& reader) { return reader.children(); },
+                [this, join](QList<journal::ChildSummary> children) {
+                    QStringList names;
+                    for (qsizetype i = 1; i < children.size(); ++i) {
+                        if (children[i].name == children[i - 1].name && !names.contains(children[i].name))
+                            names.append(children[i].name);
+                    }
+                    joinSameNamed(names, join);
+                });
+        });
+}
+
+bool ChildrenResultsWindow::askToJoin(const QString& name)
+{
+    const QString question =
+        tr("The journal imported has a child named “%1”, and so has this one. Are they the same child?\n\n"
+           "Join them: one child afterwards, with all the plays of both. Keep apart: two children of "
+           "the same name, one of which you can rename.")
+            .arg(shortName(name, fontMetrics()));
+    QMessageBox box(QMessageBox::Question, tr("The same child?"), question, QMessageBox::NoButton, this);
+    QPushButton* joinButton = box.addButton(tr("Join them"), QMessageBox::AcceptRole);
+    box.addButton(tr("Keep apart"), QMessageBox::RejectRole);
+    box.setDefaultButton(joinButton);
+    box.exec();
+    return box.clickedButton() == joinButton;
+}
+
+void ChildrenResultsWindow::joinSameNamed(QStringList names, std::function<bool(const QString& name)> join)
+{
+    // One name after another: each join is answered before the next question.
+    if (names.isEmpty()) {
+        showChildren({});
+        return;
+    }
+    const QString name = names.takeFirst();
+    if (!join(name)) {
+        joinSameNamed(names, join);
+        return;
+    }
+    using Joined = std::pair<QString, QString>; // the child kept, why not
+    session_->ask<Joined>(
+        this,
+        [name](journal::JournalReader& reader) {
+            // The child made first is kept (ids begin with the time they were
+            // made), under the name both share.
+            QList<journal::ChildSummary> same;
+            for (const journal::ChildSummary& child : reader.children()) {
+                if (child.name == name)
+                    same.append(child);
+            }
+            if (same.size() < 2)
+                return Joined {{}, reader.error()};
+            std::sort(same.begin(), same.end(),
+                      [](const journal::ChildSummary& a, const journal::ChildSummary& b) { return a.id < b.id; });
+            for (qsizetype i = 1; i < same.size(); ++i) {
+                if (!reader.joinChildren(same[0].id, same[i].id))
+                    return Joined {{}, reader.error()};
+            }
+            return Joined {same[0].id, {}};
+        },
+        [this, names, join](Joined joined) {
+            if (joined.first.isEmpty())
+                reportFailure(tr("The children could not be joined."), joined.second);
+            joinSameNamed(names, join);
+        });
 }
 
 void ChildrenResultsWindow::chooseJournalPlace()

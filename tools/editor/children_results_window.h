@@ -1,7 +1,10 @@
 #pragma once
 
+#include "csv_format.h"
+
 #include "journal/journal_location.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <functional>
 
@@ -21,6 +24,7 @@ namespace editor {
 class ChildrenListModel;
 class JournalSession;
 class MessageBar;
+class GamesOverview;
 class MissedPicturesModel;
 class PlaysTableModel;
 class ResultsCharts;
@@ -52,12 +56,33 @@ public:
     void renameChild(const QString& childId, const QString& name);
     // Asks first, naming the child and the number of plays.
     void deleteChosenChild();
-    // Starts the game on `folder` as the chosen child.
+    // Starts the game on `folder` as the chosen child; a folder started from
+    // is remembered for the next Play when the editor has none open.
     QString playChosenChild(const QString& folder);
-    // Writes the plays shown as CSV; why not, or an empty text.
-    QString exportShown(const QString& file);
+    // The folder Play starts the game on without asking: the one open in the
+    // editor, else the one played last if it is still there; empty for none.
+    QString playFolder() const;
+    // Writes the plays shown as CSV, by default as a spreadsheet in the
+    // user's language expects it; why not, or an empty text.
+    QString exportShown(const QString& file, const CsvFormat& format = csvFormatFor(QLocale()));
+    // The file name the export suggests: the child's and the game's names.
+    QString suggestedCsvName() const;
+    // Writes the chosen child's journal to a file for another computer,
+    // saying in the window how that went.
+    void exportChosenJournal(const QString& file);
+    // Adds what a journal file from another computer holds. Each child of
+    // the file that meets another of the same name here is offered to be
+    // joined with them (`join` answers for the dialog in the tests).
+    void importJournal(const QString& file, std::function<bool(const QString& name)> join = {});
     // Sets the journal that cannot be used aside and starts a fresh one.
     void startFreshJournal();
+
+    // The day the overview's weeks end with (today unless a test says).
+    void setToday(std::function<QDate()> today)
+    {
+        today_ = std::move(today);
+        overviewChild_.clear();
+    }
 
     void chooseChild(const QString& childId);
     void chooseGame(int game);
@@ -68,6 +93,9 @@ public:
     QListView* childrenView() const { return childrenView_; }
     ChildrenListModel* childrenModel() const { return children_; }
     ResultsCharts* charts() const { return charts_; }
+    GamesOverview* overview() const { return overview_; }
+    // The categories' confusions shown above the missed pictures, one a line.
+    QString confusionsShown() const;
     MissedPicturesModel* missedModel() const { return missed_; }
     PlaysTableModel* playsModel() const { return plays_; }
     // What the window shows in place of the results (an empty state), or
@@ -94,10 +122,15 @@ private:
     void askToAddChild();
     void chooseFolderAndPlay();
     void askToExport();
+    void askToExportJournal();
+    void askToImportJournal();
+    bool askToJoin(const QString& name);
+    void joinSameNamed(QStringList names, std::function<bool(const QString& name)> join);
     void chooseJournalPlace();
 
     journal::JournalLocation location_;
     std::function<QString()> openFolder_;
+    std::function<QDate()> today_;
     JournalSession* session_;
     ThumbnailLoader* thumbnails_;
     ChildrenListModel* children_;
@@ -117,6 +150,10 @@ private:
     QPushButton* play_ = nullptr;
     QLabel* playFolder_ = nullptr;
     ResultsCharts* charts_ = nullptr;
+    GamesOverview* overview_ = nullptr;
+    QLabel* confusions_ = nullptr;
+    QPushButton* exportJournal_ = nullptr;
+    QPushButton* changeFolder_ = nullptr;
     QLabel* notice_ = nullptr;
     QLabel* problemTitle_ = nullptr;
     QLabel* problemText_ = nullptr;
@@ -125,6 +162,7 @@ private:
     // Each load of results counts up, so that an answer for a child or game
     // chosen before is dropped.
     int resultsAsked_ = 0;
+    QString overviewChild_; // the child the overview was read for
     bool listing_ = false; // the children are being listed anew
     bool gameStarted_ = false; // by Play: its records are read on coming back
 };

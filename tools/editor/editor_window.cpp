@@ -32,11 +32,14 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -63,6 +66,9 @@ bool hasCategoryFolders(const QString& photos)
     }
     return false;
 }
+
+// The findings' dock at first, tall enough for a few lines.
+constexpr int kFindingsHeight = 170;
 
 } // namespace
 
@@ -97,7 +103,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     findingsDock_->setWidget(findings_);
     findingsDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::BottomDockWidgetArea, findingsDock_);
-    resizeDocks({findingsDock_}, {170}, Qt::Vertical);
+    resizeDocks({findingsDock_}, {kFindingsHeight}, Qt::Vertical);
 
     createActions();
     connect(start_, &StartPage::newFromPhotos, this, &EditorWindow::newGameFromPhotos);
@@ -125,7 +131,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     });
     connect(messages_, &MessageBar::offerTaken, this, &EditorWindow::reload);
 
-    resize(1200, 800);
+    resize(fittingSize(screen()->availableGeometry()));
     restoreLayout();
     showStartPage();
 }
@@ -324,7 +330,7 @@ bool EditorWindow::showsStartPage() const
 
 void EditorWindow::showStartPage()
 {
-    start_->setRecentFolders(recent_.folders());
+    start_->setRecentFolders(recent_.folders(), recent_.missing());
     pages_->setCurrentWidget(start_);
     findingsDock_->hide();
     document_->close();
@@ -335,7 +341,10 @@ void EditorWindow::showStartPage()
 
 bool EditorWindow::openFolder(const QString& folder)
 {
-    const QString failure = QFileInfo(folder).isDir() ? document_->open(folder) : tr("there is no such folder");
+    const QString failure = QFileInfo(folder).isDir()
+        ? document_->open(folder)
+        : tr("there is no such folder. If it was moved or renamed, open it from its new place with “Open a game "
+             "folder…”");
     if (!failure.isEmpty()) {
         showProblem(tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(folder), failure));
         return false;
@@ -568,6 +577,24 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     document_->discardUnsavedPictures();
     keepLayout();
     event->accept();
+}
+
+QSize EditorWindow::fittingSize(const QRect& available) const
+{
+    // The settings tab is the widest and tallest page: the window opens big
+    // enough to show it whole above the findings, and the toolbar with all
+    // its buttons, as far as the screen allows (a frame and a title bar go
+    // around the window).
+    const QSize least(1200, 800);
+    const auto* scroll = settings_->findChild<QScrollArea*>();
+    const QSize settings = scroll && scroll->widget() ? scroll->widget()->sizeHint() : least;
+    const auto* tools = findChild<QToolBar*>();
+    const int toolsHeight = tools ? tools->sizeHint().height() : 0;
+    const int around = menuBar()->sizeHint().height() + toolsHeight + tabs_->tabBar()->sizeHint().height() +
+        statusBar()->sizeHint().height() + kFindingsHeight + 64;
+    const int width = std::max({least.width(), settings.width() + 64, tools ? tools->sizeHint().width() + 32 : 0});
+    const int height = std::max(least.height(), settings.height() + around);
+    return QSize(width, height).boundedTo(available.size() - QSize(16, 48));
 }
 
 void EditorWindow::restoreLayout()

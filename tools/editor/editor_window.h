@@ -63,6 +63,9 @@ public:
     QListView* pictureGrid() const;
     FindingsPanel* findingsPanel() const { return findings_; }
     MessageBar* messageBar() const { return messages_; }
+    // The size the window opens at on a screen of `available` room (until
+    // the user gives it another, which is kept).
+    QSize fittingSize(const QRect& available) const;
     QTabWidget* tabs() const { return tabs_; }
     StartPage* startPage() const { return start_; }
     bool showsStartPage() const;

@@ -34,6 +34,17 @@ QString findPicture(const QString& written, const QStringList& folders)
     return {};
 }
 
+// What was chosen instead in words: "dog ×2, pear".
+QString chosenText(const QList<ChosenPicture>& chosen)
+{
+    QStringList names;
+    for (const ChosenPicture& instead : chosen) {
+        const QString name = pictureName(instead.picture.item, instead.picture.file);
+        names.append(instead.times > 1 ? QStringLiteral("%1 ×%2").arg(name, QString::number(instead.times)) : name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 MissedPicturesModel::MissedPicturesModel(ThumbnailLoader* thumbnails, QObject* parent)
@@ -42,17 +53,20 @@ MissedPicturesModel::MissedPicturesModel(ThumbnailLoader* thumbnails, QObject* p
     connect(thumbnails_, &ThumbnailLoader::ready, this, &MissedPicturesModel::thumbnailReady);
 }
 
-void MissedPicturesModel::setMisses(QList<journal::Miss> misses, QStringList folders)
+void MissedPicturesModel::setMisses(QList<MissedPicture> misses, QStringList folders)
 {
     beginResetModel();
     misses_ = std::move(misses);
     folders_ = std::move(folders);
     files_.clear();
-    for (const journal::Miss& miss : misses_) {
-        for (const QString& written : {miss.answerFile, miss.chosenFile}) {
-            if (!files_.contains(written))
-                files_.insert(written, findPicture(written, folders_));
-        }
+    const auto find = [this](const QString& written) {
+        if (!files_.contains(written))
+            files_.insert(written, findPicture(written, folders_));
+    };
+    for (const MissedPicture& miss : misses_) {
+        find(miss.picture.file);
+        if (!miss.chosen.isEmpty())
+            find(miss.chosen.front().picture.file);
     }
     endResetModel();
 }
@@ -76,7 +90,7 @@ QVariant MissedPicturesModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= misses_.size())
         return {};
-    const journal::Miss& miss = misses_[index.row()];
+    const MissedPicture& miss = misses_[index.row()];
     if (index.column() == Times) {
         if (role == Qt::DisplayRole)
             return miss.times;
@@ -85,15 +99,22 @@ QVariant MissedPicturesModel::data(const QModelIndex& index, int role) const
         return {};
     }
     const bool answer = index.column() == Missed;
-    const QString& file = answer ? miss.answerFile : miss.chosenFile;
-    const QString& item = answer ? miss.answerItem : miss.chosenItem;
+    if (!answer && miss.chosen.isEmpty())
+        return {};
+    const JournalPicture& shown = answer ? miss.picture : miss.chosen.front().picture;
     switch (role) {
     case Qt::DisplayRole:
-        return pictureName(item, file);
-    case Qt::ToolTipRole:
-        return QDir::toNativeSeparators(file);
+        return answer ? pictureName(shown.item, shown.file) : chosenText(miss.chosen);
+    case Qt::ToolTipRole: {
+        if (answer)
+            return QDir::toNativeSeparators(shown.file);
+        QStringList files;
+        for (const ChosenPicture& instead : miss.chosen)
+            files.append(QDir::toNativeSeparators(instead.picture.file));
+        return files.join(QLatin1Char('\n'));
+    }
     case Qt::DecorationRole: {
-        const QString found = files_.value(file);
+        const QString found = files_.value(shown.file);
         if (found.isEmpty())
             return {};
         const QPixmap thumbnail = thumbnails_->thumbnail(found);
@@ -123,9 +144,10 @@ QVariant MissedPicturesModel::headerData(int section, Qt::Orientation orientatio
 void MissedPicturesModel::thumbnailReady(const QString& path)
 {
     for (int row = 0; row < misses_.size(); ++row) {
-        if (files_.value(misses_[row].answerFile) == path)
+        const MissedPicture& miss = misses_[row];
+        if (files_.value(miss.picture.file) == path)
             emit dataChanged(index(row, Missed), index(row, Missed), {Qt::DecorationRole});
-        if (files_.value(misses_[row].chosenFile) == path)
+        if (!miss.chosen.isEmpty() && files_.value(miss.chosen.front().picture.file) == path)
             emit dataChanged(index(row, ChosenInstead), index(row, ChosenInstead), {Qt::DecorationRole});
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journal/journal_reader.h"
+#include "missed_by_picture.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -9,9 +9,10 @@ namespace editor {
 
 class ThumbnailLoader;
 
-// The pictures a child missed most often in one game, and what was chosen in
-// their place, one row per such pair: the picture with its thumbnail when its
-// file is still there (else its name), how often, and the picture chosen.
+// The pictures a child missed most often in one game, one row per picture:
+// the picture with its thumbnail when its file is still there (else its
+// name), how often in all, and what was chosen in its place, the most
+// frequent first with its thumbnail.
 class MissedPicturesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -20,8 +21,8 @@ public:
     MissedPicturesModel(ThumbnailLoader* thumbnails, QObject* parent = nullptr);
 
     // `folders`: where the pictures' paths are looked up, the likeliest first.
-    void setMisses(QList<journal::Miss> misses, QStringList folders);
-    const QList<journal::Miss>& misses() const { return misses_; }
+    void setMisses(QList<MissedPicture> misses, QStringList folders);
+    const QList<MissedPicture>& misses() const { return misses_; }
     // The file a picture path names in the first of the folders that has it;
     // empty when none has it.
     QString pictureFile(const QString& written) const;
@@ -35,7 +36,7 @@ private:
     void thumbnailReady(const QString& path);
 
     ThumbnailLoader* thumbnails_;
-    QList<journal::Miss> misses_;
+    QList<MissedPicture> misses_;
     QStringList folders_;
     QHash<QString, QString> files_; // written path -> file found (or empty)
 };

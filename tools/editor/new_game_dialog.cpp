@@ -49,7 +49,7 @@ NewGameDialog::NewGameDialog(Kind kind, QWidget* parent)
         form->addRow(QString(), hint);
     }
     name_->setObjectName(QStringLiteral("gameName"));
-    name_->setText(tr("My game"));
+    suggestName(tr("My game"));
     name_->selectAll();
     connect(name_, &QLineEdit::textEdited, this, [this] {
         nameTyped_ = true;
@@ -79,13 +79,15 @@ void NewGameDialog::setPhotos(const QString& folder)
 {
     photos_ = QDir(folder).absolutePath();
     if (!nameTyped_)
-        name_->setText(QDir(photos_).dirName());
+        suggestName(QDir(photos_).dirName());
     update();
 }
 
 void NewGameDialog::setPlace(const QString& folder)
 {
     place_ = QDir(folder).absolutePath();
+    if (!nameTyped_)
+        suggestName(suggested_);
     update();
 }
 
@@ -104,10 +106,30 @@ void NewGameDialog::choosePlace()
         setPlace(chosen);
 }
 
+void NewGameDialog::suggestName(const QString& base)
+{
+    // The first of "Name", "Name 2", "Name 3"… that makes a new folder here,
+    // so that the name offered can be taken as it is.
+    suggested_ = base;
+    QString name = base;
+    for (int n = 2; n < 1000; ++n) {
+        name_->setText(name);
+        if (nameRefusal().isEmpty())
+            return;
+        name = QStringLiteral("%1 %2").arg(base).arg(n);
+    }
+    name_->setText(base);
+}
+
 QString NewGameDialog::refusal() const
 {
     if (kind_ == Kind::FromPhotos && photos_.isEmpty())
         return tr("Choose the folder of photos.");
+    return nameRefusal();
+}
+
+QString NewGameDialog::nameRefusal() const
+{
     const QString name = name_->text().trimmed();
     if (name.isEmpty())
         return tr("Give the game a name.");
@@ -119,7 +141,8 @@ QString NewGameDialog::refusal() const
         return tr("A file of this name is already there: choose another name.");
     if (target.isDir() && !QDir(target.filePath()).isEmpty())
         return tr("A folder of this name already holds files: choose another name.");
-    if (kind_ == Kind::FromPhotos && QDir(folder()).absolutePath().startsWith(photos_ + QLatin1Char('/')))
+    if (kind_ == Kind::FromPhotos && !photos_.isEmpty() &&
+        QDir(folder()).absolutePath().startsWith(photos_ + QLatin1Char('/')))
         return tr("Make the game outside the folder of photos.");
     return {};
 }

@@ -32,11 +32,15 @@ private:
     void choosePhotos();
     void choosePlace();
     void update();
+    void suggestName(const QString& base);
+    // Why the folder of this name cannot be made in the place chosen.
+    QString nameRefusal() const;
 
     Kind kind_;
     QString photos_;
     QString place_;
     bool nameTyped_ = false;
+    QString suggested_; // the name the suggestion was made of
     QLineEdit* name_;
     QLabel* photosShown_ = nullptr;
     QLabel* placeShown_;

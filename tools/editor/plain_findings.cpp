@@ -9,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace editor {
 namespace {
@@ -213,6 +215,25 @@ std::vector<PlainFinding> Wording::run(const check_ini::Findings& findings)
     return plain_;
 }
 
+namespace {
+
+// How rarely a board of find the pair fails for a category of few pictures,
+// in the checker's terms: a share of boards, or one board in so many.
+QString rareShortageText(const QString& title, int pictures, double chance)
+{
+    if (chance >= 0.01)
+        return PlainWords::tr("Category \"%1\" has %n picture(s): about %3% of the boards of \"%2\" show an error "
+                              "message instead; 8 pictures avoid that",
+                              nullptr, pictures)
+            .arg(title, gameName(2), QLocale().toString(chance * 100, 'g', 2));
+    return PlainWords::tr("Category \"%1\" has %n picture(s): about 1 board in %3 of \"%2\" shows an error "
+                          "message instead; 8 pictures avoid that",
+                          nullptr, pictures)
+        .arg(title, gameName(2), QLocale().toString(qlonglong(std::llround(1 / chance))));
+}
+
+} // namespace
+
 void Wording::addCatalogueNeeds()
 {
     const QString countDetails = sizeDetails_.value(QStringLiteral("categorycount")).join(QLatin1Char('\n'));
@@ -246,12 +267,19 @@ void Wording::addCatalogueNeeds()
                      .arg(title, gameName(3)),
                  details, target});
         } else if (pictures < rules::gameNeeds(2).picturesDrawnIndependently) {
-            // With one category every board of find the pair fails; with more, only some.
-            plain_.push_back(
-                {count == 1 ? Severity::Error : Severity::Warning,
-                 PlainWords::tr("Category \"%1\" has %n picture(s): \"%2\" is better with 8", nullptr, pictures)
-                     .arg(title, gameName(2)),
-                 details, target});
+            // With one category every board of find the pair fails; with more,
+            // only some: as many as the checker reckons, and a rare one is
+            // worth knowing, not a problem.
+            const double chance = rules::pairBoardShortageChance(count, pictures);
+            if (chance >= 0.1) {
+                plain_.push_back(
+                    {chance >= 1 - 1e-12 ? Severity::Error : Severity::Warning,
+                     PlainWords::tr("Category \"%1\" has %n picture(s): \"%2\" is better with 8", nullptr, pictures)
+                         .arg(title, gameName(2)),
+                     details, target});
+            } else {
+                plain_.push_back({Severity::Note, rareShortageText(title, pictures, chance), details, target});
+            }
         }
     }
 }

@@ -21,6 +21,16 @@ QStringList RecentFolders::folders() const
     return existing;
 }
 
+QStringList RecentFolders::missing() const
+{
+    QStringList gone;
+    for (const QString& folder : QSettings().value(kKey).toStringList()) {
+        if (!QFileInfo(folder).isDir())
+            gone << folder;
+    }
+    return gone;
+}
+
 void RecentFolders::add(const QString& folder)
 {
     const QString path = QDir(folder).absolutePath();

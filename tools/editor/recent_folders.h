@@ -5,13 +5,17 @@
 namespace editor {
 
 // The game folders opened lately, newest first, kept in the user's settings
-// so the start page offers them after a restart. Folders that no longer exist
-// are left out.
+// so the start page offers them after a restart.
 class RecentFolders {
 public:
     static constexpr int kKept = 8;
 
+    // Those that are there now.
     QStringList folders() const;
+    // Those that are not there now: moved, renamed, deleted, or on a stick
+    // that is not plugged in. They are kept, so that they are offered again
+    // once they are back.
+    QStringList missing() const;
     void add(const QString& folder);
 };
 

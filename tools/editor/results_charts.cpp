@@ -80,6 +80,9 @@ ResultsCharts::Chart ResultsCharts::makeChart(const QString& title, const QStrin
 
     chart.view = new QChartView(qchart);
     chart.view->setRenderHint(QPainter::Antialiasing);
+    // The whole chart is drawn anew on each change: a partial repaint could
+    // leave a marker of the child or game shown before on the screen.
+    chart.view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     chart.view->setMinimumSize(320, 220);
     return chart;
 }

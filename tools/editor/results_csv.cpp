@@ -9,9 +9,9 @@
 namespace editor {
 namespace {
 
-QString csvField(const QString& text)
+QString csvField(const QString& text, QChar separator)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
         !text.contains(QLatin1Char('\r')))
         return text;
     QString quoted = text;
@@ -19,17 +19,18 @@ QString csvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QByteArray csvLine(const QStringList& fields)
+QByteArray csvLine(const QStringList& fields, QChar separator)
 {
     QStringList quoted;
     for (const QString& field : fields)
-        quoted.append(csvField(field));
-    return (quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+        quoted.append(csvField(field, separator));
+    return (quoted.join(separator) + QStringLiteral("\r\n")).toUtf8();
 }
 
 } // namespace
 
-QString writePlaysCsv(const QString& file, const QString& child, const QString& game, const PlaysTableModel& plays)
+QString writePlaysCsv(const QString& file, const QString& child, const QString& game, const PlaysTableModel& plays,
+                      const CsvFormat& format)
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
@@ -40,7 +41,7 @@ QString writePlaysCsv(const QString& file, const QString& child, const QString& 
                           QCoreApplication::translate("ResultsCsv", "Game")};
     for (int column = 0; column < PlaysTableModel::ColumnCount; ++column)
         header.append(plays.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-    out.write(csvLine(header));
+    out.write(csvLine(header, format.separator));
     for (int row = 0; row < plays.rowCount(); ++row) {
         const QDateTime started = plays.plays()[row].started.toLocalTime();
         QStringList fields = {child, game};
@@ -52,7 +53,7 @@ QString writePlaysCsv(const QString& file, const QString& child, const QString& 
             else
                 fields.append(plays.text(row, column));
         }
-        out.write(csvLine(fields));
+        out.write(csvLine(fields, format.separator));
     }
     if (!out.commit())
         return QCoreApplication::translate("ResultsCsv", "%1 cannot be written: %2").arg(file, out.errorString());

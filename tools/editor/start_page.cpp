@@ -74,7 +74,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent), recent_(new QListWidget
     row->addStretch(1);
 }
 
-void StartPage::setRecentFolders(const QStringList& folders)
+void StartPage::setRecentFolders(const QStringList& folders, const QStringList& missing)
 {
     recent_->clear();
     for (const QString& folder : folders) {
@@ -85,7 +85,18 @@ void StartPage::setRecentFolders(const QStringList& folders)
         item->setToolTip(tr("Open %1").arg(QDir::toNativeSeparators(folder)));
         recent_->addItem(item);
     }
-    const bool any = !folders.isEmpty();
+    for (const QString& folder : missing) {
+        auto* item = new QListWidgetItem(
+            themedIcon(QStringLiteral("folder")),
+            tr("%1  —  not found: moved, renamed or on a stick not plugged in?").arg(QDir::toNativeSeparators(folder)));
+        item->setData(Qt::UserRole, folder);
+        item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        item->setToolTip(tr("%1 is not there now. If it was moved, open it from its new place with “Open a game "
+                            "folder…”.")
+                             .arg(QDir::toNativeSeparators(folder)));
+        recent_->addItem(item);
+    }
+    const bool any = !folders.isEmpty() || !missing.isEmpty();
     recent_->setVisible(any);
     if (QWidget* title = findChild<QWidget*>(QStringLiteral("recentTitle")))
         title->setVisible(any);

@@ -13,7 +13,9 @@ class StartPage : public QWidget {
 public:
     explicit StartPage(QWidget* parent = nullptr);
 
-    void setRecentFolders(const QStringList& folders);
+    // `missing`: folders opened lately that are not there now, listed after
+    // the others as such.
+    void setRecentFolders(const QStringList& folders, const QStringList& missing = {});
     QListWidget* recentList() const { return recent_; }
 
 signals:

@@ -17,21 +17,24 @@ namespace {
 struct CommandRun {
     int status = -1;
     QString out, err;
+    QByteArray outBytes; // as written, before any decoding
 };
 
-CommandRun runCommand(const QString& journalFile, const QStringList& arguments)
+CommandRun runCommand(const QString& journalFile, const QStringList& arguments,
+                      const QString& language = QStringLiteral("C"))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PICTURE_GAMES_JOURNAL"), journalFile);
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANG"), language);
     environment.remove(QStringLiteral("LC_ALL"));
     environment.remove(QStringLiteral("LANGUAGE"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PG_JOURNAL_COMMAND), arguments);
     process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    const QByteArray out = process.readAllStandardOutput();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(out),
+            QString::fromUtf8(process.readAllStandardError()), out};
 }
 
 void writePlays(const journal::JournalLocation& location, const QString& child, int plays)
@@ -129,6 +132,27 @@ TEST(JournalCommand, RefusalsGoToStandardErrorWithStatusOne)
         const QString& said = c.status == 0 ? run.out : run.err;
         EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
     }
+}
+
+// The CSV for spreadsheets starts with the mark of UTF-8 and names its
+// columns in the user's language; the rows are the same in any language.
+TEST(JournalCommand, CsvSpeaksTheUsersLanguage)
+{
+    TestJournal home(TestJournal::Backend::Sqlite);
+    writePlays(home.location(), QStringLiteral("Маша"), 1);
+    const QStringList exportCsv = {QStringLiteral("export"), QStringLiteral("--csv")};
+    const CommandRun english = runCommand(home.location().sqliteFile, exportCsv);
+    const CommandRun russian = runCommand(home.location().sqliteFile, exportCsv, QStringLiteral("ru_RU.UTF-8"));
+    ASSERT_EQ(english.status, 0) << english.err.toStdString();
+    ASSERT_EQ(russian.status, 0) << russian.err.toStdString();
+    for (const CommandRun* run : {&english, &russian})
+        EXPECT_TRUE(run->outBytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(english.out.section(u'\n', 0, 0),
+              QStringLiteral("started,child,game,folder,play,task,answer,chosen,right,ms,input"));
+    EXPECT_EQ(russian.out.section(u'\n', 0, 0),
+              QStringLiteral("начало,ребёнок,игра,папка,занятие,задание,"
+                             "что найти,что выбрано,верно,мс,ввод"));
+    EXPECT_EQ(russian.out.section(u'\n', 1), english.out.section(u'\n', 1));
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "file_bytes.h"
 #include "editor/children_list_model.h"
 #include "editor/children_results_window.h"
+#include "editor/csv_format.h"
 #include "editor/game_launcher.h"
 #include "editor/game_names.h"
+#include "editor/games_overview.h"
 #include "editor/journal_place.h"
 #include "editor/journal_session.h"
+#include "editor/message_bar.h"
 #include "editor/missed_pictures_model.h"
 #include "editor/plays_table_model.h"
 #include "editor/results_charts.h"
@@ -20,12 +23,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,13 +178,16 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
     EXPECT_NEAR(seconds[0].y(), 2, 0.01); // 1, 3 and 2 s
     EXPECT_NEAR(seconds[1].y(), 5, 0.01); // 6 and 4 s
 
-    const QList<journal::Miss>& misses = window->missedModel()->misses();
-    ASSERT_EQ(misses.size(), 2);
-    EXPECT_EQ(misses[0].answerItem, QStringLiteral("cat"));
-    EXPECT_EQ(misses[0].chosenItem, QStringLiteral("dog"));
-    EXPECT_EQ(misses[0].times, 2);
-    EXPECT_EQ(misses[1].chosenItem, QStringLiteral("pear"));
-    EXPECT_EQ(misses[1].times, 1);
+    // The cat, missed three times: twice for the dog, once for the pear.
+    const QList<editor::MissedPicture>& misses = window->missedModel()->misses();
+    ASSERT_EQ(misses.size(), 1);
+    EXPECT_EQ(misses[0].picture.item, QStringLiteral("cat"));
+    EXPECT_EQ(misses[0].times, 3);
+    ASSERT_EQ(misses[0].chosen.size(), 2);
+    EXPECT_EQ(misses[0].chosen[0].picture.item, QStringLiteral("dog"));
+    EXPECT_EQ(misses[0].chosen[0].times, 2);
+    EXPECT_EQ(misses[0].chosen[1].picture.item, QStringLiteral("pear"));
+    EXPECT_EQ(misses[0].chosen[1].times, 1);
     // The cat's file is in the game folder, so it gets a thumbnail; the dog's is not, so it is named.
     auto* missed = window->missedModel();
     EXPECT_FALSE(missed->pictureFile(QStringLiteral("Pictures/cat.jpg")).isEmpty());
@@ -188,7 +196,9 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !missed->index(0, editor::MissedPicturesModel::Missed).data(Qt::DecorationRole).isNull(); },
         10000));
-    EXPECT_EQ(missed->index(0, editor::MissedPicturesModel::ChosenInstead).data().toString(), QStringLiteral("dog"));
+    EXPECT_EQ(missed->index(0, editor::MissedPicturesModel::ChosenInstead).data().toString(),
+              QStringLiteral("dog ×2, pear"));
+    EXPECT_EQ(missed->index(0, editor::MissedPicturesModel::Times).data().toInt(), 3);
 
     auto* plays = window->playsModel();
     ASSERT_EQ(plays->rowCount(), 2);
@@ -213,6 +223,145 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
     EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("Play"))) << window->shownNotice().toStdString();
 }
 
+// Above the one game's charts, the child's four games at a glance; a card
+// clicked shows its game. The misses of a category are summed up in a line.
+TEST_F(ChildrenResultsTest, showsTheFourGamesAtAGlanceAndTheCategoriesConfused)
+{
+    writeJournal();
+    openWindow();
+    window->setToday([] { return kSecondDay; });
+    window->refresh();
+    settle();
+    window->chooseChild(childId(QStringLiteral("Маша")));
+    window->chooseGame(1);
+    settle();
+    editor::GamesOverview* overview = window->overview();
+    ASSERT_TRUE(overview->isVisible());
+    const QString first = overview->cardText(1);
+    EXPECT_TRUE(first.contains(QStringLiteral("2 play"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("60 %"))) << first.toStdString(); // 3 of 5 boards
+    const QString second = overview->cardText(2);
+    EXPECT_TRUE(second.contains(QStringLiteral("1 play"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("100 %"))) << second.toStdString();
+    const QString third = overview->cardText(3);
+    EXPECT_TRUE(third.contains(QStringLiteral("0 play"))) << third.toStdString();
+    EXPECT_TRUE(third.contains(QStringLiteral("Not played"))) << third.toStdString();
+    EXPECT_EQ(window->confusionsShown(), QStringLiteral("“Звери” mixed up among themselves: 3 of 3"));
+
+    overview->findChild<QToolButton*>(QStringLiteral("overviewGame2"))->click();
+    settle();
+    EXPECT_EQ(window->chosenGame(), 2);
+    EXPECT_EQ(window->playsModel()->rowCount(), 1);
+    EXPECT_EQ(window->confusionsShown(), QString());
+    EXPECT_TRUE(overview->isVisible());
+
+    // A child without a play has nothing to glance at.
+    window->addChild(QStringLiteral("Ваня"));
+    settle();
+    EXPECT_FALSE(overview->isVisible());
+}
+
+// A child's journal exported from the window and imported on another
+// computer where a child of the same name was started: the adult is asked,
+// and joined they are one child with every play; kept apart, two.
+TEST_F(ChildrenResultsTest, importOffersToJoinAChildOfTheSameName)
+{
+    writeJournal();
+    openWindow();
+    window->chooseChild(childId(QStringLiteral("Маша")));
+    settle();
+    const QString file = temporary.filePath("Маша.journal");
+    window->exportChosenJournal(file);
+    settle();
+    ASSERT_TRUE(QFileInfo(file).isFile());
+
+    // A file that is not a journal is refused in words, and nothing is asked.
+    const QString garbage = temporary.filePath("не журнал.journal");
+    writeAll(garbage, QByteArray("SQLite format 3").leftJustified(4096, '\0'));
+    window->importJournal(garbage, [](const QString&) {
+        ADD_FAILURE() << "asked to join after a refused import";
+        return false;
+    });
+    settle();
+    const QString said = window->findChild<editor::MessageBar*>()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("not imported"))) << said.toStdString();
+    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Маша"), QStringLiteral("Петя")}));
+
+    struct Case {
+        bool join;
+        int children, playsOfTheFirst;
+    };
+    for (const Case& c : {Case {true, 1, 4}, Case {false, 2, 1}}) {
+        QTemporaryDir other;
+        journal::JournalLocation office;
+        office.sqliteFile = other.filePath("journal.sqlite");
+        {
+            journal::JournalWriter writer(office);
+            play(writer, QStringLiteral("Маша"), 4, folder, at(kFirstDay, 15),
+                 {task(1, at(kFirstDay, 15), QStringLiteral("cat"), {QStringLiteral("cat")}, 800)},
+                 QStringLiteral("Хорошо!"), 20);
+            writer.flush();
+        }
+        ChildrenResultsWindow there(pictures, office, [] { return QString(); });
+        ASSERT_TRUE(editor::waitUntilAnswered(there.session()));
+        QStringList asked;
+        there.importJournal(file, [&](const QString& name) {
+            asked.append(name);
+            return c.join;
+        });
+        ASSERT_TRUE(editor::waitUntilAnswered(there.session()));
+        EXPECT_EQ(asked, QStringList {QStringLiteral("Маша")});
+        const QList<journal::ChildSummary> children = there.childrenModel()->children();
+        ASSERT_EQ(children.size(), c.children) << "join " << c.join;
+        EXPECT_EQ(children[0].plays + (c.children > 1 ? children[1].plays : 0), 4);
+        const int mostPlays = std::max(children[0].plays, c.children > 1 ? children[1].plays : 0);
+        EXPECT_EQ(mostPlays, c.join ? 4 : 3);
+        // Importing again adds nothing and asks nothing once they are one.
+        asked.clear();
+        there.importJournal(file, [&](const QString& name) {
+            asked.append(name);
+            return c.join;
+        });
+        ASSERT_TRUE(editor::waitUntilAnswered(there.session()));
+        int plays = 0;
+        for (const journal::ChildSummary& child : there.childrenModel()->children())
+            plays += child.plays;
+        EXPECT_EQ(plays, 4) << "join " << c.join;
+    }
+}
+
+// Without a folder open in the editor, Play starts the folder played last,
+// on later days too, and says so when that folder has gone.
+TEST_F(ChildrenResultsTest, playRemembersTheFolderPlayedLast)
+{
+    writeJournal();
+    const QString played = temporary.filePath("Игры/Звери");
+    QDir().mkpath(played);
+    {
+        ChildrenResultsWindow first(pictures, location, [] { return QString(); });
+        ASSERT_TRUE(editor::waitUntilAnswered(first.session()));
+        EXPECT_EQ(first.playFolder(), QString());
+        first.playChosenChild(played);
+    }
+    {
+        ChildrenResultsWindow later(pictures, location, [] { return QString(); });
+        ASSERT_TRUE(editor::waitUntilAnswered(later.session()));
+        EXPECT_EQ(later.playFolder(), played);
+        EXPECT_TRUE(
+            later.findChild<QLabel*>(QStringLiteral("playFolder"))->text().contains(QDir::toNativeSeparators(played)));
+    }
+    // The folder open in the editor comes first.
+    ChildrenResultsWindow editing(pictures, location, [this] { return folder; });
+    EXPECT_EQ(editing.playFolder(), folder);
+
+    ASSERT_TRUE(QDir(played).removeRecursively());
+    ChildrenResultsWindow gone(pictures, location, [] { return QString(); });
+    ASSERT_TRUE(editor::waitUntilAnswered(gone.session()));
+    EXPECT_EQ(gone.playFolder(), QString());
+    const QString said = gone.findChild<QLabel*>(QStringLiteral("playFolder"))->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("no longer there"))) << said.toStdString();
+}
+
 // The export writes the rows shown, with a header, the child and the game on
 // each; a name with a comma is quoted.
 TEST_F(ChildrenResultsTest, exportsThePlaysShownAsCsv)
@@ -233,11 +382,49 @@ TEST_F(ChildrenResultsTest, exportsThePlaysShownAsCsv)
     ASSERT_EQ(lines.size(), 1 + window->playsModel()->rowCount());
     EXPECT_EQ(lines[0].count(QLatin1Char(',')), 8);
     // The newest first: the second day's play, left unfinished, so without seconds.
-    EXPECT_EQ(lines[1], QStringLiteral("\"Маша, 5 лет\",%1,2026-03-05,09:00,%2,%3,,2,2")
-                            .arg(editor::gameName(1), QDir::toNativeSeparators(folder),
-                                 window->playsModel()->text(0, editor::PlaysTableModel::Verdict)));
-    EXPECT_EQ(lines[2], QStringLiteral("\"Маша, 5 лет\",%1,2026-03-02,10:00,%2,Отлично!,12,3,1")
-                            .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
+    EXPECT_EQ(lines[1],
+              QStringLiteral("\"Маша, 5 лет\",%1,2026-03-05,09:00,%2,%3,,2,2")
+                  .arg(editor::gameName(1), QDir::toNativeSeparators(folder),
+                       window->playsModel()->text(0, editor::PlaysTableModel::Verdict)));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("\"Маша, 5 лет\",%1,2026-03-02,10:00,%2,Отлично!,12,3,1")
+                  .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
+}
+
+// For a spreadsheet in Russian (decimal comma) the fields are separated by
+// semicolons, by default and when chosen in the save dialog; the file name
+// suggested holds nothing a Windows-formatted stick refuses.
+TEST_F(ChildrenResultsTest, exportsForTheSpreadsheetOfTheUsersLanguage)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia), english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(editor::csvFormatFor(russian).separator, QLatin1Char(';'));
+    EXPECT_EQ(editor::csvFormatFor(QLocale(QLocale::German, QLocale::Germany)).separator, QLatin1Char(';'));
+    EXPECT_EQ(editor::csvFormatFor(english).separator, QLatin1Char(','));
+    const QStringList filters = editor::csvFilters(russian);
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(editor::csvFormatOfFilter(filters[0], russian).separator, QLatin1Char(';'));
+    EXPECT_EQ(editor::csvFormatOfFilter(filters[1], russian).separator, QLatin1Char(','));
+    EXPECT_EQ(editor::csvFilters(english)[0], filters[1]);
+
+    writeJournal();
+    openWindow();
+    window->renameChild(childId(QStringLiteral("Маша")), QStringLiteral("Маша; 5/6 лет?"));
+    settle();
+    window->chooseChild(childId(QStringLiteral("Маша; 5/6 лет?")));
+    window->chooseGame(1);
+    settle();
+    EXPECT_EQ(window->suggestedCsvName(), QStringLiteral("Маша; 5_6 лет_ - %1.csv").arg(editor::gameName(1)));
+
+    const QString file = temporary.filePath("Маша.csv");
+    ASSERT_EQ(window->exportShown(file, editor::csvFormatFor(russian)), QString());
+    const QByteArray bytes = readAll(file);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].count(QLatin1Char(';')), 8);
+    EXPECT_EQ(lines[2],
+              QStringLiteral("\"Маша; 5/6 лет?\";%1;2026-03-02;10:00;%2;Отлично!;12;3;1")
+                  .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
 }
 
 // Renaming and deleting change the journal itself; deleting asks first,

@@ -25,12 +25,16 @@
 #include <QListWidget>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -265,6 +269,30 @@ TEST_F(WindowFixture, deletingAPictureKeepsTheGrid)
 
 // Portrait and landscape photos get thumbnails of one size, so their names
 // line up, also when their category is shown again.
+// On a screen with room for it, the window opens showing the whole settings
+// tab above the findings, and every toolbar button; on a small screen it
+// opens as large as the screen allows, not larger.
+TEST_F(WindowFixture, opensLargeEnoughForItsSettingsTab)
+{
+    window.resize(window.fittingSize(QRect(0, 0, 2560, 1600)));
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
+    QTest::qWait(50);
+    QScrollArea* settings = nullptr;
+    for (QScrollArea* scroll : window.findChildren<QScrollArea*>()) {
+        if (scroll->isVisible())
+            settings = scroll;
+    }
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->verticalScrollBar()->isVisible()) << window.width() << "x" << window.height();
+    EXPECT_FALSE(settings->horizontalScrollBar()->isVisible());
+    auto* more = window.findChild<QToolBar*>()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    EXPECT_TRUE(more == nullptr || !more->isVisible()) << "the toolbar hides buttons behind »";
+
+    const QSize small = window.fittingSize(QRect(0, 0, 1366, 768));
+    EXPECT_LE(small.width(), 1366);
+    EXPECT_LE(small.height(), 768);
+}
+
 TEST(ItemGridModelTest, portraitAndLandscapeThumbnailsTakeTheSameRoom)
 {
     QTemporaryDir folder;

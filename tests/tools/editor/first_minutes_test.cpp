@@ -6,6 +6,7 @@
 #include "editor/editor_window.h"
 #include "editor/findings_panel.h"
 #include "editor/game_document.h"
+#include "editor/message_bar.h"
 #include "editor/start_page.h"
 
 #include "platform/cp1251.h"
@@ -94,6 +95,27 @@ TEST_F(Photos, makesAGameFromAFolderOfCategoryFolders)
     EXPECT_TRUE(ini.contains("[Category1]\r\n" + *platform::encodeCp1251(QStringLiteral(";Name=Животные\r\n"))));
 }
 
+// A folder opened before and moved since is not dropped from the list in
+// silence: it is listed as not found, and opening it says what to do.
+TEST_F(Photos, aMovedFolderIsListedAsNotFound)
+{
+    {
+        EditorWindow window;
+        window.setSkinIni(demoSkin());
+        ASSERT_TRUE(window.makeEmptyGame(game()));
+    }
+    ASSERT_TRUE(QDir().rename(game(), place.filePath(QStringLiteral("Моя игра, старая"))));
+    EditorWindow again;
+    QListWidget* recent = again.startPage()->recentList();
+    ASSERT_EQ(recent->count(), 1);
+    EXPECT_TRUE(recent->item(0)->text().contains(QStringLiteral("not found"))) << recent->item(0)->text().toStdString();
+    EXPECT_FALSE(recent->isHidden());
+    EXPECT_FALSE(again.openFolder(recent->item(0)->data(Qt::UserRole).toString()));
+    const QString said = again.messageBar()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("moved"))) << said.toStdString();
+    EXPECT_TRUE(again.showsStartPage());
+}
+
 // Folders added to an empty game become categories named after them, and the
 // same photo added again is pointed out.
 TEST_F(Photos, addsFoldersAsCategoriesAndNoticesAPhotoAddedTwice)
@@ -130,6 +152,24 @@ TEST_F(Photos, anEmptyGameSaysWhatToDo)
     EXPECT_EQ(plain.front().text, QStringLiteral("Add pictures: drag folders of photos here"));
     for (const auto& finding : plain)
         EXPECT_NE(finding.severity, check_ini::Severity::Error) << finding.text.toStdString();
+}
+
+// A new game carries the keys a parent may want to change, with the values
+// that play as their absence does, so that they can be found: the same ones
+// the folder builder writes. They stay through a save.
+TEST_F(Photos, aNewGameWritesTheOptionalKeysTheBuilderWrites)
+{
+    EditorWindow window;
+    window.setSkinIni(demoSkin());
+    ASSERT_TRUE(window.makeEmptyGame(game()));
+    QSignalSpy finished(window.document(), &GameDocument::importFinished);
+    window.addPaths({photos(QStringLiteral("Фрукты"))});
+    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(window.save());
+    const QString ini = platform::decodeCp1251(editor_tests::readAll(QDir(game()).filePath("Game.ini")));
+    for (const char* line : {"SampleIsNewPicture=1", "FullScreen=0", "[Access]", "ScanClose=0",
+                             "Game1Name=Подбери по смыслу", "Game4Name=Что изменилось?", "CloseName=Выход"})
+        EXPECT_TRUE(ini.contains(QString::fromUtf8(line))) << line;
 }
 
 } // namespace

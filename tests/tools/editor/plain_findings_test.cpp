@@ -89,6 +89,54 @@ TEST(PlainFindingsTest, speakOfCategoriesByNameAndSayWhatToDo)
     }
 }
 
+// A catalogue of `categories` categories of `pictures` pictures each.
+QByteArray catalogueOf(int categories, int pictures)
+{
+    QString ini = QStringLiteral("[Main]\r\nCategoryCount=%1\r\n[Category]\r\n").arg(categories);
+    for (int c = 1; c <= categories; ++c)
+        ini += QStringLiteral("Category%1ItemsCount=%2\r\n").arg(c).arg(pictures);
+    for (int c = 1; c <= categories; ++c) {
+        ini += QStringLiteral("[Category%1]\r\n;Name=Кат%1\r\n").arg(c);
+        for (int i = 1; i <= pictures; ++i)
+            ini += QStringLiteral("Item%1File=%2_%1.jpg\r\n").arg(i).arg(c);
+    }
+    return *platform::encodeCp1251(ini);
+}
+
+// A category of fewer than 8 pictures fails a board of find the pair as
+// often as the checker reckons: on every board with one category, often
+// with few, and so rarely with many that it is only worth knowing.
+TEST(PlainFindingsTest, fewPicturesForFindThePairAreWeighedByTheCheckersOdds)
+{
+    struct Case {
+        int categories, pictures;
+        Severity severity;
+        const char* said; // in the editor's words
+        const char* checker; // in the checker's report, in the tooltip
+    };
+    const Case cases[] = {
+        {1, 5, Severity::Error, "has 5 pictures: \"Find the pair\" is better with 8", "every board"},
+        {2, 5, Severity::Warning, "has 5 pictures: \"Find the pair\" is better with 8",
+         "often, on about 14% of boards"},
+        {8, 4, Severity::Note, "has 4 pictures: about 1 board in 813 of \"Find the pair\" shows an error",
+         "1 board in 813"},
+        {8, 5, Severity::Note, "has 5 pictures: about 1 board in 11,741 of \"Find the pair\" shows an error",
+         "1 board in 11741"},
+        {3, 5, Severity::Note, "has 5 pictures: about 2% of the boards of \"Find the pair\" show an error",
+         "occasionally, on about 2% of boards"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PlainFinding> plain = plainFor(catalogueOf(c.categories, c.pictures));
+        const PlainFinding* pair = withText(plain, QStringLiteral("Category \"Кат1\" ") + QString::fromUtf8(c.said));
+        ASSERT_NE(pair, nullptr) << c.categories << " categories\n" << all(plain);
+        EXPECT_EQ(pair->severity, c.severity) << c.categories << " categories";
+        EXPECT_TRUE(pair->details.contains(QString::fromUtf8(c.checker))) << pair->details.toStdString();
+    }
+    const std::vector<PlainFinding> enough = plainFor(catalogueOf(8, 8));
+    EXPECT_EQ(withText(enough, QStringLiteral("is better with 8")), nullptr) << all(enough);
+    EXPECT_EQ(withText(enough, QStringLiteral("8 pictures avoid that")), nullptr) << all(enough);
+}
+
 TEST(PlainFindingsTest, nearestKeyFindsSmallSlipsOnly)
 {
     const QStringList keys = {"Info", "Repeat", "Time1", "Time2"};
