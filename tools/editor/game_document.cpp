@@ -5,6 +5,7 @@
 
 #include "build_catalogue/category_names.h"
 #include "platform/ini_file.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -414,9 +415,7 @@ void GameDocument::restoreNamedPictures()
     for (auto removed = removedPictures_.begin(); removed != removedPictures_.end(); ++removed) {
         if (!named.contains(removed.key()) || QFileInfo::exists(removed.key()))
             continue;
-        QFile file(removed.key());
-        if (file.open(QIODevice::WriteOnly))
-            file.write(removed.value());
+        file_->guard().writeFile(removed.key(), removed.value());
     }
 }
 
@@ -431,14 +430,15 @@ void GameDocument::removeUnnamedPictures(const IniText& previous)
     for (const QString& path : std::as_const(createdPictures_))
         candidates.insert(path);
     for (const QString& path : std::as_const(candidates)) {
-        if (named.contains(path) || !path.startsWith(pictures) || !QFileInfo(path).isFile())
+        // Only a picture that really lies in the folder goes; one reached
+        // through a link to somewhere else is left where it is.
+        if (named.contains(path) || !path.startsWith(pictures) || !file_->guard().refusal(path).isEmpty())
             continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        platform::FileRead kept = platform::readRegularFile(path, platform::kLargestPhotoBytes);
+        if (!kept.ok())
             continue;
-        removedPictures_.insert(path, file.readAll());
-        file.close();
-        file.remove();
+        if (file_->guard().removeFile(path).isEmpty())
+            removedPictures_.insert(path, std::move(kept.bytes));
     }
 }
 
@@ -470,10 +470,12 @@ void GameDocument::adoptPicture(const QString& path)
 
 void GameDocument::discardUnsavedPictures()
 {
+    if (!file_)
+        return;
     const QSet<QString> named = namedFiles(saved_);
     for (const QString& path : std::as_const(createdPictures_)) {
         if (!named.contains(path))
-            QFile::remove(path);
+            file_->guard().removeFile(path);
     }
     createdPictures_.clear();
 }

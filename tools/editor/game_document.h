@@ -38,6 +38,11 @@ public:
     QString iniPath() const { return file_ ? file_->path() : QString(); }
     bool isReadOnly() const { return !readOnlyReason_.isEmpty(); }
     QString readOnlyReason() const { return readOnlyReason_; }
+    // Why no edit can be made now (no folder open, a read-only folder), or
+    // an empty text.
+    QString refusalForEdit() const;
+    // The gate of every write into the open folder; nullptr when none is open.
+    const platform::FolderGuard* folderGuard() const { return file_ ? &file_->guard() : nullptr; }
 
     const IniText& text() const { return text_; }
     const Catalogue& catalogue() const { return catalogue_; }
@@ -97,7 +102,6 @@ signals:
 private:
     friend class SnapshotCommand;
     void setBytes(const QByteArray& bytes);
-    QString refusalForEdit() const;
     // Pushes the change from the current text to `next` as one command.
     void pushChange(const QString& description, const IniText& next, const QString& mergeKey = {});
     void pushCatalogue(const QString& description, const Catalogue& after);
