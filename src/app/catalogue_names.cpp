@@ -3,7 +3,8 @@
 #include "catalogue/ini_text.h"
 #include "rules/game_ini_keys.h"
 
-#include <QFile>
+#include "platform/regular_file.h"
+
 #include <QFileInfo>
 
 namespace keys = rules::keys;
@@ -37,8 +38,7 @@ void CatalogueNames::readAgainIfChanged()
         return;
     modified_ = info.lastModified();
     size_ = info.size();
-    QFile file(iniPath_);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes = platform::readRegularFile(iniPath_, platform::kLargestGameIniBytes).bytes;
     document_ = platform::ini::Document::parse(bytes);
     categoryNames_ = catalogue::IniText(bytes).commentValues(QStringLiteral("Name"));
 }

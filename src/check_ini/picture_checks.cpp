@@ -2,6 +2,7 @@
 
 #include "checks.h"
 #include "checker_text.h"
+#include "folder_links.h"
 #include "game_ini_keys.h"
 #include "ini_lookup.h"
 
@@ -120,6 +121,9 @@ void checkPictures(const CheckInput& input, Findings& findings)
         if (lookedUp.caseMatch)
             findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line,
                                 caseMessage(written, *lookedUp.caseMatch, input.workingFolder)});
+        if (const std::optional<QString> target = linkOutOfFolder(resolved, input.workingFolder))
+            findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line,
+                                linkOutOfFolderMessage(written, *target)});
         auto known = failures.find(resolved);
         if (known == failures.end()) {
             QString reason;

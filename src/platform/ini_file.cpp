@@ -1,9 +1,9 @@
 #include "platform/ini_file.h"
 
 #include "platform/cp1251.h"
+#include "platform/regular_file.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QHash>
 
 #include <atomic>
@@ -199,10 +199,10 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line)
 
 std::optional<Document> Document::readOnTheSide(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead read = readRegularFile(path, kLargestGameIniBytes);
+    if (!read.ok())
         return std::nullopt;
-    return parse(file.readAll());
+    return parse(read.bytes);
 }
 
 Document Document::parse(const QByteArray& bytes)
@@ -272,12 +272,12 @@ long valueReads()
 std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key)
 {
     ++valueReadCount;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // A device, a pipe or a file too large to be a Game.ini reads as missing:
+    // the game has said why at its start.
+    const FileRead read = readRegularFile(filePath, kLargestGameIniBytes);
+    if (!read.ok())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const QByteArray& bytes = read.bytes;
 
     // A single pass that decodes only section names and the keys of the wanted
     // section, and stops at the first match or when the first section of the

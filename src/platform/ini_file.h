@@ -34,7 +34,8 @@ class Document {
 public:
     static Document parse(const QByteArray& bytes);
     // The file at `path` read on the side, to choose work to do ahead: not
-    // one of the program's counted reads. nullopt when it cannot be read.
+    // one of the program's counted reads. nullopt when it cannot be read or
+    // is not an ordinary file of at most kLargestGameIniBytes.
     static std::optional<Document> readOnTheSide(const QString& path);
 
     const std::vector<Section>& sections() const { return sections_; }
@@ -56,7 +57,8 @@ private:
 std::optional<QByteArrayView> sectionName(QByteArrayView line);
 
 // Reads the file afresh and returns one value; nullopt when the file, the
-// section or the key is missing. Counts one INI read.
+// section or the key is missing, and when the file is not an ordinary file
+// of at most kLargestGameIniBytes. Counts one INI read.
 std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key);
 // How often readValue went to the disk, on any thread: tests read it to prove
 // that hot paths such as mouse moves over a background read no file.
