@@ -1,16 +1,23 @@
 // How reading a large catalogue grows, in CPU time: the checker on 1,000 and
-// 16,000 categories, the editor opening 1,000 and 4,000 categories, renaming one
-// picture and saving, and the checker's peak memory on a 200 MB Game.ini of
-// short lines. Reading that is linear in the file takes about 16 times as
-// long for 16 times the categories.
+// 16,000 categories, the editor opening 1,000, 4,000 and 16,000 categories,
+// renaming one picture and saving, both on one category of 1,000 and of
+// 8,000 pictures, the checker's peak memory on a 200 MB Game.ini of short
+// lines, and the game's peak memory playing a board from a 20 MB Game.ini
+// against the same window on a small one. Reading that is linear in the file
+// takes about 16 times as long for 16 times the categories, and 8 times for
+// 8 times the pictures.
 #include "check_ini/ini_checker.h"
 #include "editor/game_document.h"
+#include "journal/journal_location.h"
+#include "journal/journal_writer.h"
+#include "support/shown_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 #include <ctime>
 #include <sys/wait.h>
@@ -37,6 +44,18 @@ QByteArray catalogueIni(int categories)
     return ini;
 }
 
+// One category of `items` pictures.
+QByteArray oneCategoryIni(int items)
+{
+    QByteArray ini = "[Main]\r\nCategoryCount=1\r\n[Category]\r\nCategory1ItemsCount=" + QByteArray::number(items) +
+        "\r\n[Category1]\r\n;Name=Group\r\n";
+    for (int i = 1; i <= items; ++i) {
+        ini += "Item" + QByteArray::number(i) + "File=Pictures\\Tile.bmp\r\n";
+        ini += "Item" + QByteArray::number(i) + "Name=Item " + QByteArray::number(i) + "\r\n";
+    }
+    return ini;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -44,15 +63,20 @@ void writeFile(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
-QString gameFolder(QTemporaryDir& root, int categories)
+QString gameFolder(QTemporaryDir& root, const QString& name, const QByteArray& ini)
 {
-    const QString folder = root.filePath(QString::number(categories));
+    const QString folder = root.filePath(name);
     QDir().mkpath(folder + QStringLiteral("/Pictures"));
     QImage tile(16, 16, QImage::Format_RGB32);
     tile.fill(Qt::darkCyan);
     tile.save(folder + QStringLiteral("/Pictures/Tile.bmp"), "BMP");
-    writeFile(folder + QStringLiteral("/Game.ini"), catalogueIni(categories));
+    writeFile(folder + QStringLiteral("/Game.ini"), ini);
     return folder;
+}
+
+QString gameFolder(QTemporaryDir& root, int categories)
+{
+    return gameFolder(root, QString::number(categories), catalogueIni(categories));
 }
 
 double processCpuMs()
@@ -90,7 +114,8 @@ double editorMs(const QString& folder)
         editor::GameDocument document;
         if (!document.open(folder).isEmpty())
             std::printf("the editor could not open %s\n", qPrintable(folder));
-        document.renameItem(1, 1, QStringLiteral("Renamed"));
+        const int category = document.catalogue().size() > 1 ? 1 : 0;
+        document.renameItem(category, 1, QStringLiteral("Renamed"));
         QString error;
         if (document.save(true, &error) != editor::GameDocument::SaveResult::Saved)
             std::printf("the editor could not save: %s\n", qPrintable(error));
@@ -137,6 +162,58 @@ double checkerPeakMegabytes(const QString& path)
     return peak;
 }
 
+// The game's peak resident memory, in a child process of its own: the window
+// shown on the Game.ini of `folder`, game 1 started and its first board
+// drawn, as a child would, with the play recorded in a journal of its own.
+double gamePeakMegabytes(const QString& folder)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        double peak = 0;
+        {
+            QTemporaryDir journalFolder;
+            journal::JournalWriter writer {
+                journal::journalLocationFromText(journalFolder.filePath(QStringLiteral("journal.sqlite")))};
+            bench::ShownWindow shown(folder + QStringLiteral("/Game.ini"), true, &writer);
+            for (const char* image : {"imGame1Sel", "imYes"}) {
+                QTest::mouseClick(&shown.window->image(QString::fromLatin1(image)), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(2, 2));
+                shown.clock.advance(500);
+                bench::paintPending();
+            }
+            shown.clock.advance(2000);
+            bench::paintPending();
+            writer.flush();
+            peak = statusMegabytes("VmHWM:");
+        }
+        const bool sent = write(ends[1], &peak, sizeof peak) == ssize_t(sizeof peak);
+        _exit(sent ? 0 : 1);
+    }
+    close(ends[1]);
+    double peak = 0;
+    if (read(ends[0], &peak, sizeof peak) != ssize_t(sizeof peak))
+        peak = 0;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return peak;
+}
+
+// The first catalogue of at least `megabytes` of text.
+QByteArray catalogueOfSize(int megabytes)
+{
+    int categories = 1000;
+    QByteArray ini = catalogueIni(categories);
+    while (ini.size() < qsizetype(megabytes) << 20) {
+        categories = int(double(categories) * (double(qsizetype(megabytes) << 20) / double(ini.size())) + 1);
+        ini = catalogueIni(categories);
+    }
+    return ini;
+}
+
 // A Game.ini of one section and `megabytes` of "a=b" lines, written as it
 // is made so that this process never holds it.
 QString shortLinesIni(QTemporaryDir& root, int megabytes)
@@ -165,6 +242,8 @@ int main(int argc, char** argv)
     const QString small = gameFolder(root, 1000);
     const QString editorLarge = gameFolder(root, 4000);
     const QString checkerLarge = gameFolder(root, 16000);
+    const QString fewItems = gameFolder(root, QStringLiteral("items1000"), oneCategoryIni(1000));
+    const QString manyItems = gameFolder(root, QStringLiteral("items8000"), oneCategoryIni(8000));
 
     const double checkSmall = checkerMs(small);
     const double checkLarge = checkerMs(checkerLarge);
@@ -177,6 +256,33 @@ int main(int argc, char** argv)
     std::printf("editor open+edit+save, 1,000:   %8.1f ms\n", editSmall);
     std::printf("editor open+edit+save, 4,000:   %8.1f ms  x%.1f of 1,000 (4 is linear)  target < 1000 ms: %s\n",
                 editLarge, editLarge / editSmall, editLarge < 1000 ? "met" : "NOT met");
+    const double editHuge = editorMs(checkerLarge);
+    std::printf("editor open+edit+save, 16,000:  %8.1f ms  x%.1f of 1,000 (16 is linear)  target within 3x of "
+                "linear, x48: %s\n",
+                editHuge, editHuge / editSmall, editHuge / editSmall < 48 ? "met" : "NOT met");
+
+    const double checkFew = checkerMs(fewItems);
+    const double checkMany = checkerMs(manyItems);
+    std::printf("checker, 1 category of 1,000 pictures:  %8.1f ms\n", checkFew);
+    std::printf("checker, 1 category of 8,000 pictures:  %8.1f ms  x%.1f of 1,000 (8 is linear)  target within 3x "
+                "of linear, x24: %s\n",
+                checkMany, checkMany / checkFew, checkMany / checkFew < 24 ? "met" : "NOT met");
+    const double editFew = editorMs(fewItems);
+    const double editMany = editorMs(manyItems);
+    std::printf("editor open+edit+save, 1 category of 1,000 pictures:  %8.1f ms\n", editFew);
+    std::printf("editor open+edit+save, 1 category of 8,000 pictures:  %8.1f ms  x%.1f of 1,000 (8 is linear)  "
+                "target within 3x of linear, x24: %s\n",
+                editMany, editMany / editFew, editMany / editFew < 24 ? "met" : "NOT met");
+
+    const QString twentyMegabytes = gameFolder(root, QStringLiteral("20MB"), catalogueOfSize(20));
+    const double iniMegabytes = double(QFileInfo(twentyMegabytes + QStringLiteral("/Game.ini")).size()) / (1 << 20);
+    const double gameSmall = gamePeakMegabytes(small);
+    const double gameLarge = gamePeakMegabytes(twentyMegabytes);
+    std::printf("game peak memory, first board of game 1, 1,000 categories (baseline): %6.0f MB\n", gameSmall);
+    std::printf("game peak memory, first board of game 1, a %.0f MB Game.ini: %6.0f MB = baseline + x%.1f of the "
+                "file  target < x5: %s\n",
+                iniMegabytes, gameLarge, (gameLarge - gameSmall) / iniMegabytes,
+                gameLarge - gameSmall < 5 * iniMegabytes ? "met" : "NOT met");
 
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
     const QString big = shortLinesIni(root, megabytes);

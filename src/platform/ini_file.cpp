@@ -245,6 +245,29 @@ const Section* Document::firstSection(const QString& name) const
     return found == firstByFoldedName_.cend() ? nullptr : &sections_[*found];
 }
 
+SectionIndex::SectionIndex(const Section* section)
+{
+    if (!section)
+        return;
+    firstByFoldedKey_.reserve(qsizetype(section->entries.size()));
+    for (const Entry& entry : section->entries) {
+        QString folded = foldedName(entry.key);
+        if (!firstByFoldedKey_.contains(folded)) // the first of a name wins
+            firstByFoldedKey_.insert(std::move(folded), &entry);
+    }
+}
+
+const Entry* SectionIndex::entry(const QString& key) const
+{
+    return firstByFoldedKey_.value(foldedName(key), nullptr);
+}
+
+std::optional<QString> SectionIndex::value(const QString& key) const
+{
+    const Entry* found = entry(key);
+    return found ? std::optional(found->value) : std::nullopt;
+}
+
 std::optional<QString> Document::value(const QString& section, const QString& key) const
 {
     // Only the first section of a name is searched.

@@ -50,6 +50,20 @@ private:
     QHash<QString, std::size_t> firstByFoldedName_; // index into sections_
 };
 
+// The first entry of each key of one section, found at once by its name (as
+// Document::value finds it, without regard to case): for a reader that looks
+// up many keys of one large section, such as the items of a catalogue's
+// category. Built in one pass over the section, which must outlive it.
+class SectionIndex {
+public:
+    explicit SectionIndex(const Section* section);
+    const Entry* entry(const QString& key) const;
+    std::optional<QString> value(const QString& key) const;
+
+private:
+    QHash<QString, const Entry*> firstByFoldedKey_;
+};
+
 // The name of the section a line opens, or nullopt when it opens none. A line
 // opens a section when its first non-blank character is '['; the name runs to
 // the first ']', or to the end of the line when there is none, and is trimmed

@@ -45,7 +45,7 @@ public:
     const platform::FolderGuard* folderGuard() const { return file_ ? &file_->guard() : nullptr; }
 
     const IniText& text() const { return text_; }
-    const Catalogue& catalogue() const { return catalogue_; }
+    const Catalogue& catalogue() const { return *catalogue_; }
     QUndoStack* undoStack() { return &undo_; }
     // The file a picture path of Game.ini names, resolved as the game started
     // on this folder resolves it.
@@ -101,9 +101,15 @@ signals:
 
 private:
     friend class SnapshotCommand;
-    void setBytes(const QByteArray& bytes);
+    using SharedCatalogue = std::shared_ptr<const Catalogue>;
+    // The text and the catalogue read from it; a catalogue an edit already
+    // knows is taken as it is, so an edit never reads the whole file again.
+    void setBytes(const QByteArray& bytes, SharedCatalogue catalogue = nullptr);
     // Pushes the change from the current text to `next` as one command.
-    void pushChange(const QString& description, const IniText& next, const QString& mergeKey = {});
+    // `nextCatalogue` is the catalogue of `next` when the edit knows it, or
+    // nullptr to read it from `next`.
+    void pushChange(const QString& description, const IniText& next, const QString& mergeKey = {},
+                    SharedCatalogue nextCatalogue = nullptr);
     void pushCatalogue(const QString& description, const Catalogue& after);
     QSet<QString> namedFiles(const IniText& text) const;
     QStringList catalogueFiles() const;
@@ -120,7 +126,7 @@ private:
     QString readOnlyReason_;
     IniText text_;
     IniText saved_;
-    Catalogue catalogue_;
+    SharedCatalogue catalogue_ = std::make_shared<const Catalogue>();
     QUndoStack undo_;
     QThreadPool importPool_;
     bool fitWholePictures_ = false;

@@ -63,7 +63,7 @@ QString GameDocument::setItemSound(int category, int item, const QString& soundF
     if (const QString failure = guard.copyFile(soundFile, sounds.filePath(name), rules::kLargestSoundBytes);
         !failure.isEmpty())
         return tr("Cannot copy \"%1\" into %2: %3").arg(QFileInfo(soundFile).fileName(), sounds.path(), failure);
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     CatalogueItem& changed = after.at(category).items.at(item);
     changed.sound = QStringLiteral("Sounds\\") + name;
     pushCatalogue(tr("Sound for \"%1\"").arg(changed.name), after);
@@ -74,7 +74,7 @@ QString GameDocument::removeItemSound(int category, int item)
 {
     if (QString refusal = refusalForEdit(); !refusal.isEmpty())
         return refusal;
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     CatalogueItem& changed = after.at(category).items.at(item);
     if (changed.sound.isEmpty())
         return {};
