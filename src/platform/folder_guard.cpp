@@ -36,6 +36,17 @@ bool statusOf(const QString& path, struct stat* status)
     return ::lstat(QFile::encodeName(path).constData(), status) == 0;
 }
 
+// `target` refused because the folder `link` above it leads to `real`
+// (empty when the link leads nowhere).
+QString linkOutMessage(const QString& target, const QString& link, const QString& real)
+{
+    if (real.isEmpty())
+        return FolderText::tr("%1 was left alone: %2 is a link that leads out of the game folder.")
+            .arg(shown(target), shown(link));
+    return FolderText::tr("%1 was left alone: %2 is a link that leads out of the game folder, to %3.")
+        .arg(shown(target), shown(link), shown(real));
+}
+
 } // namespace
 
 FolderGuard::FolderGuard(const QString& folder) : folder_(QDir::cleanPath(QDir(folder).absolutePath()))
@@ -60,8 +71,7 @@ QString FolderGuard::refusal(const QString& path) const
         above = QFileInfo(above).path();
     const QString real = QFileInfo(above).canonicalFilePath();
     if (real.isEmpty() || !inside(real, realRoot))
-        return FolderText::tr("%1 was left alone: %2 is a link that leads out of the game folder%3.")
-            .arg(shown(target), shown(above), real.isEmpty() ? QString() : FolderText::tr(" (to %1)").arg(shown(real)));
+        return linkOutMessage(target, above, real);
     if (!QFileInfo(real).isDir())
         return FolderText::tr("%1 was left alone: %2 is not a folder.").arg(shown(target), shown(above));
 
@@ -121,9 +131,7 @@ QString FolderGuard::makeFolder(const QString& path) const
         }
         const QString real = QFileInfo(level).canonicalFilePath();
         if (realRoot.isEmpty() || real.isEmpty() || !inside(real, realRoot))
-            return FolderText::tr("%1 was left alone: %2 is a link that leads out of the game folder%3.")
-                .arg(shown(target), shown(level),
-                     real.isEmpty() ? QString() : FolderText::tr(" (to %1)").arg(shown(real)));
+            return linkOutMessage(target, level, real);
         if (!QFileInfo(real).isDir())
             return FolderText::tr("%1 was left alone: %2 is not a folder.").arg(shown(target), shown(level));
     }
