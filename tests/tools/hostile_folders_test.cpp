@@ -101,6 +101,7 @@ struct Case {
     const char* checkerReadError; // nullptr: the checker reads it
     const char* checkerFinding; // nullptr: nothing to look for
     const char* editorOpenError; // nullptr: the editor opens, edits and saves it
+    const char* editorLeftAlone; // nullptr: the save leaves nothing alone
 };
 
 void standardFolder(const QString& game)
@@ -116,37 +117,37 @@ const Case kCases[] = {
          writeFile(outside + "/.bashrc", "alias ls='ls --color'\n");
          link(outside + "/.bashrc", game + "/Game.ini.bak");
      },
-     nullptr, nullptr, "leads out of the game folder", nullptr},
+     nullptr, nullptr, "leads out of the game folder", nullptr, nullptr},
     {"Game.ini a link to a file elsewhere",
      [](const QString& game, const QString& outside) {
          writeFile(outside + "/real.ini", kGameIni);
          link(outside + "/real.ini", game + "/Game.ini");
          writeFile(game + "/Pictures/photo.bmp", bitmap());
      },
-     nullptr, nullptr, "leads out of the game folder", nullptr},
+     nullptr, nullptr, "leads out of the game folder", nullptr, nullptr},
     {"Pictures a link to the user's photos",
      [](const QString& game, const QString& outside) {
          writeFile(game + "/Game.ini", kGameIni);
          writeFile(outside + "/Photos/photo.bmp", bitmap());
          link(outside + "/Photos", game + "/Pictures");
      },
-     nullptr, nullptr, "leads out of the game folder", nullptr},
+     nullptr, nullptr, "leads out of the game folder", nullptr, "photo.bmp was left alone"},
     {"Game.ini a named pipe", [](const QString& game, const QString&) { fifo(game + "/Game.ini"); },
-     "not an ordinary file", "not an ordinary file", nullptr, "not an ordinary file"},
+     "not an ordinary file", "not an ordinary file", nullptr, "not an ordinary file", nullptr},
     {"Game.ini a link to /dev/zero", [](const QString& game, const QString&) { link("/dev/zero", game + "/Game.ini"); },
-     "not an ordinary file", "not an ordinary file", nullptr, "not an ordinary file"},
+     "not an ordinary file", "not an ordinary file", nullptr, "not an ordinary file", nullptr},
     {"Game.ini of 65 MB",
      [](const QString& game, const QString&) {
          writeFile(game + "/Game.ini", kGameIni);
          QFile(game + "/Game.ini").resize(65LL * 1024 * 1024);
      },
-     "64 MB", "64 MB", nullptr, "64 MB"},
+     "64 MB", "64 MB", nullptr, "64 MB", nullptr},
     {"Game.ini in UTF-16",
      [](const QString& game, const QString&) {
          QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
          writeFile(game + "/Game.ini", utf16.encode(QString::fromUtf8(kGameIni)));
      },
-     "UTF-16", nullptr, "UTF-16", nullptr},
+     "UTF-16", nullptr, "UTF-16", nullptr, nullptr},
     {"a count of 2147483647 items",
      [](const QString& game, const QString&) {
          writeFile(game + "/Game.ini",
@@ -155,7 +156,7 @@ const Case kCases[] = {
          writeFile(game + "/Pictures/photo.bmp", bitmap());
          fifo(game + "/Sounds/pipe.ogg");
      },
-     nullptr, nullptr, "not an ordinary file", nullptr},
+     nullptr, nullptr, "not an ordinary file", nullptr, nullptr},
 };
 
 TEST(HostileFoldersTest, NothingWaitsAndNothingOutsideTheFolderChanges)

@@ -470,8 +470,9 @@ void GameDocument::restoreNamedPictures()
     }
 }
 
-void GameDocument::removeUnnamedPictures(const IniText& previous)
+QStringList GameDocument::removeUnnamedPictures(const IniText& previous)
 {
+    QStringList leftAlone;
     // Only pictures inside the folder's Pictures/ are the editor's to remove.
     const QString pictures = QDir(folder()).filePath(QStringLiteral("Pictures")) + QLatin1Char('/');
     const QSet<QString> named = namedFiles(text_);
@@ -483,14 +484,21 @@ void GameDocument::removeUnnamedPictures(const IniText& previous)
     for (const QString& path : std::as_const(candidates)) {
         // Only a picture that really lies in the folder goes; one reached
         // through a link to somewhere else is left where it is.
-        if (named.contains(path) || !path.startsWith(pictures) || !file_->guard().refusal(path).isEmpty())
+        if (named.contains(path) || !path.startsWith(pictures) || !QFileInfo(path).exists())
             continue;
+        if (QString refused = file_->guard().refusal(path); !refused.isEmpty()) {
+            leftAlone << refused;
+            continue;
+        }
         platform::FileRead kept = platform::readRegularFile(path, platform::kLargestPhotoBytes);
         if (!kept.ok())
             continue;
-        if (file_->guard().removeFile(path).isEmpty())
+        if (QString failure = file_->guard().removeFile(path); failure.isEmpty())
             removedPictures_.insert(path, std::move(kept.bytes));
+        else
+            leftAlone << failure;
     }
+    return leftAlone;
 }
 
 GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
@@ -507,7 +515,7 @@ GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
         *error = written.failure;
         return SaveResult::Failed;
     }
-    removeUnnamedPictures(saved_);
+    leftAlone_ = removeUnnamedPictures(saved_);
     saved_ = text_;
     undo_.setClean();
     toldChangedOnDisk_ = false;

@@ -86,6 +86,10 @@ public:
     // ChangedOnDisk, writing nothing, when someone else changed Game.ini since
     // it was read and `overwrite` is false.
     SaveResult save(bool overwrite, QString* error);
+    // What the last save left alone and why, in plain words: pictures no
+    // longer named that lie outside the folder (reached through a link) stay
+    // where they are.
+    const QStringList& leftAloneAtSave() const { return leftAlone_; }
     // Removes pictures added since the last save that Game.ini does not name.
     void discardUnsavedPictures();
     // A picture written into the folder for an edit about to be made: it
@@ -120,7 +124,8 @@ private:
     void restoreNamedPictures();
     void watch();
     void folderChanged();
-    void removeUnnamedPictures(const IniText& previous);
+    // Returns why pictures were left where they are.
+    QStringList removeUnnamedPictures(const IniText& previous);
 
     std::unique_ptr<GameIniFile> file_;
     QString readOnlyReason_;
@@ -134,6 +139,7 @@ private:
     QStringList createdPictures_;
     QFileSystemWatcher watcher_; // the folder, where Game.ini may be replaced by a rename
     bool toldChangedOnDisk_ = false;
+    QStringList leftAlone_;
 };
 
 } // namespace editor
