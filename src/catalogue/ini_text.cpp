@@ -9,7 +9,6 @@ namespace catalogue {
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-const QByteArray kNewLineEnd("\r\n");
 
 bool isBlank(char c)
 {
@@ -73,18 +72,31 @@ IniText::IniText(const QByteArray& bytes)
         while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
         qsizetype next = end;
-        if (end < size)
-            next += (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1;
-        lines_.push_back({bytes.mid(start, end - start), bytes.mid(end, next - end)});
+        LineEnd lineEnd = LineEnd::None;
+        if (end < size) {
+            const bool crLf = bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n';
+            lineEnd = crLf ? LineEnd::CrLf : bytes[end] == '\r' ? LineEnd::Cr : LineEnd::Lf;
+            next += crLf ? 2 : 1;
+        }
+        lines_.push_back({bytes.mid(start, end - start), lineEnd});
         start = next;
     }
 }
 
 QByteArray IniText::bytes() const
 {
-    QByteArray all;
+    qsizetype size = 0;
     for (const Line& line : lines_)
-        all += line.text + line.end;
+        size += line.text.size() + 2;
+    QByteArray all;
+    all.reserve(size);
+    for (const Line& line : lines_) {
+        all += line.text;
+        if (line.end == LineEnd::CrLf || line.end == LineEnd::Cr)
+            all += '\r';
+        if (line.end == LineEnd::CrLf || line.end == LineEnd::Lf)
+            all += '\n';
+    }
     return all;
 }
 
@@ -146,9 +158,9 @@ std::vector<int> IniText::keyLines(const SectionSpan& span, const QString& key) 
 void IniText::insertLine(int index, const QByteArray& text)
 {
     // The line before gets a line end if it was the last one without.
-    if (index > 0 && lines_[index - 1].end.isEmpty())
-        lines_[index - 1].end = kNewLineEnd;
-    lines_.insert(lines_.begin() + index, Line {text, kNewLineEnd});
+    if (index > 0 && lines_[index - 1].end == LineEnd::None)
+        lines_[index - 1].end = LineEnd::CrLf;
+    lines_.insert(lines_.begin() + index, Line {text, LineEnd::CrLf});
 }
 
 void IniText::removeLines(int first, int count)

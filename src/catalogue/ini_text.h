@@ -46,9 +46,12 @@ public:
     QHash<QString, QString> commentValues(const QString& tag) const;
 
 private:
+    // How a line ends: a few bits rather than bytes of its own, so a large
+    // file costs little more than its text.
+    enum class LineEnd : unsigned char { None, CrLf, Lf, Cr };
     struct Line {
         QByteArray text; // without its line end
-        QByteArray end; // "\r\n", "\n", "\r" or empty for a last line without one
+        LineEnd end = LineEnd::None; // None for a last line without one
     };
     // 0-based index range [header, end) of the section the game reads; nullopt when missing.
     struct SectionSpan {
