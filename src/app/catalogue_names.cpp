@@ -40,5 +40,5 @@ void CatalogueNames::readAgainIfChanged()
     size_ = info.size();
     const QByteArray bytes = platform::readRegularFile(iniPath_, platform::kLargestGameIniBytes).bytes;
     document_ = platform::ini::Document::parse(bytes);
-    categoryNames_ = catalogue::IniText(bytes).commentValues(QStringLiteral("Name"));
+    categoryNames_ = catalogue::IniText::commentValues(bytes, QStringLiteral("Name"));
 }

@@ -254,25 +254,39 @@ std::optional<QString> IniText::commentValue(const QString& section, const QStri
 
 QHash<QString, QString> IniText::commentValues(const QString& tag) const
 {
+    return commentValues(bytes(), tag);
+}
+
+QHash<QString, QString> IniText::commentValues(const QByteArray& bytes, const QString& tag)
+{
+    const bool utf8 = bytes.startsWith(kUtf8Mark);
+    const auto decode = [utf8](const QByteArray& text) {
+        return utf8 ? QString::fromUtf8(text) : platform::decodeCp1251(text);
+    };
+    const QByteArray tagBytes = tag.toLatin1();
     QHash<QString, QString> values;
     QSet<QString> seen;
     QString current;
     bool looking = false; // in the first section of its name, its comment not yet found
-    for (int i = 0; i < int(lines_.size()); ++i) {
+    const qsizetype size = bytes.size();
+    for (qsizetype start = utf8 ? kUtf8Mark.size() : 0; start < size;) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        // A view of the line, copied only when it is looked at closely.
+        const QByteArray text = QByteArray::fromRawData(bytes.constData() + start, end - start);
         QByteArray name;
-        QByteArray text = lines_[i].text;
-        if (i == 0 && utf8_)
-            text = text.sliced(kUtf8Mark.size());
         if (kindOf(text, &name) == Kind::Section) {
             current = decode(name).toCaseFolded();
             looking = !seen.contains(current);
             seen.insert(current);
         } else if (looking) {
-            if (const auto value = commentAfterTag(lines_[i].text, tag.toLatin1())) {
+            if (const auto value = commentAfterTag(text, tagBytes)) {
                 values.insert(current, decode(*value));
                 looking = false;
             }
         }
+        start = end + ((end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1);
     }
     return values;
 }

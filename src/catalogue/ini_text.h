@@ -44,6 +44,8 @@ public:
     // commentValue() of every section the game reads, in one pass over the
     // lines, by the section's name case-folded (QString::toCaseFolded()).
     QHash<QString, QString> commentValues(const QString& tag) const;
+    // The same read straight from a file's bytes, without keeping its lines.
+    static QHash<QString, QString> commentValues(const QByteArray& bytes, const QString& tag);
 
 private:
     // How a line ends: a few bits rather than bytes of its own, so a large
