@@ -1,8 +1,8 @@
 // How reading a large catalogue grows, in CPU time: the checker on 1,000 and
 // 16,000 categories, the editor opening 1,000, 4,000 and 16,000 categories,
 // renaming one picture and saving, both on one category of 1,000 and of
-// 8,000 pictures, the checker's peak memory on a 200 MB Game.ini of short
-// lines, and the game's peak memory playing a board from a 20 MB Game.ini
+// 8,000 pictures, the checker's peak memory on a 60 MB Game.ini of short
+// lines (the largest it reads is 64 MB), and the game's peak memory playing a board from a 20 MB Game.ini
 // against the same window on a small one. Reading that is linear in the file
 // takes about 16 times as long for 16 times the categories, and 8 times for
 // 8 times the pictures.
@@ -10,12 +10,14 @@
 #include "editor/game_document.h"
 #include "journal/journal_location.h"
 #include "journal/journal_writer.h"
+#include "support/photo_catalogue.h"
 #include "support/shown_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -29,15 +31,16 @@ constexpr int kItems = 8;
 
 // A Game.ini of `categories` categories of eight pictures, all naming one
 // small bitmap (each file is loaded once, so the text is what is measured).
-QByteArray catalogueIni(int categories)
+// `skin` is the rest of [Main], `tile` the picture's path as written.
+QByteArray catalogueIni(int categories, const QByteArray& skin = {}, const QByteArray& tile = "Pictures\\Tile.bmp")
 {
-    QByteArray ini = "[Main]\r\nCategoryCount=" + QByteArray::number(categories) + "\r\n[Category]\r\n";
+    QByteArray ini = "[Main]\r\n" + skin + "CategoryCount=" + QByteArray::number(categories) + "\r\n[Category]\r\n";
     for (int c = 1; c <= categories; ++c)
         ini += "Category" + QByteArray::number(c) + "ItemsCount=" + QByteArray::number(kItems) + "\r\n";
     for (int c = 1; c <= categories; ++c) {
         ini += "[Category" + QByteArray::number(c) + "]\r\n;Name=Group " + QByteArray::number(c) + "\r\n";
         for (int i = 1; i <= kItems; ++i) {
-            ini += "Item" + QByteArray::number(i) + "File=Pictures\\Tile.bmp\r\n";
+            ini += "Item" + QByteArray::number(i) + "File=" + tile + "\r\n";
             ini += "Item" + QByteArray::number(i) + "Name=Item " + QByteArray::number(i) + "\r\n";
         }
     }
@@ -162,56 +165,69 @@ double checkerPeakMegabytes(const QString& path)
     return peak;
 }
 
-// The game's peak resident memory, in a child process of its own: the window
-// shown on the Game.ini of `folder`, game 1 started and its first board
-// drawn, as a child would, with the play recorded in a journal of its own.
+// The game's peak resident memory: the window shown on the Game.ini of
+// `folder`, game 1 started and its first board drawn, as a child would, with
+// the play recorded in a journal of its own. Run in this program started
+// afresh (never a fork of a process with threads), which prints the peak.
 double gamePeakMegabytes(const QString& folder)
 {
-    int ends[2];
-    if (pipe(ends) != 0)
+    QProcess game;
+    game.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--game-peak"), folder});
+    if (!game.waitForFinished(600000))
         return 0;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        double peak = 0;
-        {
-            QTemporaryDir journalFolder;
-            journal::JournalWriter writer {
-                journal::journalLocationFromText(journalFolder.filePath(QStringLiteral("journal.sqlite")))};
-            bench::ShownWindow shown(folder + QStringLiteral("/Game.ini"), true, &writer);
-            for (const char* image : {"imGame1Sel", "imYes"}) {
-                QTest::mouseClick(&shown.window->image(QString::fromLatin1(image)), Qt::LeftButton, Qt::NoModifier,
-                                  QPoint(2, 2));
-                shown.clock.advance(500);
-                bench::paintPending();
-            }
-            shown.clock.advance(2000);
-            bench::paintPending();
-            writer.flush();
-            peak = statusMegabytes("VmHWM:");
-        }
-        const bool sent = write(ends[1], &peak, sizeof peak) == ssize_t(sizeof peak);
-        _exit(sent ? 0 : 1);
-    }
-    close(ends[1]);
-    double peak = 0;
-    if (read(ends[0], &peak, sizeof peak) != ssize_t(sizeof peak))
-        peak = 0;
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return peak;
+    return QByteArray(game.readAllStandardOutput()).trimmed().toDouble();
 }
 
-// The first catalogue of at least `megabytes` of text.
-QByteArray catalogueOfSize(int megabytes)
+int printGamePeak(const QString& folder)
 {
+    double peak = 0;
+    {
+        QTemporaryDir journalFolder;
+        journal::JournalWriter writer {
+            journal::journalLocationFromText(journalFolder.filePath(QStringLiteral("journal.sqlite")))};
+        bench::ShownWindow shown(folder + QStringLiteral("/Game.ini"), true, &writer);
+        for (const char* image : {"imGame1Sel", "imYes"}) {
+            QTest::mouseClick(&shown.window->image(QString::fromLatin1(image)), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(2, 2));
+            shown.clock.advance(500);
+            bench::paintPending();
+        }
+        shown.clock.advance(2000);
+        bench::paintPending();
+        writer.flush();
+        peak = statusMegabytes("VmHWM:");
+    }
+    std::printf("%.1f\n", peak);
+    return 0;
+}
+
+// The demo's background and button looks, for the game's window.
+QByteArray demoSkin()
+{
+    const QByteArray demo = QFile::encodeName(QDir::cleanPath(bench::demoFolder()));
+    QByteArray skin = "BackGroundPicture=" + demo + "/Pictures/Background.jpg\r\n";
+    for (const char* button : {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"}) {
+        for (const char* look : {"", "Over", "Press"})
+            skin +=
+                QByteArray(button) + "Button" + look + "=" + demo + "/Pictures/Buttons/" + button + look + ".bmp\r\n";
+    }
+    return skin;
+}
+
+// A game folder whose catalogue of the demo's skin and a tile is the first of
+// at least `megabytes` of text (1,000 categories at the least).
+QString gameFolderOfSize(QTemporaryDir& root, const QString& name, int megabytes)
+{
+    const QString folder = gameFolder(root, name, {});
+    const QByteArray tile = QFile::encodeName(folder) + "/Pictures/Tile.bmp";
     int categories = 1000;
-    QByteArray ini = catalogueIni(categories);
+    QByteArray ini = catalogueIni(categories, demoSkin(), tile);
     while (ini.size() < qsizetype(megabytes) << 20) {
         categories = int(double(categories) * (double(qsizetype(megabytes) << 20) / double(ini.size())) + 1);
-        ini = catalogueIni(categories);
+        ini = catalogueIni(categories, demoSkin(), tile);
     }
-    return ini;
+    writeFile(folder + QStringLiteral("/Game.ini"), ini);
+    return folder;
 }
 
 // A Game.ini of one section and `megabytes` of "a=b" lines, written as it
@@ -237,6 +253,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--game-peak")
+        return printGamePeak(QString::fromLocal8Bit(argv[2]));
+    // Each figure as soon as it is measured.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir root;
 
     const QString small = gameFolder(root, 1000);
@@ -274,9 +294,10 @@ int main(int argc, char** argv)
                 "target within 3x of linear, x24: %s\n",
                 editMany, editMany / editFew, editMany / editFew < 24 ? "met" : "NOT met");
 
-    const QString twentyMegabytes = gameFolder(root, QStringLiteral("20MB"), catalogueOfSize(20));
+    const QString gameSmallFolder = gameFolderOfSize(root, QStringLiteral("game-small"), 0);
+    const QString twentyMegabytes = gameFolderOfSize(root, QStringLiteral("game-20MB"), 20);
     const double iniMegabytes = double(QFileInfo(twentyMegabytes + QStringLiteral("/Game.ini")).size()) / (1 << 20);
-    const double gameSmall = gamePeakMegabytes(small);
+    const double gameSmall = gamePeakMegabytes(gameSmallFolder);
     const double gameLarge = gamePeakMegabytes(twentyMegabytes);
     std::printf("game peak memory, first board of game 1, 1,000 categories (baseline): %6.0f MB\n", gameSmall);
     std::printf("game peak memory, first board of game 1, a %.0f MB Game.ini: %6.0f MB = baseline + x%.1f of the "
@@ -284,7 +305,8 @@ int main(int argc, char** argv)
                 iniMegabytes, gameLarge, (gameLarge - gameSmall) / iniMegabytes,
                 gameLarge - gameSmall < 5 * iniMegabytes ? "met" : "NOT met");
 
-    const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
+    // Below the 64 MB a Game.ini may be: a larger one is refused unread.
+    const int megabytes = argc == 2 ? QByteArray(argv[1]).toInt() : 60;
     const QString big = shortLinesIni(root, megabytes);
     const double fileMegabytes = double(QFileInfo(big).size()) / (1 << 20);
     const double peak = checkerPeakMegabytes(big);

@@ -24,9 +24,9 @@ CatalogueNames::Names CatalogueNames::of(int category, int item) const
 {
     const QString section = keys::categorySection(category);
     const auto name = categoryNames_.constFind(section.toCaseFolded());
-    return {orEmpty(document_.value(section, keys::itemFileKey(item))),
+    return {orEmpty(file_.value(section, keys::itemFileKey(item))),
             orEmpty(name == categoryNames_.cend() ? std::nullopt : std::optional(*name)),
-            orEmpty(document_.value(section, keys::itemNameKey(item)))};
+            orEmpty(file_.value(section, keys::itemNameKey(item)))};
 }
 
 void CatalogueNames::readAgainIfChanged()
@@ -38,7 +38,7 @@ void CatalogueNames::readAgainIfChanged()
         return;
     modified_ = info.lastModified();
     size_ = info.size();
-    const QByteArray bytes = platform::readRegularFile(iniPath_, platform::kLargestGameIniBytes).bytes;
-    document_ = platform::ini::Document::parse(bytes);
+    QByteArray bytes = platform::readRegularFile(iniPath_, platform::kLargestGameIniBytes).bytes;
     categoryNames_ = catalogue::IniText::commentValues(bytes, QStringLiteral("Name"));
+    file_ = platform::ini::IndexedFile::parse(std::move(bytes));
 }

@@ -72,6 +72,7 @@ struct Line {
     QByteArrayView name; // section name or key, trimmed
     QByteArrayView rawValue; // everything after the first '=' of an entry
     qint64 number = 0; // 1-based; a file of more than 2^31 lines is only a matter of bytes
+    qsizetype begin = 0; // where the line starts in the bytes walked
 };
 
 Line classify(QByteArrayView text, qint64 number)
@@ -108,7 +109,9 @@ template <typename Visit> void forEachLine(QByteArrayView bytes, Visit&& visit)
             ++end;
         if (end == size && start == size)
             return; // no text after the last line end
-        if (!visit(classify(bytes.sliced(start, end - start), number)))
+        Line line = classify(bytes.sliced(start, end - start), number);
+        line.begin = start;
+        if (!visit(line))
             return;
         if (end == size)
             return;
@@ -243,6 +246,72 @@ const Section* Document::firstSection(const QString& name) const
 {
     const auto found = firstByFoldedName_.constFind(foldedName(name));
     return found == firstByFoldedName_.cend() ? nullptr : &sections_[*found];
+}
+
+IndexedFile IndexedFile::parse(QByteArray bytes)
+{
+    IndexedFile file;
+    file.bytes_ = std::move(bytes);
+    const Source source(file.bytes_);
+    QString open; // the folded name of the section being walked, when it is the first of its name
+    bool inFirst = false;
+    forEachLine(source.bytes, [&](const Line& line) {
+        if (line.kind != Line::Kind::Section)
+            return true;
+        if (inFirst)
+            file.firstByFoldedName_[open].end = line.begin;
+        QString folded = foldedName(source.decode(line.name));
+        inFirst = !file.firstByFoldedName_.contains(folded);
+        if (inFirst) {
+            // The section's lines start after its header's line end.
+            qsizetype next = line.begin;
+            while (next < source.bytes.size() && source.bytes[next] != '\r' && source.bytes[next] != '\n')
+                ++next;
+            if (next < source.bytes.size())
+                next += source.bytes[next] == '\r' && next + 1 < source.bytes.size() && source.bytes[next + 1] == '\n'
+                    ? 2
+                    : 1;
+            file.firstByFoldedName_.insert(folded, Span {next, source.bytes.size()});
+            open = std::move(folded);
+        }
+        return true;
+    });
+    return file;
+}
+
+std::optional<IndexedFile> IndexedFile::readOnTheSide(const QString& path)
+{
+    FileRead read = readRegularFile(path, kLargestGameIniBytes);
+    if (!read.ok())
+        return std::nullopt;
+    return parse(std::move(read.bytes));
+}
+
+void IndexedFile::visitEntries(const QString& section,
+                               const std::function<bool(const QString& key, const QString& value)>& visit) const
+{
+    const auto found = firstByFoldedName_.constFind(foldedName(section));
+    if (found == firstByFoldedName_.cend())
+        return;
+    const Source source(bytes_);
+    const Span span = *found;
+    forEachLine(source.bytes.sliced(span.begin, span.end - span.begin), [&](const Line& line) {
+        if (line.kind != Line::Kind::Entry)
+            return true;
+        return visit(source.decode(line.name), source.value(line.rawValue));
+    });
+}
+
+std::optional<QString> IndexedFile::value(const QString& section, const QString& key) const
+{
+    std::optional<QString> result;
+    visitEntries(section, [&](const QString& name, const QString& value) {
+        if (!sameName(name, key))
+            return true;
+        result = value;
+        return false;
+    });
+    return result;
 }
 
 SectionIndex::SectionIndex(const Section* section)

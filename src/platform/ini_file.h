@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,42 @@ public:
 private:
     std::vector<Section> sections_;
     QHash<QString, std::size_t> firstByFoldedName_; // index into sections_
+};
+
+// A whole INI file kept as its bytes, with the place of the first section of
+// each name: a value is found by reading that section's lines alone, with the
+// answers of Document. It costs little more than the file itself, where a
+// Document costs several times the file: for a program that keeps a large
+// catalogue at hand while it plays.
+class IndexedFile {
+public:
+    static IndexedFile parse(QByteArray bytes);
+    // nullopt when the file cannot be read or is not an ordinary file of at
+    // most kLargestGameIniBytes.
+    static std::optional<IndexedFile> readOnTheSide(const QString& path);
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    // Calls visit(key, value) for each entry of the first section of the
+    // name, in file order, duplicates included.
+    template <typename Visit> void forEachEntry(const QString& section, Visit&& visit) const
+    {
+        visitEntries(section, [&](const QString& key, const QString& value) {
+            visit(key, value);
+            return true;
+        });
+    }
+
+private:
+    struct Span {
+        qsizetype begin = 0; // the line after the section's header
+        qsizetype end = 0; // the next section's header, or the end
+    };
+    // visit returns false to stop.
+    void visitEntries(const QString& section,
+                      const std::function<bool(const QString& key, const QString& value)>& visit) const;
+
+    QByteArray bytes_;
+    QHash<QString, Span> firstByFoldedName_;
 };
 
 // The first entry of each key of one section, found at once by its name (as
