@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace catalogue {
 namespace {
 
@@ -124,9 +126,12 @@ std::optional<QByteArray> IniText::encode(const QString& text) const
     return platform::encodeCp1251(text);
 }
 
-std::optional<IniText::SectionSpan> IniText::findSection(const QString& section) const
+void IniText::ensureIndex() const
 {
-    std::optional<SectionSpan> found;
+    if (indexed_)
+        return;
+    headers_.clear();
+    firstOfName_.clear();
     for (int i = 0; i < int(lines_.size()); ++i) {
         QByteArray name;
         QByteArray text = lines_[i].text;
@@ -134,14 +139,22 @@ std::optional<IniText::SectionSpan> IniText::findSection(const QString& section)
             text = text.sliced(kUtf8Mark.size());
         if (kindOf(text, &name) != Kind::Section)
             continue;
-        if (found) {
-            found->end = i;
-            return found;
-        }
-        if (decode(name).compare(section, Qt::CaseInsensitive) == 0)
-            found = SectionSpan {i, int(lines_.size())};
+        QString folded = decode(name).toCaseFolded();
+        if (!firstOfName_.contains(folded))
+            firstOfName_.insert(std::move(folded), int(headers_.size()));
+        headers_.push_back(i);
     }
-    return found;
+    indexed_ = true;
+}
+
+std::optional<IniText::SectionSpan> IniText::findSection(const QString& section) const
+{
+    ensureIndex();
+    const auto found = firstOfName_.constFind(section.toCaseFolded());
+    if (found == firstOfName_.cend())
+        return std::nullopt;
+    const std::size_t place = std::size_t(*found);
+    return SectionSpan {headers_[place], place + 1 < headers_.size() ? headers_[place + 1] : int(lines_.size())};
 }
 
 std::vector<int> IniText::keyLines(const SectionSpan& span, const QString& key) const
@@ -161,11 +174,25 @@ void IniText::insertLine(int index, const QByteArray& text)
     if (index > 0 && lines_[index - 1].end == LineEnd::None)
         lines_[index - 1].end = LineEnd::CrLf;
     lines_.insert(lines_.begin() + index, Line {text, LineEnd::CrLf});
+    QByteArray name;
+    if (indexed_ && (index == 0 || kindOf(text, &name) == Kind::Section))
+        indexed_ = false;
+    if (indexed_) {
+        for (int& header : headers_)
+            header += header >= index ? 1 : 0;
+    }
 }
 
 void IniText::removeLines(int first, int count)
 {
     const bool keepsMark = first == 0 && utf8_;
+    if (indexed_) {
+        const auto removed = [&](int header) { return header >= first && header < first + count; };
+        if (first == 0 || std::any_of(headers_.begin(), headers_.end(), removed))
+            indexed_ = false;
+        for (int& header : headers_)
+            header -= header >= first + count ? count : 0;
+    }
     lines_.erase(lines_.begin() + first, lines_.begin() + first + count);
     if (keepsMark) {
         if (lines_.empty())

@@ -69,8 +69,19 @@ private:
     void removeLines(int first, int count);
     int appendSection(const QString& section);
 
+    // Builds the index of sections below when it is missing.
+    void ensureIndex() const;
+
     std::vector<Line> lines_;
     bool utf8_ = false;
+    // The header line of each section in file order, and the first section
+    // of each name (case-folded) by its place among them: built on first use
+    // and kept up to date as key lines come and go, so that an edit finds its
+    // section at once however large the file. A header added or removed
+    // drops it, to be built again when next needed.
+    mutable std::vector<int> headers_;
+    mutable QHash<QString, int> firstOfName_;
+    mutable bool indexed_ = false;
 };
 
 } // namespace catalogue
