@@ -1,11 +1,13 @@
 // How reading a large catalogue grows, in CPU time: the checker on 1,000 and
-// 16,000 categories, the editor opening 1,000, 4,000 and 16,000 categories,
-// renaming one picture and saving, both on one category of 1,000 and of
-// 8,000 pictures, the checker's peak memory on a 60 MB Game.ini of short
-// lines (the largest it reads is 64 MB), and the game's peak memory playing a board from a 20 MB Game.ini
-// against the same window on a small one. Reading that is linear in the file
-// takes about 16 times as long for 16 times the categories, and 8 times for
-// 8 times the pictures.
+// 16,000 categories and on one category of 1,000 and of 8,000 pictures; the
+// editor opening a folder, renaming one picture and saving on 1,000, 4,000
+// and 16,000 categories and on the same single categories, and deleting the
+// first of 1,000 and of 4,000 categories. Then the checker's peak memory on a
+// 60 MB Game.ini of short lines (the largest it reads is 64 MB), and the
+// game's peak memory playing a board from a 20 MB Game.ini against the same
+// window on a small one. Reading that is linear in the file takes about 16
+// times as long for 16 times the categories, and 8 times for 8 times the
+// pictures.
 #include "check_ini/ini_checker.h"
 #include "editor/game_document.h"
 #include "journal/journal_location.h"
@@ -119,6 +121,21 @@ double editorMs(const QString& folder)
             std::printf("the editor could not open %s\n", qPrintable(folder));
         const int category = document.catalogue().size() > 1 ? 1 : 0;
         document.renameItem(category, 1, QStringLiteral("Renamed"));
+        QString error;
+        if (document.save(true, &error) != editor::GameDocument::SaveResult::Saved)
+            std::printf("the editor could not save: %s\n", qPrintable(error));
+    });
+}
+
+// Opens the folder, deletes its first category (every category after it
+// moves up a place) and saves. Once: it is the slowest step measured here.
+double editorDeleteMs(const QString& folder)
+{
+    return bestOfMs(1, [&] {
+        editor::GameDocument document;
+        if (!document.open(folder).isEmpty())
+            std::printf("the editor could not open %s\n", qPrintable(folder));
+        document.deleteCategory(0);
         QString error;
         if (document.save(true, &error) != editor::GameDocument::SaveResult::Saved)
             std::printf("the editor could not save: %s\n", qPrintable(error));
@@ -313,5 +330,13 @@ int main(int argc, char** argv)
     std::printf("checker peak memory on a %.0f MB Game.ini of short lines: %.0f MB = x%.1f of the file  "
                 "target < x4: %s\n",
                 fileMegabytes, peak, peak / fileMegabytes, peak < 4 * fileMegabytes ? "met" : "NOT met");
+
+    // Last, as it takes long where an edit walks the whole file per line.
+    const double deleteSmall = editorDeleteMs(small);
+    std::printf("editor delete the first category+save, 1,000:  %8.1f ms\n", deleteSmall);
+    const double deleteLarge = editorDeleteMs(editorLarge);
+    std::printf("editor delete the first category+save, 4,000:  %8.1f ms  x%.1f of 1,000 (4 is linear)  target "
+                "within 3x of linear, x12: %s\n",
+                deleteLarge, deleteLarge / deleteSmall, deleteLarge / deleteSmall < 12 ? "met" : "NOT met");
     return 0;
 }
