@@ -81,7 +81,7 @@ SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidge
 
 void SkinSheet::load()
 {
-    const auto ini = platform::ini::Document::parse(document_->text().bytes());
+    const auto ini = platform::ini::IndexedFile::parse(document_->text().bytes());
     for (Cell& cell : cells_) {
         cell.written = ini.value(QStringLiteral("Main"), cell.key).value_or(QString());
         cell.path = document_->resolvedPath(cell.written);
