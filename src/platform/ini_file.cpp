@@ -200,14 +200,6 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line)
     return trimBlanks(inside);
 }
 
-std::optional<Document> Document::readOnTheSide(const QString& path)
-{
-    const FileRead read = readRegularFile(path, kLargestGameIniBytes);
-    if (!read.ok())
-        return std::nullopt;
-    return parse(read.bytes);
-}
-
 Document Document::parse(const QByteArray& bytes)
 {
     const Source source(bytes);

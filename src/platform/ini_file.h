@@ -34,10 +34,6 @@ struct Section {
 class Document {
 public:
     static Document parse(const QByteArray& bytes);
-    // The file at `path` read on the side, to choose work to do ahead: not
-    // one of the program's counted reads. nullopt when it cannot be read or
-    // is not an ordinary file of at most kLargestGameIniBytes.
-    static std::optional<Document> readOnTheSide(const QString& path);
 
     const std::vector<Section>& sections() const { return sections_; }
     // The first section of a name, the only one the profile API searches;
@@ -59,8 +55,10 @@ private:
 class IndexedFile {
 public:
     static IndexedFile parse(QByteArray bytes);
-    // nullopt when the file cannot be read or is not an ordinary file of at
-    // most kLargestGameIniBytes.
+    // The file at `path` read on the side, to choose work to do ahead or to
+    // name what is played: not one of the program's counted reads. nullopt
+    // when it cannot be read or is not an ordinary file of at most
+    // kLargestGameIniBytes.
     static std::optional<IndexedFile> readOnTheSide(const QString& path);
 
     std::optional<QString> value(const QString& section, const QString& key) const;
