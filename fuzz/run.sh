@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the picture decoder fuzzers (clang, libFuzzer, ASan, UBSan) in
-# build-fuzz and either replays the corpus through them or fuzzes.
+# Builds the fuzzers of the picture decoders, the INI reader and the checker
+# (clang, libFuzzer, ASan, UBSan) in build-fuzz and either replays the corpus
+# through them or fuzzes.
 #
 #   bash fuzz/run.sh replay               every corpus file once through its decoder
-#   bash fuzz/run.sh fuzz SECONDS [fmt..] fuzz each target (jpeg bmp ico wmf emf) for SECONDS
+#   bash fuzz/run.sh fuzz SECONDS [fmt..] fuzz each target (jpeg bmp ico wmf emf ini check) for SECONDS
 #
 # The shared corpus is taken from $PG_CORPUS_DIR, else ../shared/corpus beside
 # the project. Inputs found while fuzzing are kept in build-fuzz/corpus/<format>,
@@ -13,7 +14,7 @@ set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$project_dir/build-fuzz"
 corpus_dir="${PG_CORPUS_DIR:-$project_dir/../shared/corpus}"
-formats_all=(jpeg bmp ico wmf emf)
+formats_all=(jpeg bmp ico wmf emf ini check)
 
 build() {
     CC=clang-14 CXX=clang++-14 cmake -S "$project_dir/fuzz" -B "$build_dir" -G Ninja \
@@ -27,9 +28,12 @@ seed_dirs() {
     if [[ -d "$corpus_dir/$format" ]]; then
         find "$corpus_dir/$format" -type d
     fi
-    # Files the fuzzers once found, kept beside the tests.
-    if [[ -d "$project_dir/tests/data/$format" ]]; then
-        echo "$project_dir/tests/data/$format"
+    # Files the fuzzers once found, kept beside the tests; the checker reads
+    # the Game.ini files of the INI reader.
+    local kept=$format
+    [[ $format == check ]] && kept=ini
+    if [[ -d "$project_dir/tests/data/$kept" ]]; then
+        echo "$project_dir/tests/data/$kept"
     fi
 }
 

@@ -5,8 +5,8 @@
 # (startup_probe, also against a bare window painting the same background
 # photo), and the catalogue editor opening 1,000 photos
 # (editor_open_bench), hostile pictures against a sound photo
-# (hostile_files_bench) and large catalogues in the checker and the editor
-# (catalogue_scaling_bench), the results journal of 1,000,000 choices: the
+# (hostile_files_bench) and large catalogues in the checker, the editor and
+# the game's memory (catalogue_scaling_bench, which needs the demo's skin), the results journal of 1,000,000 choices: the
 # adults' view's reads, a child's CSV export and the writer's cost on the
 # game's thread (journal_bench; the journal is made once into build-perf/),
 # and the editor's children and results window on that journal
@@ -39,7 +39,8 @@ echo "== catalogue editor: 1,000 photos"
 echo "== hostile pictures: CPU and memory beside a sound photo"
 "$build/bench/hostile_files_bench"
 
-echo "== large catalogues: checker and editor, 1,000 against 16,000 and 4,000 categories"
+echo "== large catalogues: checker and editor on 1,000 against 4,000 and 16,000 categories and on 1,000 against"
+echo "   8,000 pictures in one category; the game's memory on a 20 MB Game.ini"
 "$build/bench/catalogue_scaling_bench"
 
 echo "== results journal: 10 children, 1,000,000 choices"

@@ -32,10 +32,6 @@
         <translation>во вложенных папках %1 нет картинок (нужна одна папка на категорию)</translation>
     </message>
     <message>
-        <source>cannot create %1</source>
-        <translation>не удаётся создать %1</translation>
-    </message>
-    <message>
         <source>  %1 has no picture that could be used; the category is left out</source>
         <translation>  в %1 нет ни одной пригодной картинки; категория пропущена</translation>
     </message>
@@ -131,6 +127,10 @@ Exit status: 0 written, 1 written with pictures skipped, 2 nothing written.
     <message>
         <source>  skipped %1/%2: no picture of the same name to give the sound to</source>
         <translation>  пропущен %1/%2: нет картинки с тем же именем, которой принадлежал бы этот звук</translation>
+    </message>
+    <message>
+        <source>the skin cannot be merged</source>
+        <translation>оформление не удаётся объединить с каталогом</translation>
     </message>
 </context>
 <context>
@@ -628,6 +628,84 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
         <source>is &quot;%1&quot;: only 1 switches it on, so recordings play only where names are spoken</source>
         <translation>равно «%1»: включает только 1, поэтому записи звучат только там, где произносятся названия</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; leads out of the game folder through a link, to %2: a copy of the folder lacks it, and the editor leaves it alone; put the file itself into the folder</source>
+        <translation>«%1» ведёт по ссылке за пределы папки с игрой, в %2: в копии папки его не будет, и редактор его не трогает; положите в папку сам файл</translation>
+    </message>
+</context>
+<context>
+    <name>FileText</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>его не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file (a device, a pipe or a socket)</source>
+        <translation>это не обычный файл (устройство, канал или сокет)</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, larger than the %2 MB a file may be</source>
+        <translation>в нём %1 МБ, больше допустимых %2 МБ</translation>
+    </message>
+    <message>
+        <source>it grew beyond the %1 MB a file may be while it was read</source>
+        <translation>пока его читали, он вырос больше допустимых %1 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>FolderText</name>
+    <message>
+        <source>%1 was left alone: it lies outside the game folder %2.</source>
+        <translation>%1 не тронут: он лежит вне папки с игрой %2.</translation>
+    </message>
+    <message>
+        <source>%1 was left alone: the game folder %2 is gone.</source>
+        <translation>%1 не тронут: папки с игрой %2 больше нет.</translation>
+    </message>
+    <message>
+        <source>%1 was left alone: %2 is not a folder.</source>
+        <translation>%1 не тронут: %2 — не папка.</translation>
+    </message>
+    <message>
+        <source>%1 was left alone: it is a folder.</source>
+        <translation>%1 не тронут: это папка.</translation>
+    </message>
+    <message>
+        <source>%1 was left alone: it is not an ordinary file but a device, a pipe or a socket.</source>
+        <translation>%1 не тронут: это не обычный файл, а устройство, канал или сокет.</translation>
+    </message>
+    <message>
+        <source>%1 was not copied: %2.</source>
+        <translation>%1 не скопирован: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2.</source>
+        <translation>%1 не удалось удалить: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made: %2.</source>
+        <translation>Не удалось создать папку %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was left alone: %2 is a link that leads out of the game folder.</source>
+        <translation>%1 не тронут: %2 — ссылка, ведущая за пределы папки с игрой.</translation>
+    </message>
+    <message>
+        <source>%1 was left alone: %2 is a link that leads out of the game folder, to %3.</source>
+        <translation>%1 не тронут: %2 — ссылка, ведущая за пределы папки с игрой, в %3.</translation>
+    </message>
 </context>
 <context>
     <name>CsvFormat</name>
@@ -676,6 +754,14 @@ looked for from that folder. Without FOLDER, the game beside the program.
     <message>
         <source>The folder %1 holds no Game.ini, so it is not a game folder.</source>
         <translation>В папке %1 нет Game.ini, так что это не папка с игрой.</translation>
+    </message>
+    <message>
+        <source>The game cannot read %1: %2.</source>
+        <translation>Игра не может прочитать %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game cannot read %1: it is saved in %2. Save it again in Windows-1251.</source>
+        <translation>Игра не может прочитать %1: он сохранён в кодировке %2. Сохраните его заново в Windows-1251.</translation>
     </message>
 </context>
 <context>
@@ -1419,20 +1505,12 @@ Exit status: 0 done, 1 not.
         <translation>Не удалось запустить игру.</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1.</source>
-        <translation>Не удалось создать папку %1.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Картинка</translation>
     </message>
     <message>
         <source>not a file</source>
         <translation>это не файл</translation>
-    </message>
-    <message>
-        <source>cannot be copied</source>
-        <translation>не удалось скопировать</translation>
     </message>
     <message>
         <source>%1 was not added: %2</source>
@@ -1453,6 +1531,10 @@ Exit status: 0 done, 1 not.
     <message>
         <source>The journal could not be opened.</source>
         <translation>Журнал не удалось открыть.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>Не удалось открыть %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2225,20 +2307,20 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
         <translation>«%1» длится дольше 10 секунд; записанное название должно быть короче.</translation>
     </message>
     <message>
-        <source>Cannot create the folder Sounds in %1.</source>
-        <translation>Не удаётся создать папку Sounds в %1.</translation>
-    </message>
-    <message>
-        <source>Cannot copy &quot;%1&quot; into %2.</source>
-        <translation>Не удаётся скопировать «%1» в %2.</translation>
-    </message>
-    <message>
         <source>Sound for &quot;%1&quot;</source>
         <translation>Звук для «%1»</translation>
     </message>
     <message>
         <source>Remove the sound of &quot;%1&quot;</source>
         <translation>Удаление звука «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2.</source>
+        <translation>«%1» нельзя взять: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into %2: %3</source>
+        <translation>Не удаётся скопировать «%1» в %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2732,16 +2814,12 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
         <translation>Картинки (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1.</source>
-        <translation>Не удалось создать папку %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be copied into the folder.</source>
-        <translation>%1 не удалось скопировать в папку.</translation>
-    </message>
-    <message>
         <source>%1 cannot be read as a picture: %2</source>
         <translation>%1 не читается как картинка: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied into the folder: %2</source>
+        <translation>%1 не удаётся скопировать в папку: %2</translation>
     </message>
 </context>
 <context>

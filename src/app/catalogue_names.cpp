@@ -3,7 +3,8 @@
 #include "catalogue/ini_text.h"
 #include "rules/game_ini_keys.h"
 
-#include <QFile>
+#include "platform/regular_file.h"
+
 #include <QFileInfo>
 
 namespace keys = rules::keys;
@@ -23,9 +24,9 @@ CatalogueNames::Names CatalogueNames::of(int category, int item) const
 {
     const QString section = keys::categorySection(category);
     const auto name = categoryNames_.constFind(section.toCaseFolded());
-    return {orEmpty(document_.value(section, keys::itemFileKey(item))),
+    return {orEmpty(file_.value(section, keys::itemFileKey(item))),
             orEmpty(name == categoryNames_.cend() ? std::nullopt : std::optional(*name)),
-            orEmpty(document_.value(section, keys::itemNameKey(item)))};
+            orEmpty(file_.value(section, keys::itemNameKey(item)))};
 }
 
 void CatalogueNames::readAgainIfChanged()
@@ -37,8 +38,7 @@ void CatalogueNames::readAgainIfChanged()
         return;
     modified_ = info.lastModified();
     size_ = info.size();
-    QFile file(iniPath_);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    document_ = platform::ini::Document::parse(bytes);
-    categoryNames_ = catalogue::IniText(bytes).commentValues(QStringLiteral("Name"));
+    QByteArray bytes = platform::readRegularFile(iniPath_, platform::kLargestGameIniBytes).bytes;
+    categoryNames_ = catalogue::IniText::commentValues(bytes, QStringLiteral("Name"));
+    file_ = platform::ini::IndexedFile::parse(std::move(bytes));
 }

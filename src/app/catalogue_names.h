@@ -29,6 +29,8 @@ private:
     QString iniPath_;
     QDateTime modified_;
     qint64 size_ = -1;
-    platform::ini::Document document_;
+    // The file itself with an index of its sections: a catalogue of many
+    // megabytes is kept at little more than its size.
+    platform::ini::IndexedFile file_ = platform::ini::IndexedFile::parse({});
     QHash<QString, QString> categoryNames_; // by section name, case-folded
 };

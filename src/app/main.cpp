@@ -4,6 +4,7 @@
 // every play is recorded under the child named with --child.
 
 #include "app/game_arguments.h"
+#include "app/game_ini_refusal.h"
 #include "app/t_main.h"
 #include "journal/journal_location.h"
 #include "journal/journal_writer.h"
@@ -53,7 +54,10 @@ GameFolder enterGameFolder(const QString& folder)
         return game;
     }
     game.iniPath = platform::fileInFolder(game.absolutePath, QStringLiteral("Game.ini"));
-    if (!QFileInfo(game.iniPath).isFile()) {
+    // Something named Game.ini that is no ordinary file is told apart later,
+    // with its reason.
+    const QFileInfo ini(game.iniPath);
+    if (!ini.exists() && !ini.isSymLink()) {
         game.problem = GameFolder::Problem::HoldsNoGameIni;
         return game;
     }
@@ -105,6 +109,8 @@ int main(int argc, char** argv)
         return refuse(refusalOf(game));
     const QString iniPath =
         game.iniPath.isEmpty() ? QApplication::applicationDirPath() + QStringLiteral("/Game.ini") : game.iniPath;
+    if (const QString refusal = gameIniRefusal(iniPath); !refusal.isEmpty())
+        return refuse(refusal);
 
     platform::substituteSkinFonts();
 

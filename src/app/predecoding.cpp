@@ -56,7 +56,7 @@ namespace {
 // choose pictures to decode ahead; it is not one of the game's reads.
 QStringList firstFramePictures(const QString& iniPath)
 {
-    const std::optional<platform::ini::Document> document = platform::ini::Document::readOnTheSide(iniPath);
+    const std::optional<platform::ini::IndexedFile> document = platform::ini::IndexedFile::readOnTheSide(iniPath);
     if (!document)
         return {};
     const QString main = QStringLiteral("Main");

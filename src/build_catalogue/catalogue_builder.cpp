@@ -11,11 +11,11 @@
 #include "sound_pairing.h"
 
 #include "platform/cp1251.h"
+#include "platform/folder_guard.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -42,19 +42,19 @@ QString unencodable(const QString& text)
 
 std::optional<QByteArray> readFile(const QString& path, const MessageSink& tell)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tell(BuilderText::tr("cannot read %1: %2").arg(path, file.errorString()));
+    platform::FileRead read = platform::readRegularFile(path, platform::kLargestGameIniBytes);
+    if (!read.ok()) {
+        tell(BuilderText::tr("cannot read %1: %2").arg(path, read.reason));
         return std::nullopt;
     }
-    return file.readAll();
+    return std::move(read.bytes);
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes, const MessageSink& tell)
+bool writeFile(const platform::FolderGuard& output, const QString& path, const QByteArray& bytes,
+               const MessageSink& tell)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        tell(BuilderText::tr("cannot write %1: %2").arg(path, file.errorString()));
+    if (const QString failure = output.writeFile(path, bytes); !failure.isEmpty()) {
+        tell(BuilderText::tr("cannot write %1: %2").arg(path, failure));
         return false;
     }
     return true;
@@ -67,10 +67,10 @@ struct Progress {
 
 // Converts the pictures of one source category into Pictures/C{NN}; the file
 // names written are numbers only, so no name from the source reaches a path.
-std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QString& categoryFolder,
-                                         const QString& windowsFolder, const BuildOptions& options,
-                                         const TileShape& shape, Progress& progress, BuildSummary& summary,
-                                         const MessageSink& tell)
+std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const platform::FolderGuard& output,
+                                         const QString& categoryFolder, const QString& windowsFolder,
+                                         const BuildOptions& options, const TileShape& shape, Progress& progress,
+                                         BuildSummary& summary, const MessageSink& tell)
 {
     std::vector<CatalogueItem> items;
     for (const QString& file : source.pictureFiles) {
@@ -92,7 +92,7 @@ std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QSt
             ++summary.skipped;
             continue;
         }
-        if (const QString failure = convertToTileJpeg(file, target, shape); !failure.isEmpty()) {
+        if (const QString failure = convertToTileJpeg(file, output, target, shape); !failure.isEmpty()) {
             tell(BuilderText::tr("  skipped %1: cannot be read as a picture (%2)").arg(shown, failure));
             ++summary.skipped;
             continue;
@@ -100,8 +100,7 @@ std::vector<CatalogueItem> buildCategory(const SourceCategory& source, const QSt
         items.push_back({windowsFolder + QLatin1Char('\\') + number + QStringLiteral(".jpg"), name});
         if (const QString sound = soundBeside(file, source.soundFiles); !sound.isEmpty()) {
             const QString category = QFileInfo(categoryFolder).fileName();
-            items.back().sound =
-                copySound(sound, options.outputFolder, category + QLatin1Char('_') + number, options.force);
+            items.back().sound = copySound(sound, output, category + QLatin1Char('_') + number, options.force);
             if (items.back().sound.isEmpty())
                 tell(BuilderText::tr("  the sound %1 could not be copied; the picture has none")
                          .arg(QFileInfo(sound).fileName()));
@@ -150,18 +149,19 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
         shape.padding = averageColour(skinBackgroundFile(*skin, QFileInfo(options.skinIni).absolutePath()));
 
     const QDir output(options.outputFolder);
+    const platform::FolderGuard guard(options.outputFolder);
     CatalogueCategories categories;
     QStringList names; // the folder names, kept as the categories' names for the editor
     for (const SourceCategory& source : sources) {
         const QString number = padded(int(categories.size()) + 1, int(sources.size()));
         const QString relative = QStringLiteral("Pictures/C") + number;
-        if (!output.mkpath(relative)) {
-            tell(BuilderText::tr("cannot create %1").arg(output.filePath(relative)));
+        if (const QString failure = guard.makeFolder(output.filePath(relative)); !failure.isEmpty()) {
+            tell(failure);
             return summary;
         }
         std::vector<CatalogueItem> items =
-            buildCategory(source, output.filePath(relative), QStringLiteral("Pictures\\C") + number, options, shape,
-                          progress, summary, tell);
+            buildCategory(source, guard, output.filePath(relative), QStringLiteral("Pictures\\C") + number, options,
+                          shape, progress, summary, tell);
         if (items.empty()) {
             tell(BuilderText::tr("  %1 has no picture that could be used; the category is left out")
                      .arg(source.folderName));
@@ -187,7 +187,7 @@ BuildSummary buildCatalogue(const BuildOptions& options, const MessageSink& tell
     if (ini && options.newGame)
         ini = withOptionalKeys(withNewGameSettings(*ini));
     const QString iniPath = output.filePath(QStringLiteral("Game.ini"));
-    if (!ini || !writeFile(iniPath, withCategoryNames(*ini, names), tell))
+    if (!ini || !writeFile(guard, iniPath, withCategoryNames(*ini, names), tell))
         return summary;
 
     QString written = BuilderText::tr("wrote %1: %2, %3")

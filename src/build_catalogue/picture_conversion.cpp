@@ -1,9 +1,12 @@
 #include "picture_conversion.h"
 
+#include "platform/regular_file.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -49,32 +52,59 @@ QImage shrunk(const QImage& picture)
     return picture.scaled(kLongestSide, kLongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// The picture's bytes in memory, read only from an ordinary file; the reader
+// is told the file's extension, as it is when it opens the file itself.
+struct PictureBytes {
+    QByteArray bytes;
+    QBuffer buffer;
+    QString failure;
+
+    explicit PictureBytes(const QString& file)
+    {
+        platform::FileRead read = platform::readRegularFile(file, platform::kLargestPhotoBytes);
+        failure = read.reason;
+        bytes = std::move(read.bytes);
+        buffer.setBuffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+    }
+};
+
+QByteArray formatHint(const QString& file)
+{
+    return QFileInfo(file).suffix().toLower().toLatin1();
+}
+
 } // namespace
 
-QString convertToTileJpeg(const QString& sourceFile, const QString& targetFile, const TileShape& shape)
+QString convertToTileJpeg(const QString& sourceFile, const platform::FolderGuard& folder, const QString& targetFile,
+                          const TileShape& shape)
 {
-    QImageReader reader(sourceFile);
+    PictureBytes source(sourceFile);
+    if (!source.failure.isEmpty())
+        return source.failure;
+    QImageReader reader(&source.buffer, formatHint(sourceFile));
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
     if (picture.isNull())
         return reader.errorString();
 
-    QSaveFile target(targetFile);
-    if (!target.open(QIODevice::WriteOnly))
-        return target.errorString();
+    QByteArray jpeg;
+    QBuffer target(&jpeg);
+    target.open(QIODevice::WriteOnly);
     QImageWriter writer(&target, "jpeg");
     writer.setQuality(kJpegQuality);
     if (!writer.write(shrunk(squared(flattened(picture), shape))))
         return writer.errorString();
-    if (!target.commit())
-        return target.errorString();
-    return {};
+    return folder.writeFile(targetFile, jpeg);
 }
 
 QColor averageColour(const QString& pictureFile)
 {
+    PictureBytes source(pictureFile);
+    if (!source.failure.isEmpty())
+        return Qt::white;
     // A few pixels are enough for an average: the reader decodes no more.
-    QImageReader reader(pictureFile);
+    QImageReader reader(&source.buffer, formatHint(pictureFile));
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > 64 || size.height() > 64))
         reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/folder_guard.h"
+
 #include <QColor>
 #include <QString>
 
@@ -24,13 +26,16 @@ struct TileShape {
 
 // Reads any picture Qt can read (turned upright by its EXIF orientation),
 // makes it square as `shape` says, shrinks it to at most kLongestSide on its
-// long side (never enlarges it) and writes it as a JPEG. Returns an empty
-// text on success, otherwise why not.
-QString convertToTileJpeg(const QString& sourceFile, const QString& targetFile, const TileShape& shape = {});
+// long side (never enlarges it) and writes it as a JPEG through the game
+// folder's guard. Only an ordinary file is read (a pipe or a device is
+// refused, never waited for). Returns an empty text on success, otherwise
+// why not.
+QString convertToTileJpeg(const QString& sourceFile, const platform::FolderGuard& folder, const QString& targetFile,
+                          const TileShape& shape = {});
 
 // The average colour of a picture, with which a fitted picture is padded so
 // that the padding blends with the skin's background; white when the file
-// cannot be read.
+// cannot be read or is not an ordinary file.
 QColor averageColour(const QString& pictureFile);
 
 } // namespace build_catalogue

@@ -5,14 +5,14 @@
 #include "new_folder_keys.h"
 #include "output_folder.h"
 
+#include "platform/folder_guard.h"
 #include "platform/ini_file.h"
 #include "platform/path_lookup.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <map>
 
 namespace build_catalogue {
@@ -37,12 +37,6 @@ QByteArray withValue(const QByteArray& line, const QByteArray& value)
     while (end > 0 && (line[end - 1] == '\r' || line[end - 1] == '\n'))
         --end;
     return line.first(line.indexOf('=') + 1) + value + line.sliced(end);
-}
-
-bool copyFile(const QString& from, const QString& to)
-{
-    QFile::remove(to);
-    return QFile::copy(from, to);
 }
 
 const platform::ini::Section* firstMain(const platform::ini::Document& document)
@@ -95,8 +89,10 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
         return copy;
 
     const QDir output(outputFolder);
-    if (!output.mkpath(QStringLiteral("Pictures/Skin"))) {
-        tell(BuilderText::tr("cannot create %1").arg(output.filePath(QStringLiteral("Pictures/Skin"))));
+    const platform::FolderGuard guard(outputFolder);
+    if (const QString failure = guard.makeFolder(output.filePath(QStringLiteral("Pictures/Skin")));
+        !failure.isEmpty()) {
+        tell(failure);
         ++copy.missing;
         return copy;
     }
@@ -117,8 +113,11 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
         auto known = copied.find(source);
         if (known == copied.end()) {
             const QString fileName = key + QLatin1Char('.') + QFileInfo(source).suffix().toLower();
-            if (!copyFile(source, output.filePath(QStringLiteral("Pictures/Skin/") + fileName))) {
+            const QString target = output.filePath(QStringLiteral("Pictures/Skin/") + fileName);
+            if (const QString failure = guard.copyFile(source, target, platform::kLargestPhotoBytes);
+                !failure.isEmpty()) {
                 tell(BuilderText::tr("  cannot copy the skin picture %1 into %2").arg(source, outputFolder));
+                tell(QStringLiteral("  ") + failure);
                 ++copy.missing;
                 continue;
             }
@@ -149,21 +148,24 @@ QString createSkinnedFolder(const QString& skinIni, const QString& outputFolder)
 {
     if (const QString refusal = outputFolderRefusal(outputFolder, false); !refusal.isEmpty())
         return refusal;
-    QFile file(skinIni);
-    if (!file.open(QIODevice::ReadOnly))
-        return BuilderText::tr("cannot read %1: %2").arg(skinIni, file.errorString());
-    if (!QDir().mkpath(outputFolder))
-        return BuilderText::tr("cannot create %1").arg(outputFolder);
+    const platform::FileRead read = platform::readRegularFile(skinIni, platform::kLargestGameIniBytes);
+    if (!read.ok())
+        return BuilderText::tr("cannot read %1: %2").arg(skinIni, read.reason);
+    const platform::FolderGuard guard(outputFolder);
+    if (const QString failure = guard.makeFolder(outputFolder); !failure.isEmpty())
+        return failure;
 
     QStringList problems;
-    const SkinCopy skin = copySkinPictures(file.readAll(), QFileInfo(skinIni).absolutePath(), outputFolder,
+    const SkinCopy skin = copySkinPictures(read.bytes, QFileInfo(skinIni).absolutePath(), outputFolder,
                                            [&](const QString& message) { problems << message.trimmed(); });
     std::optional<QByteArray> ini = mergedGameIni(skin.ini, {});
     if (ini)
         ini = withOptionalKeys(withNewGameSettings(*ini));
-    QSaveFile target(QDir(outputFolder).filePath(QStringLiteral("Game.ini")));
-    if (!ini || !target.open(QIODevice::WriteOnly) || target.write(*ini) != ini->size() || !target.commit())
-        return BuilderText::tr("cannot write %1: %2").arg(target.fileName(), target.errorString());
+    const QString target = QDir(outputFolder).filePath(QStringLiteral("Game.ini"));
+    if (!ini)
+        return BuilderText::tr("cannot write %1: %2").arg(target, BuilderText::tr("the skin cannot be merged"));
+    if (const QString failure = guard.writeFile(target, *ini); !failure.isEmpty())
+        return BuilderText::tr("cannot write %1: %2").arg(target, failure);
     return problems.join(QLatin1Char('\n'));
 }
 

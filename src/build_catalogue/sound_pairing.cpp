@@ -1,5 +1,8 @@
 #include "sound_pairing.h"
 
+#include "platform/regular_file.h"
+#include "rules/sound_limits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,16 +26,18 @@ QString soundBeside(const QString& pictureFile, const std::vector<QString>& soun
     return {};
 }
 
-QString copySound(const QString& sound, const QString& outputFolder, const QString& label, bool force)
+QString copySound(const QString& sound, const platform::FolderGuard& output, const QString& label, bool force)
 {
     const QString name = label + QLatin1Char('.') + QFileInfo(sound).suffix().toLower();
-    const QDir output(outputFolder);
-    if (!output.mkpath(QStringLiteral("Sounds")))
+    const QString sounds = QDir(output.folder()).filePath(QStringLiteral("Sounds"));
+    if (!output.makeFolder(sounds).isEmpty())
         return {};
-    const QString target = output.filePath(QStringLiteral("Sounds/") + name);
-    if (QFileInfo::exists(target) && (!force || !QFile::remove(target)))
+    const QString target = sounds + QLatin1Char('/') + name;
+    if (QFileInfo(target).exists() && !force)
         return {};
-    if (!QFile::copy(sound, target))
+    // Far more than a recorded name needs (the checker warns about any above
+    // its limit); a device or a pipe is never read.
+    if (!output.copyFile(sound, target, 16 * rules::kLargestSoundBytes).isEmpty())
         return {};
     return QStringLiteral("Sounds\\") + name;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/folder_guard.h"
+
 #include <QString>
 #include <vector>
 
@@ -16,6 +18,6 @@ QString soundBeside(const QString& pictureFile, const std::vector<QString>& soun
 // Copies the sound byte for byte to OutFolder/Sounds/{label}.{ext} (a Latin
 // name, the extension in lower case) and returns its path as Game.ini writes
 // it, e.g. Sounds\C01_03.ogg; empty when it cannot be copied.
-QString copySound(const QString& sound, const QString& outputFolder, const QString& label, bool force);
+QString copySound(const QString& sound, const platform::FolderGuard& output, const QString& label, bool force);
 
 } // namespace build_catalogue

@@ -5,11 +5,12 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace catalogue {
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-const QByteArray kNewLineEnd("\r\n");
 
 bool isBlank(char c)
 {
@@ -73,18 +74,31 @@ IniText::IniText(const QByteArray& bytes)
         while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
         qsizetype next = end;
-        if (end < size)
-            next += (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1;
-        lines_.push_back({bytes.mid(start, end - start), bytes.mid(end, next - end)});
+        LineEnd lineEnd = LineEnd::None;
+        if (end < size) {
+            const bool crLf = bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n';
+            lineEnd = crLf ? LineEnd::CrLf : bytes[end] == '\r' ? LineEnd::Cr : LineEnd::Lf;
+            next += crLf ? 2 : 1;
+        }
+        lines_.push_back({bytes.mid(start, end - start), lineEnd});
         start = next;
     }
 }
 
 QByteArray IniText::bytes() const
 {
-    QByteArray all;
+    qsizetype size = 0;
     for (const Line& line : lines_)
-        all += line.text + line.end;
+        size += line.text.size() + 2;
+    QByteArray all;
+    all.reserve(size);
+    for (const Line& line : lines_) {
+        all += line.text;
+        if (line.end == LineEnd::CrLf || line.end == LineEnd::Cr)
+            all += '\r';
+        if (line.end == LineEnd::CrLf || line.end == LineEnd::Lf)
+            all += '\n';
+    }
     return all;
 }
 
@@ -112,9 +126,12 @@ std::optional<QByteArray> IniText::encode(const QString& text) const
     return platform::encodeCp1251(text);
 }
 
-std::optional<IniText::SectionSpan> IniText::findSection(const QString& section) const
+void IniText::ensureIndex() const
 {
-    std::optional<SectionSpan> found;
+    if (indexed_)
+        return;
+    headers_.clear();
+    firstOfName_.clear();
     for (int i = 0; i < int(lines_.size()); ++i) {
         QByteArray name;
         QByteArray text = lines_[i].text;
@@ -122,14 +139,22 @@ std::optional<IniText::SectionSpan> IniText::findSection(const QString& section)
             text = text.sliced(kUtf8Mark.size());
         if (kindOf(text, &name) != Kind::Section)
             continue;
-        if (found) {
-            found->end = i;
-            return found;
-        }
-        if (decode(name).compare(section, Qt::CaseInsensitive) == 0)
-            found = SectionSpan {i, int(lines_.size())};
+        QString folded = decode(name).toCaseFolded();
+        if (!firstOfName_.contains(folded))
+            firstOfName_.insert(std::move(folded), int(headers_.size()));
+        headers_.push_back(i);
     }
-    return found;
+    indexed_ = true;
+}
+
+std::optional<IniText::SectionSpan> IniText::findSection(const QString& section) const
+{
+    ensureIndex();
+    const auto found = firstOfName_.constFind(section.toCaseFolded());
+    if (found == firstOfName_.cend())
+        return std::nullopt;
+    const std::size_t place = std::size_t(*found);
+    return SectionSpan {headers_[place], place + 1 < headers_.size() ? headers_[place + 1] : int(lines_.size())};
 }
 
 std::vector<int> IniText::keyLines(const SectionSpan& span, const QString& key) const
@@ -146,14 +171,28 @@ std::vector<int> IniText::keyLines(const SectionSpan& span, const QString& key) 
 void IniText::insertLine(int index, const QByteArray& text)
 {
     // The line before gets a line end if it was the last one without.
-    if (index > 0 && lines_[index - 1].end.isEmpty())
-        lines_[index - 1].end = kNewLineEnd;
-    lines_.insert(lines_.begin() + index, Line {text, kNewLineEnd});
+    if (index > 0 && lines_[index - 1].end == LineEnd::None)
+        lines_[index - 1].end = LineEnd::CrLf;
+    lines_.insert(lines_.begin() + index, Line {text, LineEnd::CrLf});
+    QByteArray name;
+    if (indexed_ && (index == 0 || kindOf(text, &name) == Kind::Section))
+        indexed_ = false;
+    if (indexed_) {
+        for (int& header : headers_)
+            header += header >= index ? 1 : 0;
+    }
 }
 
 void IniText::removeLines(int first, int count)
 {
     const bool keepsMark = first == 0 && utf8_;
+    if (indexed_) {
+        const auto removed = [&](int header) { return header >= first && header < first + count; };
+        if (first == 0 || std::any_of(headers_.begin(), headers_.end(), removed))
+            indexed_ = false;
+        for (int& header : headers_)
+            header -= header >= first + count ? count : 0;
+    }
     lines_.erase(lines_.begin() + first, lines_.begin() + first + count);
     if (keepsMark) {
         if (lines_.empty())
@@ -242,25 +281,39 @@ std::optional<QString> IniText::commentValue(const QString& section, const QStri
 
 QHash<QString, QString> IniText::commentValues(const QString& tag) const
 {
+    return commentValues(bytes(), tag);
+}
+
+QHash<QString, QString> IniText::commentValues(const QByteArray& bytes, const QString& tag)
+{
+    const bool utf8 = bytes.startsWith(kUtf8Mark);
+    const auto decode = [utf8](const QByteArray& text) {
+        return utf8 ? QString::fromUtf8(text) : platform::decodeCp1251(text);
+    };
+    const QByteArray tagBytes = tag.toLatin1();
     QHash<QString, QString> values;
     QSet<QString> seen;
     QString current;
     bool looking = false; // in the first section of its name, its comment not yet found
-    for (int i = 0; i < int(lines_.size()); ++i) {
+    const qsizetype size = bytes.size();
+    for (qsizetype start = utf8 ? kUtf8Mark.size() : 0; start < size;) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        // A view of the line, copied only when it is looked at closely.
+        const QByteArray text = QByteArray::fromRawData(bytes.constData() + start, end - start);
         QByteArray name;
-        QByteArray text = lines_[i].text;
-        if (i == 0 && utf8_)
-            text = text.sliced(kUtf8Mark.size());
         if (kindOf(text, &name) == Kind::Section) {
             current = decode(name).toCaseFolded();
             looking = !seen.contains(current);
             seen.insert(current);
         } else if (looking) {
-            if (const auto value = commentAfterTag(lines_[i].text, tag.toLatin1())) {
+            if (const auto value = commentAfterTag(text, tagBytes)) {
                 values.insert(current, decode(*value));
                 looking = false;
             }
         }
+        start = end + ((end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ? 2 : 1);
     }
     return values;
 }

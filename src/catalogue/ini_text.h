@@ -44,11 +44,16 @@ public:
     // commentValue() of every section the game reads, in one pass over the
     // lines, by the section's name case-folded (QString::toCaseFolded()).
     QHash<QString, QString> commentValues(const QString& tag) const;
+    // The same read straight from a file's bytes, without keeping its lines.
+    static QHash<QString, QString> commentValues(const QByteArray& bytes, const QString& tag);
 
 private:
+    // How a line ends: a few bits rather than bytes of its own, so a large
+    // file costs little more than its text.
+    enum class LineEnd : unsigned char { None, CrLf, Lf, Cr };
     struct Line {
         QByteArray text; // without its line end
-        QByteArray end; // "\r\n", "\n", "\r" or empty for a last line without one
+        LineEnd end = LineEnd::None; // None for a last line without one
     };
     // 0-based index range [header, end) of the section the game reads; nullopt when missing.
     struct SectionSpan {
@@ -64,8 +69,19 @@ private:
     void removeLines(int first, int count);
     int appendSection(const QString& section);
 
+    // Builds the index of sections below when it is missing.
+    void ensureIndex() const;
+
     std::vector<Line> lines_;
     bool utf8_ = false;
+    // The header line of each section in file order, and the first section
+    // of each name (case-folded) by its place among them: built on first use
+    // and kept up to date as key lines come and go, so that an edit finds its
+    // section at once however large the file. A header added or removed
+    // drops it, to be built again when next needed.
+    mutable std::vector<int> headers_;
+    mutable QHash<QString, int> firstOfName_;
+    mutable bool indexed_ = false;
 };
 
 } // namespace catalogue

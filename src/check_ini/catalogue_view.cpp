@@ -52,6 +52,7 @@ CatalogueView CatalogueView::read(const platform::ini::Document& ini)
         category.section = firstSection(ini, categorySection(number));
         category.files = numberedKeys(category.section, QStringLiteral("Item"), QStringLiteral("File"));
         category.names = numberedKeys(category.section, QStringLiteral("Item"), QStringLiteral("Name"));
+        category.sounds = numberedKeys(category.section, QStringLiteral("Item"), QStringLiteral("Sound"));
         view.categories.emplace(number, std::move(category));
     }
     return view;

@@ -24,6 +24,7 @@ struct CatalogueCategory {
     const platform::ini::Section* section = nullptr; // [Category{C}]
     std::map<int, const Entry*> files; // Item{I}File by I
     std::map<int, const Entry*> names; // Item{I}Name by I
+    std::map<int, const Entry*> sounds; // Item{I}Sound by I
 };
 
 // The picture catalogue as the game sees it. Categories are looked up by the

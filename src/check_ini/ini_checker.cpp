@@ -1,8 +1,12 @@
 #include "ini_checker.h"
 
 #include "checks.h"
+#include "folder_links.h"
 
-#include <QFile>
+#include "platform/regular_file.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace check_ini {
 
@@ -28,18 +32,19 @@ Findings checkGameIni(const QByteArray& bytes, const QString& workingFolder)
 FileCheck checkGameIniFile(const QString& path, const QString& workingFolder)
 {
     FileCheck check;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        check.readError = file.errorString();
-        return check;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        check.readError = file.errorString();
+    const platform::FileRead read = platform::readRegularFile(path, platform::kLargestGameIniBytes);
+    if (!read.ok()) {
+        check.readError = read.reason;
         return check;
     }
     check.readable = true;
-    check.findings = checkGameIni(bytes, workingFolder);
+    check.findings = checkGameIni(read.bytes, workingFolder);
+    // The editor replaces such a link by a file of its own when it saves.
+    for (const QString& file : {path, QDir(workingFolder).filePath(QStringLiteral("Game.ini.bak"))}) {
+        if (const std::optional<QString> target = linkOutOfFolder(file, workingFolder))
+            check.findings.push_back(
+                {Severity::Warning, {}, {}, 0, linkOutOfFolderMessage(QFileInfo(file).fileName(), *target)});
+    }
     return check;
 }
 

@@ -2,6 +2,7 @@
 
 #include "checks.h"
 #include "checker_text.h"
+#include "folder_links.h"
 #include "game_ini_keys.h"
 #include "ini_lookup.h"
 
@@ -50,16 +51,17 @@ std::vector<PictureKey> pictureKeys(const CheckInput& input)
 struct LookedUp {
     QString path;
     std::optional<platform::CaseMatch> caseMatch;
+    std::optional<QString> linkTarget; // where a link out of the folder leads
 };
 
 LookedUp lookUp(const QString& written, const QString& workingFolder)
 {
     const QString path = platform::absolutePicturePath(written, workingFolder);
     if (QFileInfo::exists(path))
-        return {path, std::nullopt};
+        return {path, std::nullopt, linkOutOfFolder(path, workingFolder)};
     if (auto match = platform::findIgnoringCase(path))
-        return {match->path, match};
-    return {path, std::nullopt};
+        return {match->path, match, linkOutOfFolder(match->path, workingFolder)};
+    return {path, std::nullopt, linkOutOfFolder(path, workingFolder)};
 }
 
 QString failureMessage(const QString& written, const QString& resolved, const QString& reason,
@@ -120,6 +122,9 @@ void checkPictures(const CheckInput& input, Findings& findings)
         if (lookedUp.caseMatch)
             findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line,
                                 caseMessage(written, *lookedUp.caseMatch, input.workingFolder)});
+        if (lookedUp.linkTarget)
+            findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line,
+                                linkOutOfFolderMessage(written, *lookedUp.linkTarget)});
         auto known = failures.find(resolved);
         if (known == failures.end()) {
             QString reason;

@@ -4,11 +4,13 @@
 
 #include "checker_text.h"
 #include "checks.h"
+#include "folder_links.h"
 #include "game_ini_keys.h"
 #include "ini_lookup.h"
 
 #include "config/access_settings.h"
 #include "platform/path_lookup.h"
+#include "platform/regular_file.h"
 #include "platform/sound_probe.h"
 #include "rules/sound_limits.h"
 
@@ -30,11 +32,13 @@ std::vector<SoundKey> soundKeys(const CheckInput& input)
         if (const Entry* entry = readEntry(input.ini, rules::keys::kMain, key))
             keys.push_back({rules::keys::kMain, entry});
     }
+    // The keys present, never every number up to a count the file claims.
     for (const auto& [number, category] : input.catalogue.categories) {
         const QString section = categorySection(number);
-        for (int item = 1; item <= category.itemCount; ++item) {
-            if (const Entry* entry = readEntry(input.ini, section, rules::keys::itemSoundKey(item)))
-                keys.push_back({section, entry});
+        for (const auto& [item, entry] : category.sounds) {
+            if (item > category.itemCount)
+                break;
+            keys.push_back({section, entry});
         }
     }
     return keys;
@@ -55,6 +59,10 @@ QStringList soundFaults(const QString& written, const QString& path)
 {
     if (path.isEmpty())
         return {CheckerText::tr("sound \"%1\" not found").arg(written)};
+    // A pipe or a device would keep the player waiting: judged before it plays.
+    const platform::FileRead status = platform::checkRegularFile(path, platform::kLargestGameIniBytes);
+    if (!status.ok())
+        return {CheckerText::tr("sound \"%1\" cannot be played: %2").arg(written, status.reason)};
     const platform::SoundProbe probe = platform::probeSound(path, rules::kLongestSoundMs + 1000);
     if (!probe.playable)
         return {CheckerText::tr("sound \"%1\" cannot be played: %2").arg(written, probe.error)};
@@ -87,8 +95,12 @@ void checkSounds(const CheckInput& input, Findings& findings)
             continue;
         const QString path = lookUp(written.trimmed(), input.workingFolder);
         auto known = faultsOf.find(path);
-        if (path.isEmpty() || known == faultsOf.end())
-            known = faultsOf.insert_or_assign(path, soundFaults(written, path)).first;
+        if (path.isEmpty() || known == faultsOf.end()) {
+            QStringList faults = soundFaults(written, path);
+            if (const std::optional<QString> target = linkOutOfFolder(path, input.workingFolder))
+                faults << linkOutOfFolderMessage(written, *target);
+            known = faultsOf.insert_or_assign(path, faults).first;
+        }
         for (const QString& fault : known->second)
             findings.push_back({Severity::Warning, key.section, key.entry->key, key.entry->line, fault});
     }

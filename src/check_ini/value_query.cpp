@@ -4,7 +4,7 @@
 
 #include "platform/ini_file.h"
 
-#include <QFile>
+#include "platform/regular_file.h"
 
 namespace check_ini {
 
@@ -26,17 +26,10 @@ ValueQuery queryValue(const QByteArray& bytes, const QString& section, const QSt
 
 ValueQuery queryValueInFile(const QString& path, const QString& section, const QString& key)
 {
-    QFile file(path);
-    const auto unreadable = [&] {
-        return ValueQuery {2,
-                           CheckerText::tr("%1: cannot be read: %2").arg(path, file.errorString()) + QLatin1Char('\n')};
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable();
-    return queryValue(bytes, section, key);
+    const platform::FileRead read = platform::readRegularFile(path, platform::kLargestGameIniBytes);
+    if (!read.ok())
+        return ValueQuery {2, CheckerText::tr("%1: cannot be read: %2").arg(path, read.reason) + QLatin1Char('\n')};
+    return queryValue(read.bytes, section, key);
 }
 
 } // namespace check_ini

@@ -21,18 +21,7 @@ struct CataloguePicture {
     QString path;
 };
 
-// The first section of each name, as the game's reads find them.
-QHash<QString, const platform::ini::Section*> sectionsByName(const platform::ini::Document& document)
-{
-    QHash<QString, const platform::ini::Section*> sections;
-    for (const platform::ini::Section& section : document.sections()) {
-        if (!sections.contains(section.name.toLower()))
-            sections.insert(section.name.toLower(), &section);
-    }
-    return sections;
-}
-
-int integerValue(const platform::ini::Document& document, const QString& section, const QString& key)
+int integerValue(const platform::ini::IndexedFile& document, const QString& section, const QString& key)
 {
     const auto text = document.value(section, key);
     return text ? platform::ini::toInteger(*text).value_or(0) : 0;
@@ -42,38 +31,43 @@ int integerValue(const platform::ini::Document& document, const QString& section
 
 QStringList cataloguePicturesByLikelihood(const QString& iniPath)
 {
-    const std::optional<platform::ini::Document> read = platform::ini::Document::readOnTheSide(iniPath);
+    // The file with an index of its sections, at little more than its size.
+    const std::optional<platform::ini::IndexedFile> read = platform::ini::IndexedFile::readOnTheSide(iniPath);
     if (!read)
         return {};
-    const platform::ini::Document& document = *read;
-    const auto sections = sectionsByName(document);
+    const platform::ini::IndexedFile& document = *read;
+    // Every count in one pass over [Category]; the first key of a name wins.
+    QHash<QString, int> counts;
+    document.forEachEntry(QStringLiteral("Category"), [&](const QString& key, const QString& value) {
+        const QString name = key.toLower();
+        if (!counts.contains(name))
+            counts.insert(name, platform::ini::toInteger(value).value_or(0));
+    });
 
     std::vector<CataloguePicture> pictures;
     const int categories =
         std::min(integerValue(document, QStringLiteral("Main"), QStringLiteral("CategoryCount")), kMaxCategories);
     for (int category = 1; category <= categories; ++category) {
-        const int items = std::min(
-            integerValue(document, QStringLiteral("Category"), QStringLiteral("Category%1ItemsCount").arg(category)),
-            kMaxItems);
-        const platform::ini::Section* section = sections.value(QStringLiteral("category%1").arg(category));
-        if (items < 1 || section == nullptr)
+        const int items = std::min(counts.value(QStringLiteral("category%1itemscount").arg(category)), kMaxItems);
+        if (items < 1)
             continue;
         // One pass over the section: the first key of a name wins.
         QSet<int> seen;
-        for (const platform::ini::Entry& entry : section->entries) {
-            const QString key = entry.key.toLower();
-            if (!key.startsWith(QLatin1String("item")) || !key.endsWith(QLatin1String("file")))
-                continue;
-            const QString digits = key.mid(4, key.size() - 8);
-            bool number = false;
-            const int item = digits.toInt(&number);
-            // The game writes item numbers without leading zeros.
-            if (!number || item < 1 || item > items || digits != QString::number(item) || seen.contains(item))
-                continue;
-            seen.insert(item);
-            if (!entry.value.trimmed().isEmpty())
-                pictures.push_back({items, item, category, entry.value});
-        }
+        document.forEachEntry(
+            QStringLiteral("Category%1").arg(category), [&](const QString& name, const QString& value) {
+                const QString key = name.toLower();
+                if (!key.startsWith(QLatin1String("item")) || !key.endsWith(QLatin1String("file")))
+                    return;
+                const QString digits = key.mid(4, key.size() - 8);
+                bool number = false;
+                const int item = digits.toInt(&number);
+                // The game writes item numbers without leading zeros.
+                if (!number || item < 1 || item > items || digits != QString::number(item) || seen.contains(item))
+                    return;
+                seen.insert(item);
+                if (!value.trimmed().isEmpty())
+                    pictures.push_back({items, item, category, value});
+            });
     }
     std::sort(pictures.begin(), pictures.end(), [](const CataloguePicture& a, const CataloguePicture& b) {
         return std::tie(a.itemsInCategory, a.item, a.category) < std::tie(b.itemsInCategory, b.item, b.category);

@@ -1,9 +1,9 @@
 #include "platform/ini_file.h"
 
 #include "platform/cp1251.h"
+#include "platform/regular_file.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QHash>
 
 #include <atomic>
@@ -72,6 +72,7 @@ struct Line {
     QByteArrayView name; // section name or key, trimmed
     QByteArrayView rawValue; // everything after the first '=' of an entry
     qint64 number = 0; // 1-based; a file of more than 2^31 lines is only a matter of bytes
+    qsizetype begin = 0; // where the line starts in the bytes walked
 };
 
 Line classify(QByteArrayView text, qint64 number)
@@ -108,7 +109,9 @@ template <typename Visit> void forEachLine(QByteArrayView bytes, Visit&& visit)
             ++end;
         if (end == size && start == size)
             return; // no text after the last line end
-        if (!visit(classify(bytes.sliced(start, end - start), number)))
+        Line line = classify(bytes.sliced(start, end - start), number);
+        line.begin = start;
+        if (!visit(line))
             return;
         if (end == size)
             return;
@@ -197,14 +200,6 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line)
     return trimBlanks(inside);
 }
 
-std::optional<Document> Document::readOnTheSide(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return parse(file.readAll());
-}
-
 Document Document::parse(const QByteArray& bytes)
 {
     const Source source(bytes);
@@ -245,6 +240,95 @@ const Section* Document::firstSection(const QString& name) const
     return found == firstByFoldedName_.cend() ? nullptr : &sections_[*found];
 }
 
+IndexedFile IndexedFile::parse(QByteArray bytes)
+{
+    IndexedFile file;
+    file.bytes_ = std::move(bytes);
+    const Source source(file.bytes_);
+    QString open; // the folded name of the section being walked, when it is the first of its name
+    bool inFirst = false;
+    forEachLine(source.bytes, [&](const Line& line) {
+        if (line.kind != Line::Kind::Section)
+            return true;
+        if (inFirst)
+            file.firstByFoldedName_[open].end = line.begin;
+        QString folded = foldedName(source.decode(line.name));
+        inFirst = !file.firstByFoldedName_.contains(folded);
+        if (inFirst) {
+            // The section's lines start after its header's line end.
+            qsizetype next = line.begin;
+            while (next < source.bytes.size() && source.bytes[next] != '\r' && source.bytes[next] != '\n')
+                ++next;
+            if (next < source.bytes.size())
+                next += source.bytes[next] == '\r' && next + 1 < source.bytes.size() && source.bytes[next + 1] == '\n'
+                    ? 2
+                    : 1;
+            file.firstByFoldedName_.insert(folded, Span {next, source.bytes.size()});
+            open = std::move(folded);
+        }
+        return true;
+    });
+    return file;
+}
+
+std::optional<IndexedFile> IndexedFile::readOnTheSide(const QString& path)
+{
+    FileRead read = readRegularFile(path, kLargestGameIniBytes);
+    if (!read.ok())
+        return std::nullopt;
+    return parse(std::move(read.bytes));
+}
+
+void IndexedFile::visitEntries(const QString& section,
+                               const std::function<bool(const QString& key, const QString& value)>& visit) const
+{
+    const auto found = firstByFoldedName_.constFind(foldedName(section));
+    if (found == firstByFoldedName_.cend())
+        return;
+    const Source source(bytes_);
+    const Span span = *found;
+    forEachLine(source.bytes.sliced(span.begin, span.end - span.begin), [&](const Line& line) {
+        if (line.kind != Line::Kind::Entry)
+            return true;
+        return visit(source.decode(line.name), source.value(line.rawValue));
+    });
+}
+
+std::optional<QString> IndexedFile::value(const QString& section, const QString& key) const
+{
+    std::optional<QString> result;
+    visitEntries(section, [&](const QString& name, const QString& value) {
+        if (!sameName(name, key))
+            return true;
+        result = value;
+        return false;
+    });
+    return result;
+}
+
+SectionIndex::SectionIndex(const Section* section)
+{
+    if (!section)
+        return;
+    firstByFoldedKey_.reserve(qsizetype(section->entries.size()));
+    for (const Entry& entry : section->entries) {
+        QString folded = foldedName(entry.key);
+        if (!firstByFoldedKey_.contains(folded)) // the first of a name wins
+            firstByFoldedKey_.insert(std::move(folded), &entry);
+    }
+}
+
+const Entry* SectionIndex::entry(const QString& key) const
+{
+    return firstByFoldedKey_.value(foldedName(key), nullptr);
+}
+
+std::optional<QString> SectionIndex::value(const QString& key) const
+{
+    const Entry* found = entry(key);
+    return found ? std::optional(found->value) : std::nullopt;
+}
+
 std::optional<QString> Document::value(const QString& section, const QString& key) const
 {
     // Only the first section of a name is searched.
@@ -272,12 +356,12 @@ long valueReads()
 std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key)
 {
     ++valueReadCount;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // A device, a pipe or a file too large to be a Game.ini reads as missing:
+    // the game has said why at its start.
+    const FileRead read = readRegularFile(filePath, kLargestGameIniBytes);
+    if (!read.ok())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const QByteArray& bytes = read.bytes;
 
     // A single pass that decodes only section names and the keys of the wanted
     // section, and stops at the first match or when the first section of the

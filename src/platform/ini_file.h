@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,9 +34,6 @@ struct Section {
 class Document {
 public:
     static Document parse(const QByteArray& bytes);
-    // The file at `path` read on the side, to choose work to do ahead: not
-    // one of the program's counted reads. nullopt when it cannot be read.
-    static std::optional<Document> readOnTheSide(const QString& path);
 
     const std::vector<Section>& sections() const { return sections_; }
     // The first section of a name, the only one the profile API searches;
@@ -49,6 +47,58 @@ private:
     QHash<QString, std::size_t> firstByFoldedName_; // index into sections_
 };
 
+// A whole INI file kept as its bytes, with the place of the first section of
+// each name: a value is found by reading that section's lines alone, with the
+// answers of Document. It costs little more than the file itself, where a
+// Document costs several times the file: for a program that keeps a large
+// catalogue at hand while it plays.
+class IndexedFile {
+public:
+    static IndexedFile parse(QByteArray bytes);
+    // The file at `path` read on the side, to choose work to do ahead or to
+    // name what is played: not one of the program's counted reads. nullopt
+    // when it cannot be read or is not an ordinary file of at most
+    // kLargestGameIniBytes.
+    static std::optional<IndexedFile> readOnTheSide(const QString& path);
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    // Calls visit(key, value) for each entry of the first section of the
+    // name, in file order, duplicates included.
+    template <typename Visit> void forEachEntry(const QString& section, Visit&& visit) const
+    {
+        visitEntries(section, [&](const QString& key, const QString& value) {
+            visit(key, value);
+            return true;
+        });
+    }
+
+private:
+    struct Span {
+        qsizetype begin = 0; // the line after the section's header
+        qsizetype end = 0; // the next section's header, or the end
+    };
+    // visit returns false to stop.
+    void visitEntries(const QString& section,
+                      const std::function<bool(const QString& key, const QString& value)>& visit) const;
+
+    QByteArray bytes_;
+    QHash<QString, Span> firstByFoldedName_;
+};
+
+// The first entry of each key of one section, found at once by its name (as
+// Document::value finds it, without regard to case): for a reader that looks
+// up many keys of one large section, such as the items of a catalogue's
+// category. Built in one pass over the section, which must outlive it.
+class SectionIndex {
+public:
+    explicit SectionIndex(const Section* section);
+    const Entry* entry(const QString& key) const;
+    std::optional<QString> value(const QString& key) const;
+
+private:
+    QHash<QString, const Entry*> firstByFoldedKey_;
+};
+
 // The name of the section a line opens, or nullopt when it opens none. A line
 // opens a section when its first non-blank character is '['; the name runs to
 // the first ']', or to the end of the line when there is none, and is trimmed
@@ -56,7 +106,8 @@ private:
 std::optional<QByteArrayView> sectionName(QByteArrayView line);
 
 // Reads the file afresh and returns one value; nullopt when the file, the
-// section or the key is missing. Counts one INI read.
+// section or the key is missing, and when the file is not an ordinary file
+// of at most kLargestGameIniBytes. Counts one INI read.
 std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key);
 // How often readValue went to the disk, on any thread: tests read it to prove
 // that hot paths such as mouse moves over a background read no file.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +122,41 @@ TEST(IniTextTest, keepsCommentValuesBelowTheHeader)
               cp1251("[Category1]\r\n;Name=Звери\r\nItem1File=a.jpg\r\nItem2File=b.jpg\r\n\r\n"
                      "[Category3]\r\n;Name=New\r\n"));
     EXPECT_FALSE(text.value("Category1", ";Name").has_value());
+}
+
+// A long run of edits on one text makes the same file as each edit made on
+// a text read afresh from the bytes before it: what the text keeps to find
+// its sections quickly follows every line that comes and goes.
+TEST(IniTextTest, editsInARowMatchEditsOnAFreshRead)
+{
+    const std::vector<std::function<void(IniText&)>> edits = {
+        [](IniText& t) { t.setValue("Category2", "Item1Name", "changed"); },
+        [](IniText& t) { t.setValue("Category2", "Item9File", "new.jpg"); },
+        [](IniText& t) { t.setValue("Category1", "Item3File", "more.jpg"); },
+        [](IniText& t) { t.setCommentValue("Category3", "Name", "Birds"); },
+        [](IniText& t) { t.setValue("Category5", "Item1File", "a new section.jpg"); },
+        [](IniText& t) { t.removeKey("Category2", "Item1File"); },
+        [](IniText& t) { t.setValue("category3", "ITEM1NAME", "case"); },
+        [](IniText& t) { t.removeSection("Category1"); },
+        [](IniText& t) { t.setValue("Category2", "Item2File", "after a removed section.jpg"); },
+        [](IniText& t) { t.setValue("Main", "CategoryCount", "4"); },
+        [](IniText& t) { t.removeSection("Main"); },
+        [](IniText& t) { t.setValue("Category4", "Item1Name", "last"); },
+    };
+    for (const bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1251");
+        QByteArray bytes = QByteArray(utf8 ? "\xEF\xBB\xBF" : "") +
+            "[Main]\r\nCategoryCount=3\r\n[Category1]\r\nItem1File=a.jpg\r\n[Category2]\r\n;Name=Cars\r\n"
+            "Item1File=b.jpg\r\nItem1Name=b\r\n\r\n[Category3]\r\nItem1Name=c\r\n[category2]\r\nItem1File=x\r\n";
+        IniText kept(bytes);
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            SCOPED_TRACE(i);
+            IniText fresh(kept.bytes());
+            edits[i](kept);
+            edits[i](fresh);
+            ASSERT_EQ(kept.bytes(), fresh.bytes());
+        }
+    }
 }
 
 using editor_tests::readAll;

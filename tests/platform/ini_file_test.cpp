@@ -129,7 +129,11 @@ TEST(IniLookup, ReadsValuesLikeTheWindowsProfileApi)
         SCOPED_TRACE(c.name);
         writeFile(path, c.file);
         EXPECT_EQ(readValue(path, c.section, c.key), c.expected);
-        EXPECT_EQ(Document::parse(c.file).value(c.section, c.key), c.expected);
+        const Document document = Document::parse(c.file);
+        EXPECT_EQ(document.value(c.section, c.key), c.expected);
+        // The indexes a large catalogue is read through answer the same.
+        EXPECT_EQ(platform::ini::SectionIndex(document.firstSection(c.section)).value(c.key), c.expected);
+        EXPECT_EQ(platform::ini::IndexedFile::parse(c.file).value(c.section, c.key), c.expected);
     }
     EXPECT_EQ(readValue(dir.filePath("missing.ini"), "a", "k"), std::nullopt);
 }

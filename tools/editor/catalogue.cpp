@@ -49,9 +49,8 @@ int integerOr0(const std::optional<QString>& text)
 }
 
 // The largest N of the names "prefix N suffix" in `names`.
-int highestNumber(const QStringList& names, const QString& pattern)
+int highestNumber(const QStringList& names, const QRegularExpression& expression)
 {
-    const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
     int highest = 0;
     for (const QString& name : names) {
         const auto match = expression.match(name);
@@ -88,23 +87,32 @@ Catalogue readCatalogue(const IniText& text)
     for (const auto& section : ini.sections())
         sectionNames << section.name;
     const QStringList countKeys = keysOf(ini, kCategory);
-    const int present = std::max(highestNumber(countKeys, QStringLiteral("^Category([1-9][0-9]{0,5})ItemsCount$")),
-                                 highestNumber(sectionNames, QStringLiteral("^Category([1-9][0-9]{0,5})$")));
+    static const QRegularExpression countKey(QStringLiteral("^Category([1-9][0-9]{0,5})ItemsCount$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sectionName(QStringLiteral("^Category([1-9][0-9]{0,5})$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression itemKey(QStringLiteral("^Item([1-9][0-9]{0,5})(?:File|Name)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const int present = std::max(highestNumber(countKeys, countKey), highestNumber(sectionNames, sectionName));
     const int count = std::min(integerOr0(ini.value(kMain, rules::keys::kCategoryCount)), present);
 
+    // Every section is looked up through an index of its keys, so a large
+    // catalogue is read in one pass over its keys.
     Catalogue catalogue(count);
     const QHash<QString, QString> names = text.commentValues(QLatin1String(kCategoryNameTag));
+    const platform::ini::SectionIndex counts(ini.firstSection(kCategory));
     for (int c = 1; c <= count; ++c) {
         CatalogueCategory& category = catalogue[c - 1];
         const QString section = categorySection(c);
         category.name = names.value(section.toCaseFolded());
-        const int itemsPresent =
-            highestNumber(keysOf(ini, section), QStringLiteral("^Item([1-9][0-9]{0,5})(?:File|Name)$"));
-        const int items = std::min(integerOr0(ini.value(kCategory, countKey(c))), itemsPresent);
+        const int itemsPresent = highestNumber(keysOf(ini, section), itemKey);
+        const int items = std::min(integerOr0(counts.value(rules::keys::itemsCountKey(c))), itemsPresent);
+        const platform::ini::SectionIndex keys(ini.firstSection(section));
+        category.items.reserve(std::size_t(items));
         for (int i = 1; i <= items; ++i) {
-            category.items.push_back({ini.value(section, fileKey(i)).value_or(QString()),
-                                      ini.value(section, nameKey(i)).value_or(QString()),
-                                      ini.value(section, soundKey(i)).value_or(QString())});
+            category.items.push_back({keys.value(fileKey(i)).value_or(QString()),
+                                      keys.value(nameKey(i)).value_or(QString()),
+                                      keys.value(soundKey(i)).value_or(QString())});
         }
     }
     return catalogue;

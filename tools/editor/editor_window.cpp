@@ -308,9 +308,9 @@ void EditorWindow::commitTyping()
 ChildrenResultsWindow* EditorWindow::showChildrenResults()
 {
     if (!childrenResults_) {
-        childrenResults_ = new ChildrenResultsWindow(pictures_, editorJournalLocation(), [this] {
-            return showsStartPage() ? QString() : document_->folder();
-        }, this);
+        childrenResults_ = new ChildrenResultsWindow(
+            pictures_, editorJournalLocation(), [this] { return showsStartPage() ? QString() : document_->folder(); },
+            this);
     }
     childrenResults_->show();
     childrenResults_->raise();
@@ -564,6 +564,8 @@ bool EditorWindow::save()
         return false;
     }
     statusBar()->showMessage(tr("Saved."), 3000);
+    if (!document_->leftAloneAtSave().isEmpty())
+        showProblem(document_->leftAloneAtSave().join(QLatin1Char('\n')));
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include "picture_import.h"
 
 #include "build_catalogue/category_names.h"
+#include "rules/game_ini_keys.h"
 #include "platform/ini_file.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,16 +22,20 @@ namespace editor {
 // row (a spin box stepped ten times) merge into one.
 class SnapshotCommand : public QUndoCommand {
 public:
-    SnapshotCommand(GameDocument* document, const QString& text, QByteArray before, QByteArray after, QString mergeKey)
+    using SharedCatalogue = GameDocument::SharedCatalogue;
+    SnapshotCommand(GameDocument* document, const QString& text, QByteArray before, QByteArray after, QString mergeKey,
+                    SharedCatalogue beforeCatalogue, SharedCatalogue afterCatalogue)
         : QUndoCommand(text),
           document_(document),
           before_(std::move(before)),
           after_(std::move(after)),
-          mergeKey_(std::move(mergeKey))
+          mergeKey_(std::move(mergeKey)),
+          beforeCatalogue_(std::move(beforeCatalogue)),
+          afterCatalogue_(std::move(afterCatalogue))
     {
     }
-    void redo() override { document_->setBytes(after_); }
-    void undo() override { document_->setBytes(before_); }
+    void redo() override { document_->setBytes(after_, afterCatalogue_); }
+    void undo() override { document_->setBytes(before_, beforeCatalogue_); }
     int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
     bool mergeWith(const QUndoCommand* other) override
     {
@@ -37,6 +43,7 @@ public:
         if (next->mergeKey_ != mergeKey_)
             return false;
         after_ = next->after_;
+        afterCatalogue_ = next->afterCatalogue_;
         // Back where it started: the step undoes nothing.
         if (after_ == before_)
             setObsolete(true);
@@ -48,6 +55,8 @@ private:
     QByteArray before_;
     QByteArray after_;
     QString mergeKey_;
+    SharedCatalogue beforeCatalogue_; // the catalogue of before_, or nullptr to read it again
+    SharedCatalogue afterCatalogue_;
 };
 
 GameDocument::GameDocument(QObject* parent) : QObject(parent)
@@ -130,14 +139,14 @@ QString GameDocument::resolvedPath(const QString& written) const
 
 QString GameDocument::categoryTitle(int category) const
 {
-    const QString name = catalogue_.at(category).name;
+    const QString name = catalogue_->at(category).name;
     return name.isEmpty() ? tr("Category %1").arg(category + 1) : name;
 }
 
-void GameDocument::setBytes(const QByteArray& bytes)
+void GameDocument::setBytes(const QByteArray& bytes, SharedCatalogue catalogue)
 {
     text_ = IniText(bytes);
-    catalogue_ = readCatalogue(text_);
+    catalogue_ = catalogue ? std::move(catalogue) : std::make_shared<const Catalogue>(readCatalogue(text_));
     restoreNamedPictures();
     emit changed();
 }
@@ -151,18 +160,58 @@ QString GameDocument::refusalForEdit() const
     return {};
 }
 
-void GameDocument::pushChange(const QString& description, const IniText& next, const QString& mergeKey)
+void GameDocument::pushChange(const QString& description, const IniText& next, const QString& mergeKey,
+                              SharedCatalogue nextCatalogue)
 {
-    if (next.bytes() == text_.bytes())
+    QByteArray before = text_.bytes();
+    QByteArray after = next.bytes();
+    if (after == before)
         return;
-    undo_.push(new SnapshotCommand(this, description, text_.bytes(), next.bytes(), mergeKey));
+    undo_.push(new SnapshotCommand(this, description, std::move(before), std::move(after), mergeKey, catalogue_,
+                                   std::move(nextCatalogue)));
 }
+
+namespace {
+
+// True when the game reads the text back as it is written: a value in
+// quotes, with blanks around it or longer than the game reads is read as
+// something else.
+bool readsBackAsWritten(const QString& text)
+{
+    if (text.size() > 2047)
+        return false;
+    if (text.isEmpty())
+        return true;
+    const QChar first = text.front();
+    const QChar last = text.back();
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    if (blank(first) || blank(last))
+        return false;
+    return !(text.size() >= 2 && first == last && (first == QLatin1Char('"') || first == QLatin1Char('\'')));
+}
+
+bool readsBackAsWritten(const Catalogue& catalogue)
+{
+    for (const CatalogueCategory& category : catalogue) {
+        if (!readsBackAsWritten(category.name))
+            return false;
+        for (const CatalogueItem& item : category.items) {
+            if (!readsBackAsWritten(item.file) || !readsBackAsWritten(item.name) || !readsBackAsWritten(item.sound))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 void GameDocument::pushCatalogue(const QString& description, const Catalogue& after)
 {
     IniText next = text_;
-    writeCatalogue(next, catalogue_, after);
-    pushChange(description, next);
+    writeCatalogue(next, *catalogue_, after);
+    // The catalogue written is the one the file now gives, unless a text in
+    // it reads back otherwise; then the file is read again.
+    pushChange(description, next, {}, readsBackAsWritten(after) ? std::make_shared<const Catalogue>(after) : nullptr);
 }
 
 QString GameDocument::renameItem(int category, int item, const QString& name)
@@ -172,7 +221,7 @@ QString GameDocument::renameItem(int category, int item, const QString& name)
         return refusal;
     if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty())
         return refusal;
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     after.at(category).items.at(item).name = trimmed;
     pushCatalogue(tr("Rename \"%1\"").arg(trimmed), after);
     return {};
@@ -185,7 +234,7 @@ QString GameDocument::renameCategory(int category, const QString& name)
         return refusal;
     if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty())
         return refusal;
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     after.at(category).name = trimmed;
     pushCatalogue(tr("Rename category \"%1\"").arg(trimmed), after);
     return {};
@@ -198,7 +247,7 @@ QString GameDocument::addCategory(const QString& name)
         return refusal;
     if (QString refusal = nameRefusal(text_, trimmed); !refusal.isEmpty())
         return refusal;
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     after.push_back({trimmed, {}});
     pushCatalogue(tr("New category \"%1\"").arg(trimmed), after);
     return {};
@@ -209,7 +258,7 @@ void GameDocument::deleteItems(int category, std::vector<int> items)
     if (!refusalForEdit().isEmpty() || items.empty())
         return;
     std::sort(items.rbegin(), items.rend());
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     auto& list = after.at(category).items;
     for (const int item : items)
         list.erase(list.begin() + item);
@@ -220,7 +269,7 @@ void GameDocument::deleteCategory(int category)
 {
     if (!refusalForEdit().isEmpty())
         return;
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     const QString title = categoryTitle(category);
     after.erase(after.begin() + category);
     pushCatalogue(tr("Delete category \"%1\"").arg(title), after);
@@ -231,7 +280,7 @@ void GameDocument::moveItems(int fromCategory, std::vector<int> items, int toCat
     if (!refusalForEdit().isEmpty() || items.empty())
         return;
     std::sort(items.begin(), items.end());
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     auto& source = after.at(fromCategory).items;
     std::vector<CatalogueItem> moving;
     for (const int item : items)
@@ -258,14 +307,17 @@ QString GameDocument::setValue(const QString& section, const QString& key, const
         return refusal;
     IniText next = text_;
     next.setValue(section, key, value);
+    // Only the catalogue's own sections and its count change what it holds.
+    const bool aboutCatalogue = section.startsWith(rules::keys::kCategory, Qt::CaseInsensitive) ||
+        key.compare(rules::keys::kCategoryCount, Qt::CaseInsensitive) == 0;
     pushChange(description.isEmpty() ? tr("Change %1").arg(key) : description, next,
-               (section + QLatin1Char('/') + key).toLower());
+               (section + QLatin1Char('/') + key).toLower(), aboutCatalogue ? nullptr : catalogue_);
     return {};
 }
 
 void GameDocument::importPictures(const QStringList& files, int category, int row)
 {
-    importBatches(planImport(files, category, row, catalogue_.empty()));
+    importBatches(planImport(files, category, row, catalogue_->empty()));
 }
 
 QString GameDocument::placeText(const QString& item, const QString& category)
@@ -276,8 +328,8 @@ QString GameDocument::placeText(const QString& item, const QString& category)
 QStringList GameDocument::knownPlaces() const
 {
     QStringList places;
-    for (int c = 0; c < int(catalogue_.size()); ++c) {
-        for (const CatalogueItem& item : catalogue_[c].items)
+    for (int c = 0; c < int(catalogue_->size()); ++c) {
+        for (const CatalogueItem& item : (*catalogue_)[c].items)
             places << placeText(item.name, categoryTitle(c));
     }
     return places;
@@ -286,7 +338,7 @@ QStringList GameDocument::knownPlaces() const
 QStringList GameDocument::catalogueFiles() const
 {
     QStringList files;
-    for (const CatalogueCategory& category : catalogue_) {
+    for (const CatalogueCategory& category : *catalogue_) {
         for (const CatalogueItem& item : category.items)
             files << resolvedPath(item.file);
     }
@@ -302,9 +354,9 @@ void GameDocument::importBatches(std::vector<ImportBatch> batches)
         files += int(batch.files.size());
         // Pictures go into the category chosen now, even if categories move
         // meanwhile: it is found again as it was, or by its name.
-        if (batch.categoryName.isEmpty() && batch.category >= 0 && batch.category < int(catalogue_.size())) {
-            batch.chosen = catalogue_[batch.category];
-            batch.categoryName = catalogue_[batch.category].name;
+        if (batch.categoryName.isEmpty() && batch.category >= 0 && batch.category < int(catalogue_->size())) {
+            batch.chosen = (*catalogue_)[batch.category];
+            batch.categoryName = (*catalogue_)[batch.category].name;
         }
         batch.categoryName = build_catalogue::nameFitForIni(batch.categoryName, text_.isUtf8());
     }
@@ -345,7 +397,7 @@ void GameDocument::importBatches(std::vector<ImportBatch> batches)
             [this, batches, results = std::move(results), created, problems, folder] {
                 createdPictures_ << created;
                 int added = 0;
-                Catalogue after = catalogue_;
+                Catalogue after = *catalogue_;
                 // The user may have opened another folder meanwhile.
                 if (folder == this->folder()) {
                     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -414,14 +466,13 @@ void GameDocument::restoreNamedPictures()
     for (auto removed = removedPictures_.begin(); removed != removedPictures_.end(); ++removed) {
         if (!named.contains(removed.key()) || QFileInfo::exists(removed.key()))
             continue;
-        QFile file(removed.key());
-        if (file.open(QIODevice::WriteOnly))
-            file.write(removed.value());
+        file_->guard().writeFile(removed.key(), removed.value());
     }
 }
 
-void GameDocument::removeUnnamedPictures(const IniText& previous)
+QStringList GameDocument::removeUnnamedPictures(const IniText& previous)
 {
+    QStringList leftAlone;
     // Only pictures inside the folder's Pictures/ are the editor's to remove.
     const QString pictures = QDir(folder()).filePath(QStringLiteral("Pictures")) + QLatin1Char('/');
     const QSet<QString> named = namedFiles(text_);
@@ -431,15 +482,23 @@ void GameDocument::removeUnnamedPictures(const IniText& previous)
     for (const QString& path : std::as_const(createdPictures_))
         candidates.insert(path);
     for (const QString& path : std::as_const(candidates)) {
-        if (named.contains(path) || !path.startsWith(pictures) || !QFileInfo(path).isFile())
+        // Only a picture that really lies in the folder goes; one reached
+        // through a link to somewhere else is left where it is.
+        if (named.contains(path) || !path.startsWith(pictures) || !QFileInfo(path).exists())
             continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (QString refused = file_->guard().refusal(path); !refused.isEmpty()) {
+            leftAlone << refused;
             continue;
-        removedPictures_.insert(path, file.readAll());
-        file.close();
-        file.remove();
+        }
+        platform::FileRead kept = platform::readRegularFile(path, platform::kLargestPhotoBytes);
+        if (!kept.ok())
+            continue;
+        if (QString failure = file_->guard().removeFile(path); failure.isEmpty())
+            removedPictures_.insert(path, std::move(kept.bytes));
+        else
+            leftAlone << failure;
     }
+    return leftAlone;
 }
 
 GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
@@ -456,7 +515,7 @@ GameDocument::SaveResult GameDocument::save(bool overwrite, QString* error)
         *error = written.failure;
         return SaveResult::Failed;
     }
-    removeUnnamedPictures(saved_);
+    leftAlone_ = removeUnnamedPictures(saved_);
     saved_ = text_;
     undo_.setClean();
     toldChangedOnDisk_ = false;
@@ -470,10 +529,12 @@ void GameDocument::adoptPicture(const QString& path)
 
 void GameDocument::discardUnsavedPictures()
 {
+    if (!file_)
+        return;
     const QSet<QString> named = namedFiles(saved_);
     for (const QString& path : std::as_const(createdPictures_)) {
         if (!named.contains(path))
-            QFile::remove(path);
+            file_->guard().removeFile(path);
     }
     createdPictures_.clear();
 }

@@ -38,9 +38,14 @@ public:
     QString iniPath() const { return file_ ? file_->path() : QString(); }
     bool isReadOnly() const { return !readOnlyReason_.isEmpty(); }
     QString readOnlyReason() const { return readOnlyReason_; }
+    // Why no edit can be made now (no folder open, a read-only folder), or
+    // an empty text.
+    QString refusalForEdit() const;
+    // The gate of every write into the open folder; nullptr when none is open.
+    const platform::FolderGuard* folderGuard() const { return file_ ? &file_->guard() : nullptr; }
 
     const IniText& text() const { return text_; }
-    const Catalogue& catalogue() const { return catalogue_; }
+    const Catalogue& catalogue() const { return *catalogue_; }
     QUndoStack* undoStack() { return &undo_; }
     // The file a picture path of Game.ini names, resolved as the game started
     // on this folder resolves it.
@@ -81,6 +86,10 @@ public:
     // ChangedOnDisk, writing nothing, when someone else changed Game.ini since
     // it was read and `overwrite` is false.
     SaveResult save(bool overwrite, QString* error);
+    // What the last save left alone and why, in plain words: pictures no
+    // longer named that lie outside the folder (reached through a link) stay
+    // where they are.
+    const QStringList& leftAloneAtSave() const { return leftAlone_; }
     // Removes pictures added since the last save that Game.ini does not name.
     void discardUnsavedPictures();
     // A picture written into the folder for an edit about to be made: it
@@ -96,10 +105,15 @@ signals:
 
 private:
     friend class SnapshotCommand;
-    void setBytes(const QByteArray& bytes);
-    QString refusalForEdit() const;
+    using SharedCatalogue = std::shared_ptr<const Catalogue>;
+    // The text and the catalogue read from it; a catalogue an edit already
+    // knows is taken as it is, so an edit never reads the whole file again.
+    void setBytes(const QByteArray& bytes, SharedCatalogue catalogue = nullptr);
     // Pushes the change from the current text to `next` as one command.
-    void pushChange(const QString& description, const IniText& next, const QString& mergeKey = {});
+    // `nextCatalogue` is the catalogue of `next` when the edit knows it, or
+    // nullptr to read it from `next`.
+    void pushChange(const QString& description, const IniText& next, const QString& mergeKey = {},
+                    SharedCatalogue nextCatalogue = nullptr);
     void pushCatalogue(const QString& description, const Catalogue& after);
     QSet<QString> namedFiles(const IniText& text) const;
     QStringList catalogueFiles() const;
@@ -110,13 +124,14 @@ private:
     void restoreNamedPictures();
     void watch();
     void folderChanged();
-    void removeUnnamedPictures(const IniText& previous);
+    // Returns why pictures were left where they are.
+    QStringList removeUnnamedPictures(const IniText& previous);
 
     std::unique_ptr<GameIniFile> file_;
     QString readOnlyReason_;
     IniText text_;
     IniText saved_;
-    Catalogue catalogue_;
+    SharedCatalogue catalogue_ = std::make_shared<const Catalogue>();
     QUndoStack undo_;
     QThreadPool importPool_;
     bool fitWholePictures_ = false;
@@ -124,6 +139,7 @@ private:
     QStringList createdPictures_;
     QFileSystemWatcher watcher_; // the folder, where Game.ini may be replaced by a rename
     bool toldChangedOnDisk_ = false;
+    QStringList leftAlone_;
 };
 
 } // namespace editor

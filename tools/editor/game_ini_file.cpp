@@ -1,17 +1,16 @@
 #include "game_ini_file.h"
 
+#include "platform/regular_file.h"
+#include "platform/staged_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
-
-#include <cerrno>
 
 namespace editor {
 
-GameIniFile::GameIniFile(const QString& folder) : folder_(QDir(folder).absolutePath())
+GameIniFile::GameIniFile(const QString& folder) : folder_(QDir(folder).absolutePath()), guard_(folder_)
 {
 }
 
@@ -22,22 +21,23 @@ QString GameIniFile::path() const
 
 std::optional<QByteArray> GameIniFile::contentOnDisk() const
 {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
+    platform::FileRead read = platform::readRegularFile(path(), platform::kLargestGameIniBytes);
+    if (!read.ok())
         return std::nullopt;
-    return file.readAll();
+    return std::move(read.bytes);
 }
 
 QString GameIniFile::read(QByteArray* bytes)
 {
     bytes->clear();
     known_.reset();
-    if (!QFileInfo::exists(path()))
+    platform::FileRead read = platform::readRegularFile(path(), platform::kLargestGameIniBytes);
+    if (read.problem == platform::FileRead::Problem::Missing)
         return {};
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    *bytes = file.readAll();
+    if (!read.ok())
+        return QCoreApplication::translate("editor", "%1 cannot be opened: %2.")
+            .arg(QDir::toNativeSeparators(path()), read.reason);
+    *bytes = std::move(read.bytes);
     known_ = *bytes;
     return {};
 }
@@ -51,8 +51,10 @@ QString GameIniFile::writeRefusal() const
     QTemporaryFile probe(QDir(folder_).filePath(QStringLiteral(".editor-probe-XXXXXX")));
     if (!probe.open())
         return QCoreApplication::translate("editor", "the folder %1 cannot be written").arg(folder_);
+    if (QString refused = guard_.refusal(path()); !refused.isEmpty())
+        return refused;
     const QFileInfo file(path());
-    if (file.exists() && !file.isWritable())
+    if (file.exists() && !file.isSymLink() && !file.isWritable())
         return QCoreApplication::translate("editor", "%1 cannot be written").arg(path());
     return {};
 }
@@ -61,35 +63,6 @@ bool GameIniFile::changedOnDisk() const
 {
     return contentOnDisk() != known_;
 }
-
-namespace {
-
-// The system's reason for the last failure of `file`, never a bare "Unknown error".
-QString reasonOf(const QFileDevice& file, int systemError)
-{
-    const QString reason = file.errorString();
-    if (systemError != 0 && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
-        return qt_error_string(systemError);
-    return reason;
-}
-
-// Opens `file` and writes `bytes` into its temporary; an empty text or why not.
-QString writeTemporary(QSaveFile& file, const QByteArray& bytes)
-{
-    // Unbuffered: a full disk shows at the write, with the system's reason.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
-        return reasonOf(file, errno);
-    return {};
-}
-
-QString commit(QSaveFile& file)
-{
-    errno = 0;
-    return file.commit() ? QString() : reasonOf(file, errno);
-}
-
-} // namespace
 
 GameIniFile::WriteResult GameIniFile::write(const QByteArray& bytes, Conflict conflict)
 {
@@ -108,16 +81,14 @@ GameIniFile::WriteResult GameIniFile::write(const QByteArray& bytes, Conflict co
         return result;
     };
 
-    // Until commit() a QSaveFile writes to a temporary beside its file and
+    // Until commit() a staged file writes to a temporary beside its file and
     // removes it when given up.
-    QSaveFile ini(path());
-    ini.setDirectWriteFallback(false);
-    if (const QString reason = writeTemporary(ini, bytes); !reason.isEmpty())
+    platform::StagedFile ini(guard_, path());
+    if (const QString reason = ini.write(bytes); !reason.isEmpty())
         return nothingChanged(reason);
-    QSaveFile backup(backupPath);
-    backup.setDirectWriteFallback(false);
+    platform::StagedFile backup(guard_, backupPath);
     if (previous) {
-        if (const QString reason = writeTemporary(backup, *previous); !reason.isEmpty())
+        if (const QString reason = backup.write(*previous); !reason.isEmpty())
             return nothingChanged(reason);
     }
 
@@ -131,10 +102,10 @@ GameIniFile::WriteResult GameIniFile::write(const QByteArray& bytes, Conflict co
         return nothingChanged(QCoreApplication::translate("editor", "another program changed it meanwhile"));
     }
     if (previous) {
-        if (const QString reason = commit(backup); !reason.isEmpty())
+        if (const QString reason = backup.commit(); !reason.isEmpty())
             return nothingChanged(reason);
     }
-    if (const QString reason = commit(ini); !reason.isEmpty()) {
+    if (const QString reason = ini.commit(); !reason.isEmpty()) {
         result.failure = QCoreApplication::translate("editor",
                                                      "%1; Game.ini is as it was, and Game.ini.bak now "
                                                      "holds the same")

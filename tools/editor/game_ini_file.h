@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/folder_guard.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -8,7 +10,9 @@ namespace editor {
 
 // The Game.ini of one game folder on disk: read once at open, written back
 // atomically (a temporary file renamed over it, so a crash or a full disk never
-// leaves half a file), the previous file kept as Game.ini.bak. It remembers
+// leaves half a file), the previous file kept as Game.ini.bak. Both are
+// written through the folder's guard: a link in their place is replaced,
+// never written through, and nothing outside the folder is touched. It remembers
 // what the file held at open and at the last save, so a change made by
 // someone else in between is noticed before it is overwritten.
 class GameIniFile {
@@ -17,9 +21,12 @@ public:
 
     QString folder() const { return folder_; }
     QString path() const;
+    // The gate of every write into this folder.
+    const platform::FolderGuard& guard() const { return guard_; }
 
     // Reads the file; a missing file reads as empty (a new folder). Returns an
-    // empty text on success, otherwise why not.
+    // empty text on success, otherwise why not (also for a device, a pipe or
+    // a file too large to be a Game.ini).
     QString read(QByteArray* bytes);
     // Why the folder cannot be written (then the editor opens read-only), or
     // an empty text.
@@ -44,6 +51,7 @@ private:
     std::optional<QByteArray> contentOnDisk() const;
 
     QString folder_;
+    platform::FolderGuard guard_;
     std::optional<QByteArray> known_;
 };
 

@@ -296,8 +296,9 @@ void GameSettingsPage::showKey(const QString& section, const QString& key)
 
 void GameSettingsPage::load()
 {
-    // One reading of the file for every field.
-    const auto text = platform::ini::Document::parse(document_->text().bytes());
+    // One reading of the file for every field; only the sections asked for
+    // are read closely, so a large catalogue costs the settings little.
+    const auto text = platform::ini::IndexedFile::parse(document_->text().bytes());
     for (const Binding& binding : bindings_) {
         const QString value = text.value(binding.section, binding.key).value_or(QString());
         if (binding.text) {

@@ -3,6 +3,8 @@
 #include "build_catalogue/catalogue_source.h"
 #include "build_catalogue/picture_conversion.h"
 #include "platform/cp1251.h"
+#include "platform/folder_guard.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,9 +89,10 @@ ImportResult importPictures(const QStringList& files, const QString& folder, boo
     const QMutexLocker lock(&naming);
 
     ImportResult result;
+    const platform::FolderGuard guard(folder);
     const QDir pictures(QDir(folder).filePath(QStringLiteral("Pictures")));
-    if (!pictures.exists() && !QDir().mkpath(pictures.path())) {
-        result.problems << QCoreApplication::translate("editor", "Cannot create the folder %1.").arg(pictures.path());
+    if (const QString failure = guard.makeFolder(pictures.path()); !failure.isEmpty()) {
+        result.problems << failure;
         return result;
     }
     for (const QString& file : files) {
@@ -106,10 +109,9 @@ ImportResult importPictures(const QStringList& files, const QString& folder, boo
         if (!source.isFile()) {
             failure = QCoreApplication::translate("editor", "not a file");
         } else if (keep) {
-            if (!QFile::copy(file, targetPath))
-                failure = QCoreApplication::translate("editor", "cannot be copied");
+            failure = guard.copyFile(file, targetPath, platform::kLargestPhotoBytes);
         } else {
-            failure = build_catalogue::convertToTileJpeg(file, targetPath, shape);
+            failure = build_catalogue::convertToTileJpeg(file, guard, targetPath, shape);
         }
         if (!failure.isEmpty()) {
             result.problems

@@ -7,7 +7,9 @@
 #include "thumbnail_loader.h"
 
 #include "build_catalogue/picture_conversion.h"
+#include "platform/folder_guard.h"
 #include "platform/ini_file.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -79,7 +81,7 @@ SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidge
 
 void SkinSheet::load()
 {
-    const auto ini = platform::ini::Document::parse(document_->text().bytes());
+    const auto ini = platform::ini::IndexedFile::parse(document_->text().bytes());
     for (Cell& cell : cells_) {
         cell.written = ini.value(QStringLiteral("Main"), cell.key).value_or(QString());
         cell.path = document_->resolvedPath(cell.written);
@@ -119,9 +121,12 @@ void SkinSheet::choose(const QString& key)
 
 QString SkinSheet::replace(const QString& key, const QString& file)
 {
+    if (QString refusal = document_->refusalForEdit(); !refusal.isEmpty())
+        return refusal;
+    const platform::FolderGuard& guard = *document_->folderGuard();
     const QDir skin(QDir(document_->folder()).filePath(QStringLiteral("Pictures/Skin")));
-    if (!QDir().mkpath(skin.path()))
-        return tr("Cannot create the folder %1.").arg(skin.path());
+    if (const QString failure = guard.makeFolder(skin.path()); !failure.isEmpty())
+        return failure;
     const QString extension = QFileInfo(file).suffix().toLower();
     const bool keep = kGameFormats.contains(extension);
     QString name = key + QLatin1Char('.') + (keep ? extension : QStringLiteral("jpg"));
@@ -129,9 +134,9 @@ QString SkinSheet::replace(const QString& key, const QString& file)
         name = QStringLiteral("%1-%2.%3").arg(key).arg(n).arg(keep ? extension : QStringLiteral("jpg"));
     const QString target = skin.filePath(name);
     if (keep) {
-        if (!QFile::copy(file, target))
-            return tr("%1 cannot be copied into the folder.").arg(file);
-    } else if (const QString failure = build_catalogue::convertToTileJpeg(file, target); !failure.isEmpty()) {
+        if (const QString failure = guard.copyFile(file, target, platform::kLargestPhotoBytes); !failure.isEmpty())
+            return tr("%1 cannot be copied into the folder: %2").arg(file, failure);
+    } else if (const QString failure = build_catalogue::convertToTileJpeg(file, guard, target); !failure.isEmpty()) {
         return tr("%1 cannot be read as a picture: %2").arg(file, failure);
     }
     document_->adoptPicture(target);

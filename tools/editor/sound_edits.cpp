@@ -3,6 +3,7 @@
 
 #include "game_document.h"
 
+#include "platform/regular_file.h"
 #include "platform/sound_probe.h"
 #include "rules/sound_limits.h"
 
@@ -17,8 +18,13 @@ namespace {
 QString soundRefusal(const QString& file)
 {
     const QFileInfo info(file);
-    if (info.size() > rules::kLargestSoundBytes)
+    // Judged as opened, so a pipe or a device is refused before the player
+    // waits on it.
+    const platform::FileRead status = platform::checkRegularFile(file, rules::kLargestSoundBytes);
+    if (status.problem == platform::FileRead::Problem::TooLarge)
         return GameDocument::tr("\"%1\" is larger than 1 MB; a recorded name must be shorter.").arg(info.fileName());
+    if (!status.ok())
+        return GameDocument::tr("\"%1\" cannot be used: %2.").arg(info.fileName(), status.reason);
     const platform::SoundProbe probe = platform::probeSound(file, rules::kLongestSoundMs + 1000);
     if (!probe.playable)
         return GameDocument::tr("\"%1\" cannot be played: %2").arg(info.fileName(), probe.error);
@@ -48,14 +54,16 @@ QString GameDocument::setItemSound(int category, int item, const QString& soundF
         return refusal;
     if (QString refusal = soundRefusal(soundFile); !refusal.isEmpty())
         return refusal;
-    QDir sounds(folder());
-    if (!sounds.mkpath(QStringLiteral("Sounds")) || !sounds.cd(QStringLiteral("Sounds")))
-        return tr("Cannot create the folder Sounds in %1.").arg(folder());
+    const platform::FolderGuard& guard = file_->guard();
+    const QDir sounds(QDir(folder()).filePath(QStringLiteral("Sounds")));
+    if (const QString failure = guard.makeFolder(sounds.path()); !failure.isEmpty())
+        return failure;
     const QString extension = QFileInfo(soundFile).suffix().toLower();
     const QString name = freeSoundName(sounds, category, item, extension.isEmpty() ? QStringLiteral("wav") : extension);
-    if (!QFile::copy(soundFile, sounds.filePath(name)))
-        return tr("Cannot copy \"%1\" into %2.").arg(QFileInfo(soundFile).fileName(), sounds.path());
-    Catalogue after = catalogue_;
+    if (const QString failure = guard.copyFile(soundFile, sounds.filePath(name), rules::kLargestSoundBytes);
+        !failure.isEmpty())
+        return tr("Cannot copy \"%1\" into %2: %3").arg(QFileInfo(soundFile).fileName(), sounds.path(), failure);
+    Catalogue after = *catalogue_;
     CatalogueItem& changed = after.at(category).items.at(item);
     changed.sound = QStringLiteral("Sounds\\") + name;
     pushCatalogue(tr("Sound for \"%1\"").arg(changed.name), after);
@@ -66,7 +74,7 @@ QString GameDocument::removeItemSound(int category, int item)
 {
     if (QString refusal = refusalForEdit(); !refusal.isEmpty())
         return refusal;
-    Catalogue after = catalogue_;
+    Catalogue after = *catalogue_;
     CatalogueItem& changed = after.at(category).items.at(item);
     if (changed.sound.isEmpty())
         return {};

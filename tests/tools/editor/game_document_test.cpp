@@ -100,6 +100,10 @@ TEST(GameDocumentTest, editsChangeTheirLinesAndUndoRestoresTheFile)
          [](GameDocument& d) { EXPECT_EQ(d.renameItem(0, 1, QStringLiteral(" Пёс ")), QString()); },
          {{"Item2Name=Собака", "Item2Name=Пёс"}},
          [](const Catalogue& c) { EXPECT_EQ(c[0].items[1].name, QStringLiteral("Пёс")); }},
+        {"rename an item to a quoted name, read as the game reads it",
+         [](GameDocument& d) { EXPECT_EQ(d.renameItem(0, 1, QStringLiteral("\"Пёс\"")), QString()); },
+         {{"Item2Name=Собака", "Item2Name=\"Пёс\""}},
+         [](const Catalogue& c) { EXPECT_EQ(c[0].items[1].name, QStringLiteral("Пёс")); }},
         {"rename a category",
          [](GameDocument& d) { EXPECT_EQ(d.renameCategory(1, QStringLiteral("Транспорт")), QString()); },
          {{"[Category2]", "[Category2]\r\n;Name=Транспорт"}},
@@ -161,6 +165,8 @@ TEST(GameDocumentTest, editsChangeTheirLinesAndUndoRestoresTheFile)
         EXPECT_EQ(QString::fromLatin1(after.toPercentEncoding("\r\n=[]\\;.")),
                   QString::fromLatin1(withChanges(c.lineChanges).toPercentEncoding("\r\n=[]\\;.")));
         c.expect(document.catalogue());
+        // The catalogue an edit keeps is the one the file gives.
+        EXPECT_EQ(document.catalogue(), editor::readCatalogue(editor::IniText(after)));
         EXPECT_EQ(platform::ini::Document::parse(after).value("Main", "Unknown"), QStringLiteral("kept"));
 
         ASSERT_TRUE(document.undoStack()->canUndo());
@@ -169,6 +175,7 @@ TEST(GameDocumentTest, editsChangeTheirLinesAndUndoRestoresTheFile)
         EXPECT_EQ(document.catalogue(), editor::readCatalogue(editor::IniText(before)));
         document.undoStack()->redo();
         EXPECT_EQ(document.text().bytes(), after);
+        EXPECT_EQ(document.catalogue(), editor::readCatalogue(editor::IniText(after)));
     }
 }
 

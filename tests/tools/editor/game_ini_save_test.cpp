@@ -4,10 +4,14 @@
 
 #include "editor/game_ini_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -121,4 +125,63 @@ TEST(GameIniSaveTest, changeByAnotherProgramIsRefusedOrBackedUp)
     ASSERT_TRUE(file.write("[Main]\r\nA=2\r\n", GameIniFile::Conflict::Overwrite).written());
     EXPECT_EQ(readAll(ini), QByteArray("[Main]\r\nA=2\r\n"));
     EXPECT_EQ(readAll(ini + QStringLiteral(".bak")), QByteArray("[Main]\r\nA=other\r\n"));
+}
+
+namespace {
+
+const char* const kSaverFolder = "PG_TEST_SAVER_FOLDER";
+
+QByteArray version(char fill)
+{
+    // Large enough that a kill often lands in the middle of writing it.
+    return "[Main]\r\nA=" + QByteArray(1 << 20, fill) + "\r\n";
+}
+
+} // namespace
+
+// The saver of the test below, started as a program of its own: saves two
+// versions of Game.ini in turn until it is killed.
+TEST(GameIniSaveTest, DISABLED_savesInTurnUntilKilled)
+{
+    const QString folder = qEnvironmentVariable(kSaverFolder);
+    ASSERT_FALSE(folder.isEmpty());
+    GameIniFile file(folder);
+    QByteArray read;
+    ASSERT_EQ(file.read(&read), QString());
+    std::fputs("saving\n", stdout);
+    std::fflush(stdout);
+    for (int turn = 0; turn < 100000; ++turn)
+        file.write(version(turn % 2 ? 'a' : 'b'), GameIniFile::Conflict::Overwrite);
+}
+
+// Killed at any moment while it saves, the editor leaves Game.ini and
+// Game.ini.bak each holding one whole version, the old or the new, never a
+// part of one.
+TEST(GameIniSaveTest, killedWhileSavingLeavesWholeVersions)
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("Game.ini"));
+    writeAll(ini, version('a'));
+    for (const int ms : {0, 3, 7, 12, 20, 33, 50, 80}) {
+        SCOPED_TRACE(ms);
+        QProcess saver;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kSaverFolder), folder.path());
+        saver.setProcessEnvironment(environment);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=GameIniSaveTest.DISABLED_savesInTurnUntilKilled")});
+        ASSERT_TRUE(saver.waitForStarted());
+        while (!saver.readAllStandardOutput().contains("saving") && saver.state() == QProcess::Running)
+            saver.waitForReadyRead(100);
+        QThread::msleep(ms);
+        saver.kill();
+        ASSERT_TRUE(saver.waitForFinished(10000));
+        const QByteArray current = readAll(ini);
+        EXPECT_TRUE(current == version('a') || current == version('b')) << "Game.ini holds " << current.size();
+        // Until the first save is complete there is no backup.
+        const QByteArray backup = readAll(ini + QStringLiteral(".bak"));
+        EXPECT_TRUE(backup == version('a') || backup == version('b') || backup == "<missing>")
+            << "Game.ini.bak holds " << backup.size();
+    }
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+namespace platform {
+
+// A game folder may come from a stranger: its Game.ini, sounds or photos can
+// be links to devices (/dev/zero never ends), named pipes (a read waits for
+// a writer forever) or files far larger than any real one. Such files are
+// refused before a byte is read.
+
+// Larger than any real Game.ini (the largest catalogues are some 20 MB), far
+// below what would strain the memory of the machine.
+constexpr qint64 kLargestGameIniBytes = 64LL * 1024 * 1024;
+// Larger than any photo a camera or a telephone makes.
+constexpr qint64 kLargestPhotoBytes = 256LL * 1024 * 1024;
+
+struct FileRead {
+    enum class Problem { None, Missing, NotRegular, TooLarge, Unreadable };
+    Problem problem = Problem::None;
+    QByteArray bytes;
+    QString reason; // in plain words, without the file's name; empty when read
+    bool ok() const { return problem == Problem::None; }
+};
+
+// Reads the regular file at `path` (a link is followed to a regular file) of
+// at most `largest` bytes. The file is opened without waiting (a named pipe
+// answers at once), and what it is and its size are asked of the opened file
+// itself, so a file swapped meanwhile is judged as what is read.
+FileRead readRegularFile(const QString& path, qint64 largest);
+
+// The same checks without reading: Problem::None when `path` is a regular
+// file of at most `largest` bytes that can be opened for reading.
+FileRead checkRegularFile(const QString& path, qint64 largest);
+
+// The texts of the reasons above.
+class FileText {
+    Q_DECLARE_TR_FUNCTIONS(FileText)
+};
+
+} // namespace platform
