@@ -634,6 +634,17 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     </message>
 </context>
 <context>
+    <name>CsvFormat</name>
+    <message>
+        <source>Table for a spreadsheet, separated by semicolons (*.csv)</source>
+        <translation>Таблица для электронных таблиц, через точку с запятой (*.csv)</translation>
+    </message>
+    <message>
+        <source>Table for a spreadsheet, separated by commas (*.csv)</source>
+        <translation>Таблица для электронных таблиц, через запятую (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>FileText</name>
     <message>
         <source>there is no such file</source>
@@ -705,17 +716,6 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
     <message>
         <source>%1 was left alone: %2 is a link that leads out of the game folder, to %3.</source>
         <translation>%1 не тронут: %2 — ссылка, ведущая за пределы папки с игрой, в %3.</translation>
-    </message>
-</context>
-<context>
-    <name>CsvFormat</name>
-    <message>
-        <source>Table for a spreadsheet, separated by semicolons (*.csv)</source>
-        <translation>Таблица для электронных таблиц, через точку с запятой (*.csv)</translation>
-    </message>
-    <message>
-        <source>Table for a spreadsheet, separated by commas (*.csv)</source>
-        <translation>Таблица для электронных таблиц, через запятую (*.csv)</translation>
     </message>
 </context>
 <context>
