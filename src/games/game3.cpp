@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "platform/pictures/picture_service.h"
 #include "rules/verdict.h"
+#include "ui/answer_feedback.h"
 #include "ui/player_access.h"
 
 int T_Main::Game3LoadPix()
@@ -29,7 +30,9 @@ void T_Main::Game3TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame3"));
     playJournal().tileChosen(tile);
-    access().answerClicked(tile == Answer);
+    auto& chosen = image(QStringLiteral("imGame3%1").arg(tile));
+    access().tileChosen(chosen);
+    feedback().answered(chosen, tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);
         if (tasks.tag != 0)

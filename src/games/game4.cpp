@@ -10,6 +10,7 @@
 #include "platform/pictures/picture_service.h"
 #include "rules/game_ini_keys.h"
 #include "rules/verdict.h"
+#include "ui/answer_feedback.h"
 #include "ui/player_access.h"
 
 using rules::kGame4Tiles;
@@ -62,7 +63,9 @@ void T_Main::Game4TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame4"));
     playJournal().tileChosen(tile);
-    access().answerClicked(tile == Answer);
+    auto& chosen = image(QStringLiteral("imGame4%1").arg(tile));
+    access().tileChosen(chosen);
+    feedback().answered(chosen, tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);
         image(QStringLiteral("imGame4Change")).setVisible(true);

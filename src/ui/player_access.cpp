@@ -2,6 +2,7 @@
 
 #include "app/t_main.h"
 #include "config/access_settings.h"
+#include "games/shown_item.h"
 #include "platform/dispatch.h"
 #include "rules/screens.h"
 #include "ui/focus_frame.h"
@@ -166,6 +167,11 @@ void PlayerAccess::screenShown(int screen)
     restartScanning();
 }
 
+void PlayerAccess::tileChosen(const platform::Image& tile)
+{
+    speech_.sounds().tileChosen(shownItem(tile));
+}
+
 void PlayerAccess::pointerMovedOnto(platform::Image& image)
 {
     // The image's own handler gives a button its hovered look; here the
@@ -177,7 +183,7 @@ void PlayerAccess::pointerMovedOnto(platform::Image& image)
         focused_ = item;
         if (focus_order::isTile(item)) {
             frameTile(image);
-            speech_.pictureShown(image);
+            speech_.pictureFocused(image);
         } else {
             frame_->release();
         }
@@ -220,7 +226,7 @@ void PlayerAccess::focus(const QString& item)
         // gives every button its normal look back.
         hoverOver(window_.image(focus_order::backgroundOf(screen_)));
         frameTile(*image);
-        speech_.pictureShown(*image);
+        speech_.pictureFocused(*image);
     } else {
         frame_->release();
         hoverOver(*image);

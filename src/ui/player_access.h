@@ -30,9 +30,9 @@ public:
     ~PlayerAccess() override;
 
     // Game 1 calls this when a new sample shows.
-    void sampleShown(const platform::Image& sample) { speech_.pictureShown(sample); }
-    // The games call this on a click that answers a task rightly or wrongly.
-    void answerClicked(bool right) { speech_.sounds().answerClicked(right); }
+    void sampleShown(const platform::Image& sample) { speech_.sampleShown(sample); }
+    // The games call this on every tile chosen, before they act on it.
+    void tileChosen(const platform::Image& tile);
 
     // The focused item (see focus_order.h); empty when nothing is focused.
     const QString& focusedItem() const { return focused_; }
