@@ -4,6 +4,7 @@
 #include "game_document.h"
 
 #include "platform/sound_probe.h"
+#include "rules/game_ini_keys.h"
 #include "rules/sound_limits.h"
 
 #include <QDir>
@@ -28,16 +29,22 @@ QString soundRefusal(const QString& file)
     return {};
 }
 
-// A free Latin name for the item's sound, e.g. Sounds/c01_03_2.ogg: a new
-// name each time, so that undo can still name the file it replaced.
-QString freeSoundName(const QDir& sounds, int category, int item, const QString& extension)
+// A free Latin name for a sound, e.g. Sounds/c01_03_2.ogg: a new name each
+// time, so that undo can still name the file it replaced.
+QString freeSoundName(const QDir& sounds, const QString& stem, const QString& extension)
 {
-    const QString stem =
-        QStringLiteral("c%1_%2").arg(category + 1, 2, 10, QLatin1Char('0')).arg(item + 1, 2, 10, QLatin1Char('0'));
     QString name = stem + QLatin1Char('.') + extension;
     for (int n = 2; sounds.exists(name); ++n)
         name = stem + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + extension;
     return name;
+}
+
+// The copy's name in `sounds`, empty when it cannot be made.
+QString copyIntoSounds(const QString& soundFile, const QString& stem, const QDir& sounds)
+{
+    const QString extension = QFileInfo(soundFile).suffix().toLower();
+    const QString name = freeSoundName(sounds, stem, extension.isEmpty() ? QStringLiteral("wav") : extension);
+    return QFile::copy(soundFile, sounds.filePath(name)) ? name : QString();
 }
 
 } // namespace
@@ -51,9 +58,10 @@ QString GameDocument::setItemSound(int category, int item, const QString& soundF
     QDir sounds(folder());
     if (!sounds.mkpath(QStringLiteral("Sounds")) || !sounds.cd(QStringLiteral("Sounds")))
         return tr("Cannot create the folder Sounds in %1.").arg(folder());
-    const QString extension = QFileInfo(soundFile).suffix().toLower();
-    const QString name = freeSoundName(sounds, category, item, extension.isEmpty() ? QStringLiteral("wav") : extension);
-    if (!QFile::copy(soundFile, sounds.filePath(name)))
+    const QString stem =
+        QStringLiteral("c%1_%2").arg(category + 1, 2, 10, QLatin1Char('0')).arg(item + 1, 2, 10, QLatin1Char('0'));
+    const QString name = copyIntoSounds(soundFile, stem, sounds);
+    if (name.isEmpty())
         return tr("Cannot copy \"%1\" into %2.").arg(QFileInfo(soundFile).fileName(), sounds.path());
     Catalogue after = catalogue_;
     CatalogueItem& changed = after.at(category).items.at(item);
@@ -73,6 +81,25 @@ QString GameDocument::removeItemSound(int category, int item)
     changed.sound.clear();
     pushCatalogue(tr("Remove the sound of \"%1\"").arg(changed.name), after);
     return {};
+}
+
+QString GameDocument::setAnswerSound(const QString& key, const QString& soundFile)
+{
+    const QString words =
+        key == rules::keys::kRightSound ? tr("the sound of a right choice") : tr("the sound of a wrong choice");
+    if (soundFile.isEmpty())
+        return setValue(rules::keys::kMain, key, QString(), tr("Remove %1").arg(words));
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = soundRefusal(soundFile); !refusal.isEmpty())
+        return refusal;
+    QDir sounds(folder());
+    if (!sounds.mkpath(QStringLiteral("Sounds")) || !sounds.cd(QStringLiteral("Sounds")))
+        return tr("Cannot create the folder Sounds in %1.").arg(folder());
+    const QString name = copyIntoSounds(soundFile, key.toLower(), sounds);
+    if (name.isEmpty())
+        return tr("Cannot copy \"%1\" into %2.").arg(QFileInfo(soundFile).fileName(), sounds.path());
+    return setValue(rules::keys::kMain, key, QStringLiteral("Sounds\\") + name, tr("Change %1").arg(words));
 }
 
 } // namespace editor
