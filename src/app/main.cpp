@@ -3,6 +3,7 @@
 // beside the executable. It writes nothing but the results journal, where
 // every play is recorded under the child named with --child.
 
+#include "app/child_settings_read.h"
 #include "app/game_arguments.h"
 #include "app/t_main.h"
 #include "journal/journal_location.h"
@@ -112,9 +113,16 @@ int main(int argc, char** argv)
     platform::PictureService pictures;
     // Opens on a thread of its own; a journal that cannot be written leaves
     // the plays unrecorded and says why in the log.
-    journal::JournalWriter journal(journal::journalLocationFromEnvironment());
+    const journal::JournalLocation journalLocation = journal::journalLocationFromEnvironment();
+    journal::JournalWriter journal(journalLocation);
     const QString child = parsed.child.isEmpty() ? unnamedChild() : parsed.child;
-    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true, &journal, child});
+    // NOTE: read before the window shows, since scanning and speech start
+    // with its first screen; a local journal answers at once, a server that
+    // does not answer holds the start for its connection timeout alone.
+    rules::ChildSettings childSettings;
+    if (!parsed.child.isEmpty())
+        childSettings = readChildSettings(journalLocation, child);
+    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true, &journal, child, childSettings});
     window.show();
     return application.exec();
 }

@@ -42,8 +42,8 @@ bool JournalReader::setChildSetting(const QString& childId, const QString& setti
         ok = execWith(query, {setting, value, childId}) && query.numRowsAffected() == 1;
     }
     if (!ok) {
-        const QString reason = query.lastError().isValid() ? query.lastError().text()
-                                                           : JournalText::tr("There is no such child.");
+        const QString reason =
+            query.lastError().isValid() ? query.lastError().text() : JournalText::tr("There is no such child.");
         query.finish();
         db.rollback();
         return connection_->fail(reason);

@@ -140,9 +140,10 @@ int childSettings(const QStringList& arguments, FILE* out, FILE* err)
             const QString assignment = arguments[++i];
             const qsizetype equals = assignment.indexOf(u'=');
             if (equals < 0)
-                return fail(err, JournalCommandText::tr("--set takes KEY=VALUE, for example ScanInterval=2000, "
-                                                        "not \"%1\".")
-                                     .arg(assignment));
+                return fail(err,
+                            JournalCommandText::tr("--set takes KEY=VALUE, for example ScanInterval=2000, "
+                                                   "not \"%1\".")
+                                .arg(assignment));
             const QString key = assignment.left(equals).trimmed();
             const QString value = rules::checkedChildValue(key, assignment.mid(equals + 1), &problem);
             if (!problem.isEmpty())
