@@ -18,6 +18,7 @@ class PictureService;
 
 namespace editor {
 
+class ChildSettingsDialog;
 class ChildrenListModel;
 class JournalSession;
 class MessageBar;
@@ -58,6 +59,8 @@ public:
     QString exportShown(const QString& file);
     // Sets the journal that cannot be used aside and starts a fresh one.
     void startFreshJournal();
+    // Opens the chosen child's own settings (none when no child is chosen).
+    ChildSettingsDialog* editChosenChildSettings();
 
     void chooseChild(const QString& childId);
     void chooseGame(int game);
@@ -114,6 +117,7 @@ private:
     QPushButton* export_ = nullptr;
     QPushButton* rename_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QPushButton* settings_ = nullptr;
     QPushButton* play_ = nullptr;
     QLabel* playFolder_ = nullptr;
     ResultsCharts* charts_ = nullptr;
