@@ -4,15 +4,6 @@
 
 namespace rules {
 
-namespace {
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("ChildSettings", text);
-}
-
-} // namespace
-
 const QList<ChildSettingKey>& childSettingKeys()
 {
     static const QList<ChildSettingKey> keys {
@@ -53,21 +44,24 @@ QString checkedChildValue(const QString& key, const QString& value, QString* pro
         QStringList names;
         for (const ChildSettingKey& each : childSettingKeys())
             names << each.key;
-        *problem = translated("A child has no setting %1; the settings are %2.").arg(key, names.join(u", "));
+        *problem = QCoreApplication::translate("ChildSettings", "A child has no setting %1; the settings are %2.")
+                       .arg(key, names.join(u", "));
         return {};
     }
     bool isNumber = false;
     const int number = value.trimmed().toInt(&isNumber);
     if (known->milliseconds) {
         if (!isNumber || number < 0) {
-            *problem =
-                translated("%1 is a number of milliseconds, 0 or more (0: off), not \"%2\".").arg(known->key, value);
+            *problem = QCoreApplication::translate("ChildSettings",
+                                                   "%1 is a number of milliseconds, 0 or more (0: off), not \"%2\".")
+                           .arg(known->key, value);
             return {};
         }
         return QString::number(number);
     }
     if (!isNumber || (number != 0 && number != 1)) {
-        *problem = translated("%1 is 1 (on) or 0 (off), not \"%2\".").arg(known->key, value);
+        *problem =
+            QCoreApplication::translate("ChildSettings", "%1 is 1 (on) or 0 (off), not \"%2\".").arg(known->key, value);
         return {};
     }
     return QString::number(number);
