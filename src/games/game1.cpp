@@ -61,7 +61,7 @@ int T_Main::Game1LoadPix()
         return rules::drawGame1Sample(Categories, shown, ini, random);
     });
     auto& sample = image(QStringLiteral("imGame15"));
-    loadItemPicture(*this, sample, drawn.item);
+    loadItemPictureOrName(*this, sample, itemPictureFile(*this, drawn.item.category, drawn.item.item), drawn.item);
     access().sampleShown(sample);
     playJournal().boardShown(1, {drawn.answerTile});
     return drawn.answerTile;

@@ -62,7 +62,8 @@ double T_Main::Game2LoadPix()
         files << itemPictureFile(*this, item.category, item.item);
     pictures().decodeAhead(files, image(QStringLiteral("imGame21")).size());
     for (int tile = 1; tile <= rules::kGame2Tiles; ++tile)
-        loadItemPicture(image(QStringLiteral("imGame2%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
+        loadItemPictureOrName(*this, image(QStringLiteral("imGame2%1").arg(tile)), files[tile - 1],
+                              board.tiles[tile - 1]);
     playJournal().boardShown(2, pairTiles(board.answer));
     return board.answer;
 }

@@ -21,7 +21,8 @@ int T_Main::Game3LoadPix()
         files << itemPictureFile(*this, item.category, item.item);
     pictures().decodeAhead(files, image(QStringLiteral("imGame31")).size());
     for (int tile = 1; tile <= rules::kGame3Tiles; ++tile)
-        loadItemPicture(image(QStringLiteral("imGame3%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
+        loadItemPictureOrName(*this, image(QStringLiteral("imGame3%1").arg(tile)), files[tile - 1],
+                              board.tiles[tile - 1]);
     playJournal().boardShown(3, {board.oddTile});
     return board.oddTile;
 }

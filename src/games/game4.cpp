@@ -26,7 +26,8 @@ int T_Main::Game4LoadPix()
         files << itemPictureFile(*this, item.category, item.item);
     pictures().decodeAhead(files, image(QStringLiteral("imGame41")).size());
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
-        loadItemPicture(image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
+        loadItemPictureOrName(*this, image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1],
+                              board.tiles[tile - 1]);
 
     // NOTE: a play left with Back while the tiles were hidden for the change
     // must not begin with hidden tiles, so every new board shows them.
@@ -53,7 +54,8 @@ void T_Main::Game4ChangeStep()
     // Hiding the Change button is what lets tile clicks count.
     change.setVisible(false);
     const int changingTile = static_cast<int>(Answer);
-    loadItemPicture(*this, image(QStringLiteral("imGame4%1").arg(changingTile)), {SpareCategory, SpareItem});
+    loadItemPictureOrName(*this, image(QStringLiteral("imGame4%1").arg(changingTile)),
+                          itemPictureFile(*this, SpareCategory, SpareItem), {SpareCategory, SpareItem});
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(true);
     playJournal().boardChanged();
