@@ -228,7 +228,13 @@ void PlayerAccess::focus(const QString& item)
         frameTile(*image);
         speech_.pictureFocused(*image);
     } else {
-        frame_->release();
+        // While the focus moves by itself, a player with a switch follows it
+        // from afar: a button then gets the tiles' strong frame as well as its
+        // hovered look, which alone is easily missed.
+        if (scanInterval_ != 0)
+            frameTile(*image);
+        else
+            frame_->release();
         hoverOver(*image);
         speech_.buttonFocused(item);
     }

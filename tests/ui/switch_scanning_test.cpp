@@ -187,3 +187,23 @@ TEST_F(SwitchScanningTest, OneSwitchPlaysEveryGameFromTheMenuToTheResultAndBack)
     }
     EXPECT_TRUE(errors.messages.empty());
 }
+
+TEST_F(SwitchScanningTest, AScannedButtonIsFramedAsStronglyAsATileAndAKeyFocusedOneIsNot)
+{
+    // The hovered look alone is easily missed from afar; without scanning the
+    // buttons keep the look they always had.
+    scanEvery("1000");
+    key(Qt::Key_Space);
+    ASSERT_EQ(focused(), "imGame1Sel");
+    EXPECT_EQ(framedTile(), "imGame1Sel");
+    advance(1000);
+    EXPECT_EQ(framedTile(), "imGame2Sel") << "the frame moves with the scanning";
+
+    window.reset();
+    ini.remove("Access", "ScanInterval");
+    writeIni();
+    showWindow();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "imGame1Sel");
+    EXPECT_EQ(framedTile(), QString());
+}
