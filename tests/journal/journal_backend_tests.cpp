@@ -229,6 +229,28 @@ TEST_P(JournalOnBothBackends, ChildMovesToAnotherJournalOnce)
     EXPECT_EQ(reader.children().size(), 2);
 }
 
+// A child taken to another journal takes their own settings along; one
+// changed there since stays as it was changed when the file comes again.
+TEST_P(JournalOnBothBackends, AChildsOwnSettingsGoAlongWithTheChild)
+{
+    writePlay(location(), QStringLiteral("Маша"), 1, {catBoard(1, at(1, 10), {pick(1, true, 900)})});
+    JournalReader home(location());
+    const QString masha = idOf(home, QStringLiteral("Маша"));
+    ASSERT_TRUE(home.setChildSetting(masha, QStringLiteral("ScanInterval"), QStringLiteral("2000")));
+    ASSERT_TRUE(home.setChildSetting(masha, QStringLiteral("Speak"), QStringLiteral("1")));
+    const QString file = journal_->path(QStringLiteral("Маша.journal"));
+    ASSERT_TRUE(home.exportChild(masha, file)) << home.error().toStdString();
+
+    TestJournal office(GetParam());
+    ASSERT_EQ(office.unavailable(), QString());
+    JournalReader reader(office.location());
+    ASSERT_TRUE(reader.importFile(file).ok);
+    EXPECT_EQ(reader.childSettings(masha), home.childSettings(masha));
+    ASSERT_TRUE(reader.setChildSetting(masha, QStringLiteral("ScanInterval"), QStringLiteral("3000")));
+    ASSERT_TRUE(reader.importFile(file).ok);
+    EXPECT_EQ(reader.childSettings(masha).value(QStringLiteral("ScanInterval")), QStringLiteral("3000"));
+}
+
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
