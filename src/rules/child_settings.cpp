@@ -28,6 +28,9 @@ std::optional<ChildSettingKey> childSettingKey(const QString& key)
 
 std::optional<QString> childValue(const ChildSettings& settings, const QString& section, const QString& key)
 {
+    // Every read of Game.ini asks; a child without settings costs nothing.
+    if (settings.isEmpty())
+        return std::nullopt;
     const std::optional<ChildSettingKey> known = childSettingKey(key);
     if (!known || known->section.compare(section, Qt::CaseInsensitive) != 0)
         return std::nullopt;
