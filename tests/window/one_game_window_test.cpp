@@ -4,7 +4,9 @@
 
 #include "window_support.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,10 +15,37 @@
 namespace {
 
 // The game's windows on the screen (its own, and a question of its own).
-int gameWindows()
+QStringList gameWindowIds()
 {
     const QString found = runTool("xdotool", {"search", "--onlyvisible", "--name", "Игра"});
-    return found.isEmpty() ? 0 : int(found.split('\n').size());
+    return found.isEmpty() ? QStringList() : found.split('\n');
+}
+
+int gameWindows()
+{
+    return int(gameWindowIds().size());
+}
+
+// Answers the question the open game asks with `key`. There is no window
+// manager to hand the question the keyboard: the pointer rests on it and it
+// is given the input focus, as a window manager would.
+void answerQuestion(const QString& firstWindow, const char* key)
+{
+    pause(500); // the question is drawn and ready for keys
+    for (const QString& window : gameWindowIds()) {
+        if (window == firstWindow)
+            continue;
+        const QStringList shell = runTool("xdotool", {"getwindowgeometry", "--shell", window}).split(QLatin1Char('\n'));
+        QMap<QString, int> geometry;
+        for (const QString& line : shell)
+            geometry.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+        runTool(
+            "xdotool",
+            {"mousemove", QString::number(geometry["X"] + geometry["WIDTH"] / 2), QString::number(geometry["Y"] + 12)});
+        runTool("xdotool", {"windowfocus", "--sync", window});
+    }
+    pause(200);
+    runTool("xdotool", {"key", key});
 }
 
 bool waitForWindows(int count, int ms = 15000)
@@ -77,6 +106,7 @@ TEST_F(OneGameWindowTest, ASecondStartNeverMakesASecondWindow)
 {
     QProcess& first = start("Ваня");
     ASSERT_TRUE(waitForWindows(1)) << "the first game did not show";
+    const QString firstWindow = gameWindowIds().value(0);
 
     QProcess& again = start("Ваня");
     ASSERT_TRUE(endsWithin(again, 15000)) << "the same child's second start ends at once";
@@ -85,17 +115,24 @@ TEST_F(OneGameWindowTest, ASecondStartNeverMakesASecondWindow)
 
     QProcess& masha = start("Маша");
     ASSERT_TRUE(waitForWindows(2)) << "the first game asks the adult";
-    runTool("xdotool", {"key", "Escape"}); // keep playing
+    answerQuestion(firstWindow, "Escape"); // keep playing
     ASSERT_TRUE(endsWithin(masha, 15000));
     EXPECT_EQ(gameWindows(), 1);
     EXPECT_EQ(first.state(), QProcess::Running) << "Ваня plays on";
 
     QProcess& mashaAgain = start("Маша");
     ASSERT_TRUE(waitForWindows(2));
-    runTool("xdotool", {"key", "Return"}); // end Ваня's play, start Маша's
+    answerQuestion(firstWindow, "Return"); // end Ваня's play, start Маша's
     ASSERT_TRUE(endsWithin(first, 20000)) << "Ваня's game ends";
     ASSERT_TRUE(waitForWindows(1)) << "Маша's game takes its place";
     pause(500);
     EXPECT_EQ(mashaAgain.state(), QProcess::Running);
     EXPECT_EQ(gameWindows(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
