@@ -80,7 +80,8 @@ OneGameWindow::Answer answerSecondStart(QWidget& window, const OneGameWindow::St
 {
     window.raise();
     window.activateWindow();
-    if (other.child == mine.child && other.folder == mine.folder)
+    // A request that names no child is not a game's: nothing is asked.
+    if (other.child.trimmed().isEmpty() || (other.child == mine.child && other.folder == mine.folder))
         return OneGameWindow::Answer::BroughtToFront;
     const QString question =
         other.child == mine.child
