@@ -46,8 +46,16 @@ private:
 } // namespace
 
 PlayerAccess::PlayerAccess(T_Main& window)
-    : window_(window), speech_(window), scanTimer_(QStringLiteral("tmScan"), window.clock())
+    : window_(window),
+      speech_(window),
+      scanTimer_(QStringLiteral("tmScan"), window.clock()),
+      longPressTimer_(QStringLiteral("tmLongPress"), window.clock())
 {
+    longPressTimer_.setInterval(kLongPressMs);
+    longPressTimer_.onTick = [this](platform::Timer* timer) {
+        timer->setEnabled(false);
+        longPressed();
+    };
     window.installEventFilter(this);
     for (QWidget* widget : window.findChildren<QWidget*>())
         widget->installEventFilter(this);
@@ -141,12 +149,34 @@ bool PlayerAccess::mouseEvent(QEvent::Type type, const QMouseEvent& mouse)
     // With scanning on, a click anywhere is the switch: it selects the
     // focused item, whatever lies under the pointer.
     if (type == QEvent::MouseButtonRelease) {
+        if (menuPressHeld_ && mouse.button() == Qt::LeftButton) {
+            // A press on the menu chooses on its release, unless it was held
+            // long enough to end the program.
+            menuPressHeld_ = false;
+            longPressTimer_.setEnabled(false);
+            const Guard guard(busy_);
+            if (guard.entered()) {
+                selectFocused();
+                restartScanning();
+            }
+            return true;
+        }
         const bool swallow = swallowRelease_ && mouse.button() == Qt::LeftButton;
         swallowRelease_ = swallowRelease_ && !swallow;
         return swallow;
     }
     if (scanInterval_ == 0 || mouse.button() != Qt::LeftButton)
         return false;
+    if (screen_ == 0 && type == QEvent::MouseButtonPress) {
+        // NOTE: on the menu a click is both the switch and, held, the
+        // adult's way out, since Close cannot be clicked while the click is
+        // the switch. The focus waits while the switch is down.
+        menuPressHeld_ = true;
+        scanTimer_.setEnabled(false);
+        longPressTimer_.setEnabled(false);
+        longPressTimer_.setEnabled(true);
+        return true;
+    }
     const Guard guard(busy_);
     if (guard.entered()) {
         selectFocused();
@@ -292,6 +322,19 @@ void PlayerAccess::pressLeavingButton()
     focus(button);
     click(button);
     restartScanning();
+}
+
+void PlayerAccess::longPressed()
+{
+    if (!menuPressHeld_ || screen_ != 0)
+        return;
+    menuPressHeld_ = false;
+    swallowRelease_ = true; // the release that ends the long press chooses nothing
+    const Guard guard(busy_);
+    if (!guard.entered())
+        return;
+    focus(focus_order::closeButton());
+    click(focus_order::closeButton());
 }
 
 void PlayerAccess::restartScanning()

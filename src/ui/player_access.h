@@ -26,6 +26,10 @@ class Image;
 // program exactly as without it.
 class PlayerAccess final : public QObject {
 public:
+    // How long the switch is held on the menu to end the program: longer
+    // than any press meant as a choice.
+    static constexpr int kLongPressMs = 3000;
+
     explicit PlayerAccess(T_Main& window);
     ~PlayerAccess() override;
 
@@ -61,16 +65,20 @@ private:
     void click(const QString& item);
     void pressLeavingButton();
     void restartScanning();
+    // The switch held down on the menu for kLongPressMs ends the program.
+    void longPressed();
 
     T_Main& window_;
     SpokenTexts speech_;
     FocusFrame* frame_ = nullptr; // a child of the window, which outlives this
     platform::Timer scanTimer_;
+    platform::Timer longPressTimer_;
     int screen_ = -1;
     int scanInterval_ = 0; // 0: no scanning; read when a screen shows and at key presses
     QString focused_;
     bool engaged_ = false; // a key (or a switch click) was pressed
     bool swallowRelease_ = false; // a click taken as a switch press
+    bool menuPressHeld_ = false; // a switch press on the menu, chosen on its release
     bool busy_ = false; // a step is running, perhaps showing an error message
     journal::Input selectingBy_ = journal::Input::Mouse;
 };
