@@ -6,6 +6,7 @@
 #include "rules/game_ini_keys.h"
 
 #include <QLoggingCategory>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
 
@@ -49,11 +50,18 @@ void showNameInstead(platform::Image& tile, const QString& name)
     picture.pixels = QImage(std::max(tile.width(), 64), std::max(tile.height(), 64), QImage::Format_RGB32);
     picture.pixels.fill(QColor(250, 250, 245));
     QPainter painter(&picture.pixels);
+    const QRect room = picture.pixels.rect().adjusted(8, 8, -8, -8);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     QFont font = painter.font();
-    font.setPixelSize(std::max(12, picture.pixels.height() / 7));
+    // As large as reads from afar, and small enough that a long word fits whole.
+    for (int size = std::max(12, picture.pixels.height() / 7); size >= 8; --size) {
+        font.setPixelSize(size);
+        if (room.contains(QFontMetrics(font).boundingRect(room, flags, name)))
+            break;
+    }
     painter.setFont(font);
     painter.setPen(QColor(40, 40, 40));
-    painter.drawText(picture.pixels.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, name);
+    painter.drawText(room, flags, name);
     painter.end();
     tile.setPicture(picture);
 }
