@@ -625,12 +625,35 @@ Exit status: 0 no errors (warnings allowed), 1 errors, 2 file cannot be read.
         <translation>звук «%1» длится дольше 10 с</translation>
     </message>
     <message>
-        <source>is &quot;%1&quot;: only 1 switches it on, so recordings play only where names are spoken</source>
-        <translation>равно «%1»: включает только 1, поэтому записи звучат только там, где произносятся названия</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; leads out of the game folder through a link, to %2: a copy of the folder lacks it, and the editor leaves it alone; put the file itself into the folder</source>
         <translation>«%1» ведёт по ссылке за пределы папки с игрой, в %2: в копии папки его не будет, и редактор его не трогает; положите в папку сам файл</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;: only 1 switches it on, so recordings play only where names are spoken and their tiles chosen</source>
+        <translation>равно «%1»: включает только 1, поэтому записи звучат только там, где произносятся названия, и при выборе картинки</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;: only 0 switches it off, so the recorded names play</source>
+        <translation>равно «%1»: выключает только 0, поэтому записанные названия звучат</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;: only 1 (sounds and a mark) or 0 (nothing) is read, so RightSound and WrongSound play alone</source>
+        <translation>равно «%1»: игра понимает только 1 (звуки и отметка) или 0 (ничего), поэтому звучат только RightSound и WrongSound</translation>
+    </message>
+</context>
+<context>
+    <name>ChildSettings</name>
+    <message>
+        <source>A child has no setting %1; the settings are %2.</source>
+        <translation>У ребёнка нет настройки %1; настройки такие: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a number of milliseconds, 0 or more (0: off), not &quot;%2&quot;.</source>
+        <translation>%1 — это число миллисекунд, 0 или больше (0 — выключено), а не «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is 1 (on) or 0 (off), not &quot;%2&quot;.</source>
+        <translation>%1 — это 1 (включено) или 0 (выключено), а не «%2».</translation>
     </message>
 </context>
 <context>
@@ -763,6 +786,22 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <source>The game cannot read %1: it is saved in %2. Save it again in Windows-1251.</source>
         <translation>Игра не может прочитать %1: он сохранён в кодировке %2. Сохраните его заново в Windows-1251.</translation>
     </message>
+    <message>
+        <source>The game of %1 is open for %2. End it and play %3 instead?</source>
+        <translation>Открыта игра из папки %1 для ребёнка %2. Закончить её и играть в %3?</translation>
+    </message>
+    <message>
+        <source>The game is open for %1. End %1&apos;s play and start it for %2?</source>
+        <translation>Игра открыта для ребёнка %1. Закончить игру ребёнка %1 и начать её для ребёнка %2?</translation>
+    </message>
+    <message>
+        <source>End and start the new game</source>
+        <translation>Закончить и начать новую игру</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Продолжить игру</translation>
+    </message>
 </context>
 <context>
     <name>GameNames</name>
@@ -822,10 +861,19 @@ looked for from that folder. Without FOLDER, the game beside the program.
 <context>
     <name>JournalCommandText</name>
     <message>
+        <source>Several children are named %1; rename one of them in the editor&apos;s &quot;Children and results&quot;.</source>
+        <translation>Несколько детей зовут %1; переименуйте одного из них в редакторе, в окне «Дети и результаты».</translation>
+    </message>
+    <message>
+        <source>There is no child named %1 in the journal.</source>
+        <translation>В журнале нет ребёнка по имени %1.</translation>
+    </message>
+    <message>
         <source>usage: picture-games-journal list
        picture-games-journal export --csv [--child NAME]
        picture-games-journal export --child NAME FILE
        picture-games-journal import FILE
+       picture-games-journal child NAME [--set KEY=VALUE]... [--unset KEY]... [--show]
 The results journal of the picture games.
   list       one line per child: name, number of plays, last play (tab-separated)
   export --csv [--child NAME]
@@ -834,6 +882,10 @@ The results journal of the picture games.
              the child&apos;s journal in a file of its own, to take to another computer
   import FILE
              adds what a child&apos;s journal file holds and this journal does not
+  child NAME --set KEY=VALUE | --unset KEY | --show
+             the child&apos;s own settings, which win over the game folder&apos;s: ScanInterval
+             (milliseconds, 0: off), ScanClose, Speak, SpeakNames, RecordedNames and
+             Feedback (1: on, 0: off); --show prints them as KEY=VALUE lines
 The journal: PICTURE_GAMES_JOURNAL (an SQLite file, or postgresql://USER@HOST/DATABASE;
 keep a password in ~/.pgpass), else the game&apos;s journal.sqlite.
 Exit status: 0 done, 1 not.
@@ -842,6 +894,7 @@ Exit status: 0 done, 1 not.
        picture-games-journal export --csv [--child ИМЯ]
        picture-games-journal export --child ИМЯ ФАЙЛ
        picture-games-journal import ФАЙЛ
+       picture-games-journal child ИМЯ [--set КЛЮЧ=ЗНАЧЕНИЕ]... [--unset КЛЮЧ]... [--show]
 Журнал результатов игр с картинками.
   list       по строке на ребёнка: имя, число игр, последняя игра (через табуляцию)
   export --csv [--child ИМЯ]
@@ -850,18 +903,18 @@ Exit status: 0 done, 1 not.
              журнал ребёнка в отдельном файле, чтобы перенести на другой компьютер
   import ФАЙЛ
              добавляет из файла журнала ребёнка то, чего в этом журнале нет
+  child ИМЯ --set КЛЮЧ=ЗНАЧЕНИЕ | --unset КЛЮЧ | --show
+             собственные настройки ребёнка, которые важнее настроек папки: ScanInterval
+             (миллисекунды, 0 — выключено), ScanClose, Speak, SpeakNames, RecordedNames и
+             Feedback (1 — включено, 0 — выключено); --show выводит их строками КЛЮЧ=ЗНАЧЕНИЕ
 Журнал: PICTURE_GAMES_JOURNAL (файл SQLite или postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА;
 пароль храните в ~/.pgpass), иначе journal.sqlite игры.
 Код возврата: 0 сделано, 1 нет.
 </translation>
     </message>
     <message>
-        <source>Several children are named %1; rename one of them in the editor&apos;s &quot;Children and results&quot;.</source>
-        <translation>Несколько детей зовут %1; переименуйте одного из них в редакторе, в окне «Дети и результаты».</translation>
-    </message>
-    <message>
-        <source>There is no child named %1 in the journal.</source>
-        <translation>В журнале нет ребёнка по имени %1.</translation>
+        <source>--set takes KEY=VALUE, for example ScanInterval=2000, not &quot;%1&quot;.</source>
+        <translation>--set принимает КЛЮЧ=ЗНАЧЕНИЕ, например ScanInterval=2000, а не «%1».</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1099,17 @@ Exit status: 0 done, 1 not.
     <message>
         <source>“%1” confused with “%2”: %3 of %4</source>
         <translation>«%1» путали с «%2»: %3 из %4</translation>
+    </message>
+</context>
+<context>
+    <name>OneGameWindow</name>
+    <message>
+        <source>The game that was open did not end; it stays open.</source>
+        <translation>Открытая игра не закрылась; она остаётся открытой.</translation>
+    </message>
+    <message>
+        <source>A game is open already; it was brought to the front.</source>
+        <translation>Игра уже открыта; её окно выведено на передний план.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1617,65 @@ Exit status: 0 done, 1 not.
     </message>
 </context>
 <context>
+    <name>editor::ChildSettingsDialog</name>
+    <message>
+        <source>Settings of %1</source>
+        <translation>Настройки: %1</translation>
+    </message>
+    <message>
+        <source>These settings go with %1 into every game folder. &quot;As the game folder says&quot; leaves the setting to the folder, as it is made in the editor.</source>
+        <translation>Эти настройки действуют для ребёнка %1 в любой папке с игрой. «Как в папке с игрой» оставляет настройку папке — такой, как она задана в редакторе.</translation>
+    </message>
+    <message>
+        <source>as the game folder says</source>
+        <translation>как в папке с игрой</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>a step every</source>
+        <translation>шаг каждые</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source>One-switch scanning:</source>
+        <translation>Сканирование для одной кнопки:</translation>
+    </message>
+    <message>
+        <source>Scanning reaches Close too:</source>
+        <translation>Сканирование доходит и до «Выход»:</translation>
+    </message>
+    <message>
+        <source>Read the description and the verdict aloud:</source>
+        <translation>Читать вслух описание и оценку:</translation>
+    </message>
+    <message>
+        <source>Say a picture&apos;s name when the keys or the scanning reach it:</source>
+        <translation>Называть картинку, когда до неё доходят клавиши или сканирование:</translation>
+    </message>
+    <message>
+        <source>Play the pictures&apos; recorded names:</source>
+        <translation>Проигрывать записанные названия картинок:</translation>
+    </message>
+    <message>
+        <source>Answer a choice with a sound and a short mark:</source>
+        <translation>Отвечать на выбор звуком и короткой отметкой:</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Настройки не удалось сохранить: %1</translation>
+    </message>
+</context>
+<context>
     <name>editor::ChildrenListModel</name>
     <message numerus="yes">
         <source>%n play(s)</source>
@@ -1864,6 +1987,14 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
     <message>
         <source>The children could not be joined.</source>
         <translation>Не удалось объединить детей.</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>The chosen child&apos;s own settings: scanning, speech, sounds</source>
+        <translation>Собственные настройки выбранного ребёнка: сканирование, озвучивание, звуки</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2453,18 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
         <source>Cannot copy &quot;%1&quot; into %2: %3</source>
         <translation>Не удаётся скопировать «%1» в %2: %3</translation>
     </message>
+    <message>
+        <source>the sound of a right choice</source>
+        <translation>звук верного выбора</translation>
+    </message>
+    <message>
+        <source>the sound of a wrong choice</source>
+        <translation>звук неверного выбора</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удалить %1</translation>
+    </message>
 </context>
 <context>
     <name>editor::GameSettingsPage</name>
@@ -2388,10 +2531,6 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
     <message>
         <source>Read the description and the verdict aloud</source>
         <translation>Читать вслух описание игры и итог</translation>
-    </message>
-    <message>
-        <source>Say a picture&apos;s name when it is chosen by keys</source>
-        <translation>Называть картинку, когда её выбирают клавишами</translation>
     </message>
     <message>
         <source>The keyboard always works: Tab and the arrow keys choose, Enter or Space press, Escape goes back. With scanning on, a switch that sends Space or Enter plays every game.</source>
@@ -2536,6 +2675,10 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
     <message>
         <source>how Close is said</source>
         <translation>как называется выход</translation>
+    </message>
+    <message>
+        <source>Say a picture&apos;s name (or play its recording) when the keys or the scanning reach it</source>
+        <translation>Называть картинку (или проигрывать её запись), когда до неё доходят клавиши или сканирование</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3060,85 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
     </message>
 </context>
 <context>
+    <name>editor::SoundSettingsBox</name>
+    <message>
+        <source>Sounds and praise</source>
+        <translation>Звуки и похвала</translation>
+    </message>
+    <message>
+        <source>Play a picture&apos;s recorded name when its tile is chosen (by mouse, keys or switch) and when it appears as the sample</source>
+        <translation>Проигрывать записанное название картинки, когда её выбирают (мышью, клавишами или кнопкой) и когда она появляется как образец</translation>
+    </message>
+    <message>
+        <source>the recorded names in play</source>
+        <translation>записанные названия в игре</translation>
+    </message>
+    <message>
+        <source>Also play it when the mouse pointer moves onto the picture</source>
+        <translation>Проигрывать его и тогда, когда указатель мыши наводится на картинку</translation>
+    </message>
+    <message>
+        <source>the recorded names under the pointer</source>
+        <translation>записанные названия под указателем</translation>
+    </message>
+    <message>
+        <source>the sounds below alone</source>
+        <translation>только звуками ниже</translation>
+    </message>
+    <message>
+        <source>the sounds below and a short mark on the tile (green: right, grey: wrong)</source>
+        <translation>звуками ниже и короткой отметкой на картинке (зелёная — верно, серая — неверно)</translation>
+    </message>
+    <message>
+        <source>nothing: no sound, no mark</source>
+        <translation>ничем: без звука и без отметки</translation>
+    </message>
+    <message>
+        <source>how a choice is answered</source>
+        <translation>ответ на выбор</translation>
+    </message>
+    <message>
+        <source>Answer a choice with:</source>
+        <translation>Отвечать на выбор:</translation>
+    </message>
+    <message>
+        <source>Sound of a right choice:</source>
+        <translation>Звук верного выбора:</translation>
+    </message>
+    <message>
+        <source>Sound of a wrong choice:</source>
+        <translation>Звук неверного выбора:</translation>
+    </message>
+    <message>
+        <source>The mark shows for at most 0.6 s and the next task comes at once, so a child who plays fast is never held up. A child&apos;s own settings in &quot;Children and results&quot; win over these.</source>
+        <translation>Отметка видна не дольше 0,6 с, а следующее задание появляется сразу, так что ребёнка, который играет быстро, ничто не задерживает. Собственные настройки ребёнка в окне «Дети и результаты» важнее этих.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Choose a sound</source>
+        <translation>Выберите звук</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.ogg *.oga *.opus *.mp3 *.flac)</source>
+        <translation>Звуки (*.wav *.ogg *.oga *.opus *.mp3 *.flac)</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Изменить %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
     <name>editor::StartPage</name>
     <message>
         <source>New game from a folder of photos…</source>
@@ -2966,16 +3188,28 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
 <context>
     <name>main</name>
     <message>
-        <source>Makes and changes the pictures, texts and look of a picture game.</source>
-        <translation>Создаёт и меняет картинки, тексты и оформление игры с картинками.</translation>
+        <source>usage: picture-games-editor [--children] [FOLDER]
+Makes and changes the pictures, texts and look of a picture game.
+
+  FOLDER      the game folder to open (optional)
+  --children  opens the children and their results
+  -h, --help  prints this text
+</source>
+        <translation>использование: picture-games-editor [--children] [ПАПКА]
+Создаёт и меняет картинки, тексты и оформление игры с картинками.
+
+  ПАПКА       папка с игрой, которую открыть (можно не указывать)
+  --children  открывает окно детей и их результатов
+  -h, --help  показывает эту справку
+</translation>
     </message>
     <message>
-        <source>The game folder to open (optional).</source>
-        <translation>Папка с игрой, которую открыть (можно не указывать).</translation>
+        <source>Only one game folder can be opened at a time.</source>
+        <translation>Открыть можно только одну папку с игрой за раз.</translation>
     </message>
     <message>
-        <source>Opens the children and their results.</source>
-        <translation>Открывает окно детей и их результатов.</translation>
+        <source>Unknown option %1.</source>
+        <translation>Неизвестный параметр %1.</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,10 @@
 // beside the executable. It writes nothing but the results journal, where
 // every play is recorded under the child named with --child.
 
+#include "app/child_settings_read.h"
 #include "app/game_arguments.h"
 #include "app/game_ini_refusal.h"
+#include "app/one_game_window.h"
 #include "app/t_main.h"
 #include "journal/journal_location.h"
 #include "journal/journal_writer.h"
@@ -75,6 +77,35 @@ QString refusalOf(const GameFolder& game)
         .arg(folder);
 }
 
+// The game open is brought to the front; for another child or folder the
+// adult is asked whether to end it, so that the new one takes its place.
+OneGameWindow::Answer answerSecondStart(QWidget& window, const OneGameWindow::Start& mine,
+                                        const OneGameWindow::Start& other)
+{
+    window.raise();
+    window.activateWindow();
+    // A request that names no child is not a game's: nothing is asked.
+    if (other.child.trimmed().isEmpty() || (other.child == mine.child && other.folder == mine.folder))
+        return OneGameWindow::Answer::BroughtToFront;
+    const QString question =
+        other.child == mine.child
+            ? QApplication::translate("GameFolder", "The game of %1 is open for %2. End it and play %3 instead?")
+                  .arg(QDir::toNativeSeparators(mine.folder), mine.child, QDir::toNativeSeparators(other.folder))
+            : QApplication::translate("GameFolder", "The game is open for %1. End %1's play and start it for %2?")
+                  .arg(mine.child, other.child);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
+                    QMessageBox::Yes | QMessageBox::No, &window);
+    box.setButtonText(QMessageBox::Yes, QApplication::translate("GameFolder", "End and start the new game"));
+    box.setButtonText(QMessageBox::No, QApplication::translate("GameFolder", "Keep playing"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return OneGameWindow::Answer::FirstKept;
+    // Closing records the play under way as left, as Back would.
+    QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+    return OneGameWindow::Answer::FirstEnded;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,15 +143,35 @@ int main(int argc, char** argv)
     if (const QString refusal = gameIniRefusal(iniPath); !refusal.isEmpty())
         return refuse(refusal);
 
+    // One game window at a time: a second start brings the first to the
+    // front, or takes its place when the adult ends the first play.
+    const QString gameFolder = QFileInfo(iniPath).absolutePath();
+    const QString child = parsed.child.isEmpty() ? unnamedChild() : parsed.child;
+    OneGameWindow oneWindow;
+    QString leaving;
+    if (!oneWindow.claim({child, gameFolder}, &leaving)) {
+        platform::printText(stderr, leaving + QLatin1Char('\n'));
+        return 0;
+    }
+
     platform::substituteSkinFonts();
 
     platform::QtClock clock;
     platform::PictureService pictures;
     // Opens on a thread of its own; a journal that cannot be written leaves
     // the plays unrecorded and says why in the log.
-    journal::JournalWriter journal(journal::journalLocationFromEnvironment());
-    const QString child = parsed.child.isEmpty() ? unnamedChild() : parsed.child;
-    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true, &journal, child});
+    const journal::JournalLocation journalLocation = journal::journalLocationFromEnvironment();
+    journal::JournalWriter journal(journalLocation);
+    // NOTE: read before the window shows, since scanning and speech start
+    // with its first screen; a local journal answers at once, a server that
+    // does not answer holds the start for its connection timeout alone.
+    rules::ChildSettings childSettings;
+    if (!parsed.child.isEmpty())
+        childSettings = readChildSettings(journalLocation, child);
+    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true, &journal, child, childSettings});
+    oneWindow.onSecondStart = [&](const OneGameWindow::Start& other) {
+        return answerSecondStart(window, {child, gameFolder}, other);
+    };
     window.show();
     return application.exec();
 }

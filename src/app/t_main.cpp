@@ -3,6 +3,7 @@
 #include "app/play_journal.h"
 #include "platform/dispatch.h"
 #include "platform/pictures/picture_service.h"
+#include "ui/answer_feedback.h"
 #include "ui/player_access.h"
 
 #include <QGuiApplication>
@@ -47,6 +48,7 @@ T_Main::T_Main(MainWindowServices services, QWidget* parent)
     resize(309, 257);
     createComponents();
     access_ = std::make_unique<PlayerAccess>(*this);
+    feedback_ = std::make_unique<AnswerFeedback>(*this, access_->speech().sounds());
     playJournal_ = std::make_unique<PlayJournal>(*this, services_.journal, services_.child, services_.iniPath);
 }
 

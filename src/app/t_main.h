@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "rules/board_draws.h"
+#include "rules/child_settings.h"
 
 #include <QSize>
 #include <QString>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class AnswerFeedback;
 class PlayJournal;
 class PlayerAccess;
 
@@ -38,6 +40,9 @@ struct MainWindowServices {
     // unrecorded, as in tests and benchmarks or when the journal failed.
     journal::JournalWriter* journal = nullptr;
     QString child;
+    // The child's own settings, which win over the same keys of Game.ini
+    // (see rules/child_settings.h). Empty: Game.ini alone, as always.
+    rules::ChildSettings childSettings;
 };
 
 // A list of numbers indexed from 1 to 100, as the games keep categories and items.
@@ -56,7 +61,8 @@ public:
     explicit T_Main(MainWindowServices services, QWidget* parent = nullptr);
     ~T_Main() override;
 
-    // Game.ini, read afresh on every call.
+    // Game.ini, read afresh on every call; a key the child has a setting
+    // for reads as that setting.
     int GetINIInteger(const QString& section, const QString& key) const;
     QString GetINIString(const QString& section, const QString& key) const;
 
@@ -121,6 +127,8 @@ public:
     PlayerAccess& access() const { return *access_; }
     // The results journal's view of the plays.
     PlayJournal& playJournal() const { return *playJournal_; }
+    // What a right or a wrong choice brings: a sound, a brief mark.
+    AnswerFeedback& feedback() const { return *feedback_; }
 
     platform::Random& random() { return random_; }
     platform::Clock& clock() const { return services_.clock; }
@@ -175,4 +183,5 @@ private:
     bool pairBoardCounted_ = false;
     std::unique_ptr<PlayerAccess> access_;
     std::unique_ptr<PlayJournal> playJournal_;
+    std::unique_ptr<AnswerFeedback> feedback_;
 };

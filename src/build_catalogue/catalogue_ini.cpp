@@ -154,6 +154,8 @@ QByteArray withNewGameSettings(const QByteArray& ini)
     const QString game1 = rules::keys::gameSection(1);
     if (!text.value(game1, rules::keys::kSampleIsNewPicture))
         text.setValue(game1, rules::keys::kSampleIsNewPicture, QStringLiteral("1"));
+    if (!text.value(rules::keys::kMain, rules::keys::kFeedback))
+        text.setValue(rules::keys::kMain, rules::keys::kFeedback, QStringLiteral("1"));
     return text.bytes();
 }
 

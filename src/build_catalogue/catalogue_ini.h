@@ -26,7 +26,9 @@ std::optional<QByteArray> mergedGameIni(const QByteArray& existing, const Catalo
 
 // A Game.ini with the settings of a new game folder added where it has none:
 // [Game1] SampleIsNewPicture=1, so a sample never shows the very picture of
-// its answer tile. A value the skin sets stays as it is.
+// its answer tile, and [Main] Feedback=1, so a right or a wrong choice is
+// answered with the skin's sounds and a brief mark. A value the skin sets
+// stays as it is.
 QByteArray withNewGameSettings(const QByteArray& ini);
 
 // The lines of an INI file with their line ends (CR, LF or CR LF), so lines

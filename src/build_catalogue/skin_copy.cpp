@@ -9,6 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/path_lookup.h"
 #include "platform/regular_file.h"
+#include "rules/game_ini_keys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,15 +19,26 @@
 namespace build_catalogue {
 namespace {
 
-// The [Main] keys that name a skin picture: the background and three looks of
-// each of the ten buttons.
-QStringList skinPictureKeys()
+// A [Main] key that names a file of the skin, and the folder of the new game
+// its copy goes to.
+struct SkinFileKey {
+    QString key;
+    QString folder; // with "/" between its parts
+};
+
+// The background, three looks of each of the ten buttons, and the sounds of
+// a right and a wrong choice.
+std::vector<SkinFileKey> skinFileKeys()
 {
-    QStringList keys {QStringLiteral("BackGroundPicture")};
+    const QString pictures = QStringLiteral("Pictures/Skin");
+    std::vector<SkinFileKey> keys {{QStringLiteral("BackGroundPicture"), pictures}};
     for (const char* button : {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"}) {
         for (const char* look : {"", "Over", "Press"})
-            keys << QString::fromLatin1(button) + QStringLiteral("Button") + QString::fromLatin1(look);
+            keys.push_back(
+                {QString::fromLatin1(button) + QStringLiteral("Button") + QString::fromLatin1(look), pictures});
     }
+    for (const QString& sound : {rules::keys::kRightSound, rules::keys::kWrongSound})
+        keys.push_back({sound, QStringLiteral("Sounds/Skin")});
     return keys;
 }
 
@@ -90,18 +102,17 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
 
     const QDir output(outputFolder);
     const platform::FolderGuard guard(outputFolder);
-    if (const QString failure = guard.makeFolder(output.filePath(QStringLiteral("Pictures/Skin")));
-        !failure.isEmpty()) {
-        tell(failure);
-        ++copy.missing;
-        return copy;
-    }
     std::vector<QByteArray> lines = iniLines(skinIni);
     std::map<QString, QString> copied; // source file -> path written in Game.ini
-    for (const QString& key : skinPictureKeys()) {
+    for (const auto& [key, folder] : skinFileKeys()) {
         const platform::ini::Entry* entry = entryOf(*main, key);
         if (entry == nullptr || entry->value.trimmed().isEmpty())
             continue;
+        if (const QString failure = guard.makeFolder(output.filePath(folder)); !failure.isEmpty()) {
+            tell(failure);
+            ++copy.missing;
+            return copy;
+        }
 
         const QString source = skinPictureFile(entry->value, skinFolder);
         if (source.isEmpty()) {
@@ -112,16 +123,16 @@ SkinCopy copySkinPictures(const QByteArray& skinIni, const QString& skinFolder, 
         }
         auto known = copied.find(source);
         if (known == copied.end()) {
-            const QString fileName = key + QLatin1Char('.') + QFileInfo(source).suffix().toLower();
-            const QString target = output.filePath(QStringLiteral("Pictures/Skin/") + fileName);
-            if (const QString failure = guard.copyFile(source, target, platform::kLargestPhotoBytes);
+            const QString fileName =
+                folder + QLatin1Char('/') + key + QLatin1Char('.') + QFileInfo(source).suffix().toLower();
+            if (const QString failure = guard.copyFile(source, output.filePath(fileName), platform::kLargestPhotoBytes);
                 !failure.isEmpty()) {
                 tell(BuilderText::tr("  cannot copy the skin picture %1 into %2").arg(source, outputFolder));
                 tell(QStringLiteral("  ") + failure);
                 ++copy.missing;
                 continue;
             }
-            known = copied.emplace(source, QStringLiteral("Pictures\\Skin\\") + fileName).first;
+            known = copied.emplace(source, QString(fileName).replace(QLatin1Char('/'), QLatin1Char('\\'))).first;
         }
         QByteArray& line = lines[std::size_t(entry->line - 1)];
         line = withValue(line, known->second.toLatin1());

@@ -116,6 +116,7 @@ std::vector<ReadKey> buildAccessKeys()
         optional("Game4Name", ValueKind::Text),
         optional("CloseName", ValueKind::Text),
         optional("SoundsAlways", ValueKind::Integer),
+        optional("RecordedNames", ValueKind::Integer),
         // The kiosk is a key of [Main], optional like these.
         ReadKey {QStringLiteral("Main"), QStringLiteral("FullScreen"), ValueKind::Integer, Severity::Note, ""},
     };
@@ -135,6 +136,7 @@ const std::vector<ReadKey>& optionalGameKeys()
         {rules::keys::gameSection(1), rules::keys::kSampleIsNewPicture, ValueKind::Integer, Severity::Note, ""},
         {rules::keys::kMain, rules::keys::kRightSound, ValueKind::Text, Severity::Note, ""},
         {rules::keys::kMain, rules::keys::kWrongSound, ValueKind::Text, Severity::Note, ""},
+        {rules::keys::kMain, rules::keys::kFeedback, ValueKind::Integer, Severity::Note, ""},
     };
     return keys;
 }

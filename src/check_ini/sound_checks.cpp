@@ -79,13 +79,30 @@ QStringList soundFaults(const QString& written, const QString& path)
 
 void checkSounds(const CheckInput& input, Findings& findings)
 {
-    const Entry* always = readEntry(input.ini, access_settings::section(), rules::keys::kSoundsAlways);
-    if (always && !always->value.isEmpty() && always->value != QLatin1String("0") &&
-        always->value != QLatin1String("1")) {
-        findings.push_back({Severity::Warning, access_settings::section(), always->key, always->line,
-                            CheckerText::tr("is \"%1\": only 1 switches it on, so recordings play only where "
-                                            "names are spoken")
-                                .arg(always->value)});
+    // Keys read as 1 or 0: a value the game reads otherwise, and what it does then.
+    struct Switch {
+        QString section;
+        QString key;
+        const char* consequence;
+    };
+    const Switch switches[] = {
+        {access_settings::section(), rules::keys::kSoundsAlways,
+         QT_TRANSLATE_NOOP("CheckerText",
+                           "is \"%1\": only 1 switches it on, so recordings play only where names "
+                           "are spoken and their tiles chosen")},
+        {access_settings::section(), rules::keys::kRecordedNames,
+         QT_TRANSLATE_NOOP("CheckerText", "is \"%1\": only 0 switches it off, so the recorded names play")},
+        {rules::keys::kMain, rules::keys::kFeedback,
+         QT_TRANSLATE_NOOP("CheckerText",
+                           "is \"%1\": only 1 (sounds and a mark) or 0 (nothing) is read, so "
+                           "RightSound and WrongSound play alone")},
+    };
+    for (const Switch& each : switches) {
+        const Entry* entry = readEntry(input.ini, each.section, each.key);
+        const QString value = entry ? entry->value.trimmed() : QString();
+        if (!value.isEmpty() && value != QLatin1String("0") && value != QLatin1String("1"))
+            findings.push_back({Severity::Warning, each.section, entry->key, entry->line,
+                                CheckerText::tr(each.consequence).arg(entry->value)});
     }
     // Many keys may name one file; each file is opened once.
     std::map<QString, QStringList> faultsOf;

@@ -21,6 +21,11 @@ bool switchedOn(int value)
     return value == 1;
 }
 
+bool recordedNamesOn(const QString& text)
+{
+    return platform::ini::toInteger(text) != 0;
+}
+
 int speechRate(int value)
 {
     return std::clamp(value, kSlowestRate, kFastestRate);

@@ -29,6 +29,10 @@ bool closeInFocusOrder(int scanIntervalMs, int scanClose);
 // Speak and SpeakNames: 1 switches them on, anything else leaves them off.
 bool switchedOn(int value);
 
+// RecordedNames: only a written 0 silences the pictures' recordings; a
+// folder with recordings plays them without any key.
+bool recordedNamesOn(const QString& text);
+
 // Rate: speed of speech from -10 (slowest) to 10 (fastest); 0 is the
 // engine's normal speed, and values outside are taken as the nearest end.
 constexpr int kSlowestRate = -10;

@@ -9,6 +9,7 @@
 #include "platform/pictures/picture_service.h"
 #include "platform/load_error.h"
 #include "rules/verdict.h"
+#include "ui/answer_feedback.h"
 #include "ui/player_access.h"
 
 using rules::kGame1OuterTiles;
@@ -60,7 +61,7 @@ int T_Main::Game1LoadPix()
         return rules::drawGame1Sample(Categories, shown, ini, random);
     });
     auto& sample = image(QStringLiteral("imGame15"));
-    loadItemPicture(*this, sample, drawn.item);
+    loadItemPictureOrName(*this, sample, itemPictureFile(*this, drawn.item.category, drawn.item.item), drawn.item);
     access().sampleShown(sample);
     playJournal().boardShown(1, {drawn.answerTile});
     return drawn.answerTile;
@@ -70,7 +71,8 @@ void T_Main::imGame1Click(platform::Image* sender)
 {
     auto& tasks = panel(QStringLiteral("paGame1"));
     playJournal().tileChosen(sender->tag);
-    access().answerClicked(sender->tag == Answer);
+    access().tileChosen(*sender);
+    feedback().answered(*sender, sender->tag == Answer);
     if (sender->tag == Answer) {
         // The tile now shows the sample, which belongs to its category.
         const auto& sample = image(QStringLiteral("imGame15"));

@@ -11,6 +11,7 @@
 #include "platform/pictures/picture_service.h"
 #include "rules/screens.h"
 #include "rules/verdict.h"
+#include "ui/answer_feedback.h"
 #include "ui/player_access.h"
 
 using platform::setHeight;
@@ -61,7 +62,8 @@ double T_Main::Game2LoadPix()
         files << itemPictureFile(*this, item.category, item.item);
     pictures().decodeAhead(files, image(QStringLiteral("imGame21")).size());
     for (int tile = 1; tile <= rules::kGame2Tiles; ++tile)
-        loadItemPicture(image(QStringLiteral("imGame2%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
+        loadItemPictureOrName(*this, image(QStringLiteral("imGame2%1").arg(tile)), files[tile - 1],
+                              board.tiles[tile - 1]);
     playJournal().boardShown(2, pairTiles(board.answer));
     return board.answer;
 }
@@ -72,6 +74,7 @@ void T_Main::Game2TileClick(int tile)
     const auto tileImage = [this](int number) -> platform::Image& {
         return image(QStringLiteral("imGame2%1").arg(number));
     };
+    access().tileChosen(tileImage(tile));
     // The two slots are filled in turn, so they hold the two latest picks.
     int& slot = PickTurn == 1 ? Pick1 : Pick2;
     if (slot != 0)
@@ -86,9 +89,9 @@ void T_Main::Game2TileClick(int tile)
     // a click can pick the same pair again; it must not count another task.
     // The second pick of a turn answers: a pair, or two that do not match.
     if (pairPicked && !pairBoardCounted_)
-        access().answerClicked(true);
+        feedback().answered(tileImage(tile), true);
     else if (!pairPicked && PickTurn == 1 && Pick1 != Pick2)
-        access().answerClicked(false);
+        feedback().answered(tileImage(tile), false);
     if (pairPicked && !pairBoardCounted_) {
         pairBoardCounted_ = true;
         tasks.tag = rules::oneTaskLess(tasks.tag);

@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "platform/pictures/picture_service.h"
 #include "rules/verdict.h"
+#include "ui/answer_feedback.h"
 #include "ui/player_access.h"
 
 int T_Main::Game3LoadPix()
@@ -20,7 +21,8 @@ int T_Main::Game3LoadPix()
         files << itemPictureFile(*this, item.category, item.item);
     pictures().decodeAhead(files, image(QStringLiteral("imGame31")).size());
     for (int tile = 1; tile <= rules::kGame3Tiles; ++tile)
-        loadItemPicture(image(QStringLiteral("imGame3%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
+        loadItemPictureOrName(*this, image(QStringLiteral("imGame3%1").arg(tile)), files[tile - 1],
+                              board.tiles[tile - 1]);
     playJournal().boardShown(3, {board.oddTile});
     return board.oddTile;
 }
@@ -29,7 +31,9 @@ void T_Main::Game3TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame3"));
     playJournal().tileChosen(tile);
-    access().answerClicked(tile == Answer);
+    auto& chosen = image(QStringLiteral("imGame3%1").arg(tile));
+    access().tileChosen(chosen);
+    feedback().answered(chosen, tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);
         if (tasks.tag != 0)

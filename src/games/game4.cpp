@@ -10,6 +10,7 @@
 #include "platform/pictures/picture_service.h"
 #include "rules/game_ini_keys.h"
 #include "rules/verdict.h"
+#include "ui/answer_feedback.h"
 #include "ui/player_access.h"
 
 using rules::kGame4Tiles;
@@ -25,7 +26,8 @@ int T_Main::Game4LoadPix()
         files << itemPictureFile(*this, item.category, item.item);
     pictures().decodeAhead(files, image(QStringLiteral("imGame41")).size());
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
-        loadItemPicture(image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1], board.tiles[tile - 1]);
+        loadItemPictureOrName(*this, image(QStringLiteral("imGame4%1").arg(tile)), files[tile - 1],
+                              board.tiles[tile - 1]);
 
     // NOTE: a play left with Back while the tiles were hidden for the change
     // must not begin with hidden tiles, so every new board shows them.
@@ -52,7 +54,8 @@ void T_Main::Game4ChangeStep()
     // Hiding the Change button is what lets tile clicks count.
     change.setVisible(false);
     const int changingTile = static_cast<int>(Answer);
-    loadItemPicture(*this, image(QStringLiteral("imGame4%1").arg(changingTile)), {SpareCategory, SpareItem});
+    loadItemPictureOrName(*this, image(QStringLiteral("imGame4%1").arg(changingTile)),
+                          itemPictureFile(*this, SpareCategory, SpareItem), {SpareCategory, SpareItem});
     for (int tile = 1; tile <= kGame4Tiles; ++tile)
         image(QStringLiteral("imGame4%1").arg(tile)).setVisible(true);
     playJournal().boardChanged();
@@ -62,7 +65,9 @@ void T_Main::Game4TileClick(int tile)
 {
     auto& tasks = panel(QStringLiteral("paGame4"));
     playJournal().tileChosen(tile);
-    access().answerClicked(tile == Answer);
+    auto& chosen = image(QStringLiteral("imGame4%1").arg(tile));
+    access().tileChosen(chosen);
+    feedback().answered(chosen, tile == Answer);
     if (tile == Answer) {
         tasks.tag = rules::oneTaskLess(tasks.tag);
         image(QStringLiteral("imGame4Change")).setVisible(true);

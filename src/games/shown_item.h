@@ -23,6 +23,13 @@ void loadItemPicture(const T_Main& window, platform::Image& tile, CatalogueItem 
 // before it loads the first.
 void loadItemPicture(platform::Image& tile, const QString& file, CatalogueItem item);
 
+// The same for a picture on a board in play: one that cannot be loaded (a
+// file deleted or damaged while the child plays) is named in the log and the
+// tile shows the item's name instead, so that the board still answers.
+void loadItemPictureOrName(const T_Main& window, platform::Image& tile, const QString& file, CatalogueItem item);
+// A plain tile with the name written across it.
+void showNameInstead(platform::Image& tile, const QString& name);
+
 void recordShownItem(platform::Image& tile, CatalogueItem item);
 CatalogueItem shownItem(const platform::Image& tile); // unknown when none was recorded
 

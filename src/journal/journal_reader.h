@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -65,6 +66,16 @@ public:
     std::optional<QString> addChild(const QString& name);
     bool renameChild(const QString& childId, const QString& name); // false when taken or empty
     bool deleteChild(const QString& childId); // with all the child's records
+
+    // The child's own settings (journal_child_settings.cpp), setting name to
+    // value, which the games take over their folder's; names and values are
+    // checked by their callers (see rules/child_settings.h).
+    QMap<QString, QString> childSettings(const QString& childId);
+    bool setChildSetting(const QString& childId, const QString& setting, const QString& value);
+    bool unsetChildSetting(const QString& childId, const QString& setting);
+    // The settings of the child the game records under `name` (the first
+    // made, as the game finds it); none when there is no such child.
+    QMap<QString, QString> childSettingsByName(const QString& name);
 
     // Game 0 in these: every game.
     QList<DayFigures> days(const QString& childId, int game);

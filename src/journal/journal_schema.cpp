@@ -51,6 +51,14 @@ const QList<Step>& steps()
                             " seq INTEGER NOT NULL, tile INTEGER NOT NULL, is_right INTEGER NOT NULL,"
                             " ms BIGINT NOT NULL, input TEXT NOT NULL, PRIMARY KEY (task, seq)) {clustered}"),
          }},
+        // A child's own settings: the few Game.ini keys that belong to a
+        // child rather than to a game folder, each with its value as text.
+        {2,
+         {
+             QStringLiteral("CREATE TABLE child_settings ("
+                            " child TEXT NOT NULL REFERENCES children(id) ON DELETE CASCADE,"
+                            " setting TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (child, setting))"),
+         }},
     };
     return all;
 }

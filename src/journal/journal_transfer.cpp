@@ -53,6 +53,10 @@ const Table copiedTables[] = {
      "INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES (?, ?, ?, ?, ?, ?)"
      " ON CONFLICT (task, seq) DO NOTHING",
      6},
+    // A child's own settings go along; a setting the journal has for the
+    // child already is the one kept.
+    {"child_settings", "SELECT s.child, s.setting, s.value FROM child_settings s JOIN children c ON c.id = s.child",
+     "INSERT INTO child_settings (child, setting, value) VALUES (?, ?, ?) ON CONFLICT (child, setting) DO NOTHING", 3},
 };
 
 // Copies the rows of one child (or of all when `childId` is empty); the rows

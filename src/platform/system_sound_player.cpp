@@ -43,6 +43,16 @@ SystemSoundPlayer::~SystemSoundPlayer()
 
 void SystemSoundPlayer::play(const QString& file)
 {
+    post(file, true);
+}
+
+void SystemSoundPlayer::queue(const QString& file)
+{
+    post(file, false);
+}
+
+void SystemSoundPlayer::post(const QString& file, bool cutOff)
+{
     if (!thread_) {
         thread_ = new QThread;
         thread_->setObjectName(QStringLiteral("sound"));
@@ -52,7 +62,14 @@ void SystemSoundPlayer::play(const QString& file)
         thread_->start(QThread::LowPriority);
     }
     QMetaObject::invokeMethod(
-        worker_, [worker = worker_, file] { worker->play(file); }, Qt::QueuedConnection);
+        worker_,
+        [worker = worker_, file, cutOff] {
+            if (cutOff)
+                worker->play(file);
+            else
+                worker->queue(file);
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList SystemSoundPlayer::failedFiles() const

@@ -25,11 +25,14 @@ public:
     ~SystemSoundPlayer() override;
 
     void play(const QString& file) override;
+    void queue(const QString& file) override;
 
     // The files that could not be played so far, each once.
     QStringList failedFiles() const;
 
 private:
+    void post(const QString& file, bool cutOff);
+
     std::shared_ptr<SoundFailures> failures_;
     QThread* thread_ = nullptr;
     SoundWorker* worker_ = nullptr;

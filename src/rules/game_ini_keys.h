@@ -31,10 +31,16 @@ QString itemSoundKey(int item);
 
 // Optional sounds, none when missing: [Main] RightSound and WrongSound play on
 // a right or a wrong click; [Access] SoundsAlways=1 plays a picture's
-// recording whenever its tile is pointed at or its sample appears.
+// recording also whenever its tile is pointed at.
 inline const QString kRightSound = QStringLiteral("RightSound");
 inline const QString kWrongSound = QStringLiteral("WrongSound");
 inline const QString kSoundsAlways = QStringLiteral("SoundsAlways");
+// [Access] RecordedNames=0 keeps the pictures' recordings silent; missing or
+// 1, a recording plays when its tile is chosen and when its sample appears.
+inline const QString kRecordedNames = QStringLiteral("RecordedNames");
+// [Main] Feedback: 1 marks the chosen tile briefly as right or wrong and
+// plays RightSound or WrongSound; 0 neither; missing, the sounds alone.
+inline const QString kFeedback = QStringLiteral("Feedback");
 
 // [Main] Result{N}: the verdict texts, 1 the best.
 QString resultKey(int verdict);

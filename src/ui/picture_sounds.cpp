@@ -2,6 +2,7 @@
 
 #include "app/t_main.h"
 #include "config/access_settings.h"
+#include "config/feedback_settings.h"
 #include "platform/system_sound_player.h"
 #include "rules/game_ini_keys.h"
 
@@ -11,11 +12,22 @@ PictureSounds::PictureSounds(const T_Main& window) : window_(window)
 
 PictureSounds::~PictureSounds() = default;
 
-bool PictureSounds::pictureShown(CatalogueItem item, bool speakNames)
+bool PictureSounds::pictureFocused(CatalogueItem item, bool speakNames)
 {
     if (!item.known() || (!speakNames && !soundsAlways()))
         return false;
-    return playItemSound(item);
+    return playItemSound(item, When::CuttingOff);
+}
+
+bool PictureSounds::sampleShown(CatalogueItem item)
+{
+    return item.known() && playItemSound(item, When::AfterTheOthers);
+}
+
+void PictureSounds::tileChosen(CatalogueItem item)
+{
+    if (item.known())
+        playItemSound(item, When::CuttingOff);
 }
 
 void PictureSounds::pointerOver(const platform::Image& image)
@@ -25,15 +37,17 @@ void PictureSounds::pointerOver(const platform::Image& image)
     pointedAt_ = &image;
     const CatalogueItem item = shownItem(image);
     if (item.known() && soundsAlways())
-        playItemSound(item);
+        playItemSound(item, When::CuttingOff);
 }
 
 void PictureSounds::answerClicked(bool right)
 {
+    if (!feedback_settings::feedback(window_.GetINIString(rules::keys::kMain, rules::keys::kFeedback)).sounds)
+        return;
     const QString file = existingSound(
         window_.GetINIString(rules::keys::kMain, right ? rules::keys::kRightSound : rules::keys::kWrongSound));
     if (!file.isEmpty())
-        play(file);
+        play(file, When::AfterTheOthers);
 }
 
 bool PictureSounds::soundsAlways() const
@@ -41,13 +55,21 @@ bool PictureSounds::soundsAlways() const
     return access_settings::switchedOn(window_.GetINIInteger(access_settings::section(), rules::keys::kSoundsAlways));
 }
 
-bool PictureSounds::playItemSound(CatalogueItem item)
+bool PictureSounds::recordedNamesOn() const
 {
+    return access_settings::recordedNamesOn(
+        window_.GetINIString(access_settings::section(), rules::keys::kRecordedNames));
+}
+
+bool PictureSounds::playItemSound(CatalogueItem item, When when)
+{
+    if (!recordedNamesOn())
+        return false;
     const QString file = existingSound(
         window_.GetINIString(rules::keys::categorySection(item.category), rules::keys::itemSoundKey(item.item)));
     if (file.isEmpty())
         return false;
-    play(file);
+    play(file, when);
     return true;
 }
 
@@ -61,11 +83,14 @@ QString PictureSounds::existingSound(const QString& written)
     return file;
 }
 
-void PictureSounds::play(const QString& file)
+void PictureSounds::play(const QString& file, When when)
 {
     if (!player_) {
         systemPlayer_ = std::make_unique<platform::SystemSoundPlayer>();
         player_ = systemPlayer_.get();
     }
-    player_->play(file);
+    if (when == When::CuttingOff)
+        player_->play(file);
+    else
+        player_->queue(file);
 }

@@ -2,6 +2,7 @@
 
 #include "app/t_main.h"
 #include "config/access_settings.h"
+#include "games/shown_item.h"
 #include "platform/dispatch.h"
 #include "rules/screens.h"
 #include "ui/focus_frame.h"
@@ -45,8 +46,16 @@ private:
 } // namespace
 
 PlayerAccess::PlayerAccess(T_Main& window)
-    : window_(window), speech_(window), scanTimer_(QStringLiteral("tmScan"), window.clock())
+    : window_(window),
+      speech_(window),
+      scanTimer_(QStringLiteral("tmScan"), window.clock()),
+      longPressTimer_(QStringLiteral("tmLongPress"), window.clock())
 {
+    longPressTimer_.setInterval(kLongPressMs);
+    longPressTimer_.onTick = [this](platform::Timer* timer) {
+        timer->setEnabled(false);
+        longPressed();
+    };
     window.installEventFilter(this);
     for (QWidget* widget : window.findChildren<QWidget*>())
         widget->installEventFilter(this);
@@ -140,12 +149,34 @@ bool PlayerAccess::mouseEvent(QEvent::Type type, const QMouseEvent& mouse)
     // With scanning on, a click anywhere is the switch: it selects the
     // focused item, whatever lies under the pointer.
     if (type == QEvent::MouseButtonRelease) {
+        if (menuPressHeld_ && mouse.button() == Qt::LeftButton) {
+            // A press on the menu chooses on its release, unless it was held
+            // long enough to end the program.
+            menuPressHeld_ = false;
+            longPressTimer_.setEnabled(false);
+            const Guard guard(busy_);
+            if (guard.entered()) {
+                selectFocused();
+                restartScanning();
+            }
+            return true;
+        }
         const bool swallow = swallowRelease_ && mouse.button() == Qt::LeftButton;
         swallowRelease_ = swallowRelease_ && !swallow;
         return swallow;
     }
     if (scanInterval_ == 0 || mouse.button() != Qt::LeftButton)
         return false;
+    if (screen_ == 0 && type == QEvent::MouseButtonPress) {
+        // NOTE: on the menu a click is both the switch and, held, the
+        // adult's way out, since Close cannot be clicked while the click is
+        // the switch. The focus waits while the switch is down.
+        menuPressHeld_ = true;
+        scanTimer_.setEnabled(false);
+        longPressTimer_.setEnabled(false);
+        longPressTimer_.setEnabled(true);
+        return true;
+    }
     const Guard guard(busy_);
     if (guard.entered()) {
         selectFocused();
@@ -166,6 +197,11 @@ void PlayerAccess::screenShown(int screen)
     restartScanning();
 }
 
+void PlayerAccess::tileChosen(const platform::Image& tile)
+{
+    speech_.sounds().tileChosen(shownItem(tile));
+}
+
 void PlayerAccess::pointerMovedOnto(platform::Image& image)
 {
     // The image's own handler gives a button its hovered look; here the
@@ -177,7 +213,7 @@ void PlayerAccess::pointerMovedOnto(platform::Image& image)
         focused_ = item;
         if (focus_order::isTile(item)) {
             frameTile(image);
-            speech_.pictureShown(image);
+            speech_.pictureFocused(image);
         } else {
             frame_->release();
         }
@@ -220,9 +256,15 @@ void PlayerAccess::focus(const QString& item)
         // gives every button its normal look back.
         hoverOver(window_.image(focus_order::backgroundOf(screen_)));
         frameTile(*image);
-        speech_.pictureShown(*image);
+        speech_.pictureFocused(*image);
     } else {
-        frame_->release();
+        // While the focus moves by itself, a player with a switch follows it
+        // from afar: a button then gets the tiles' strong frame as well as its
+        // hovered look, which alone is easily missed.
+        if (scanInterval_ != 0)
+            frameTile(*image);
+        else
+            frame_->release();
         hoverOver(*image);
         speech_.buttonFocused(item);
     }
@@ -280,6 +322,19 @@ void PlayerAccess::pressLeavingButton()
     focus(button);
     click(button);
     restartScanning();
+}
+
+void PlayerAccess::longPressed()
+{
+    if (!menuPressHeld_ || screen_ != 0)
+        return;
+    menuPressHeld_ = false;
+    swallowRelease_ = true; // the release that ends the long press chooses nothing
+    const Guard guard(busy_);
+    if (!guard.entered())
+        return;
+    focus(focus_order::closeButton());
+    click(focus_order::closeButton());
 }
 
 void PlayerAccess::restartScanning()

@@ -26,13 +26,17 @@ class Image;
 // program exactly as without it.
 class PlayerAccess final : public QObject {
 public:
+    // How long the switch is held on the menu to end the program: longer
+    // than any press meant as a choice.
+    static constexpr int kLongPressMs = 3000;
+
     explicit PlayerAccess(T_Main& window);
     ~PlayerAccess() override;
 
     // Game 1 calls this when a new sample shows.
-    void sampleShown(const platform::Image& sample) { speech_.pictureShown(sample); }
-    // The games call this on a click that answers a task rightly or wrongly.
-    void answerClicked(bool right) { speech_.sounds().answerClicked(right); }
+    void sampleShown(const platform::Image& sample) { speech_.sampleShown(sample); }
+    // The games call this on every tile chosen, before they act on it.
+    void tileChosen(const platform::Image& tile);
 
     // The focused item (see focus_order.h); empty when nothing is focused.
     const QString& focusedItem() const { return focused_; }
@@ -61,16 +65,20 @@ private:
     void click(const QString& item);
     void pressLeavingButton();
     void restartScanning();
+    // The switch held down on the menu for kLongPressMs ends the program.
+    void longPressed();
 
     T_Main& window_;
     SpokenTexts speech_;
     FocusFrame* frame_ = nullptr; // a child of the window, which outlives this
     platform::Timer scanTimer_;
+    platform::Timer longPressTimer_;
     int screen_ = -1;
     int scanInterval_ = 0; // 0: no scanning; read when a screen shows and at key presses
     QString focused_;
     bool engaged_ = false; // a key (or a switch click) was pressed
     bool swallowRelease_ = false; // a click taken as a switch press
+    bool menuPressHeld_ = false; // a switch press on the menu, chosen on its release
     bool busy_ = false; // a step is running, perhaps showing an error message
     journal::Input selectingBy_ = journal::Input::Mouse;
 };

@@ -41,13 +41,22 @@ bool SpokenTexts::keyOn(const char* key) const
     return access_settings::switchedOn(window_.GetINIInteger(access_settings::section(), QLatin1String(key)));
 }
 
-void SpokenTexts::pictureShown(const platform::Image& tile)
+void SpokenTexts::pictureFocused(const platform::Image& tile)
 {
     const CatalogueItem item = shownItem(tile);
     const bool speakNames = keyOn("SpeakNames");
-    if (sounds_.pictureShown(item, speakNames))
+    if (sounds_.pictureFocused(item, speakNames))
         return;
     if (item.known() && speakNames)
+        say(itemName(window_, item));
+}
+
+void SpokenTexts::sampleShown(const platform::Image& sample)
+{
+    const CatalogueItem item = shownItem(sample);
+    if (sounds_.sampleShown(item))
+        return;
+    if (item.known() && keyOn("SpeakNames"))
         say(itemName(window_, item));
 }
 

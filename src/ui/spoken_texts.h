@@ -24,8 +24,10 @@ public:
     ~SpokenTexts();
 
     void screenShown(int screen);
-    // A tile the focus landed on, or game 1's new sample.
-    void pictureShown(const platform::Image& tile);
+    // A tile the focus landed on.
+    void pictureFocused(const platform::Image& tile);
+    // Game 1's new sample: its recording, or with SpeakNames=1 its name.
+    void sampleShown(const platform::Image& sample);
     // A button the focus landed on (an item of focus_order.h).
     void buttonFocused(const QString& item);
 

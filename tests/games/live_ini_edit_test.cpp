@@ -1,7 +1,8 @@
 // Parents edit Game.ini and the picture folder while the program runs. The
-// next read must take the change, a picture that is gone must give its
-// message, and nothing may crash, whether the window is painting or playing.
+// next read must take the change, a picture that is gone must be named on
+// its tile, and nothing may crash, whether the window is painting or playing.
 
+#include "games/shown_item.h"
 #include "games/game_play_test.h"
 
 #include <QCoreApplication>
@@ -72,10 +73,18 @@ TEST_F(LiveIniEditTest, CatalogueGrownWhileRunningIsDrawnOnLaterBoards)
     EXPECT_TRUE(errors.messages.empty());
 }
 
-// A catalogue picture deleted while the program runs: boards that draw it
-// report it by name, the tiles showing it keep painting, and play goes on.
-TEST_F(LiveIniEditTest, PictureDeletedWhileRunningIsReportedAndPlayGoesOn)
+// A catalogue picture deleted while the program runs: no message stops the
+// child's play; boards that draw it show its name on the tile instead and
+// still answer as before, the log names the file, and play goes on.
+TEST_F(LiveIniEditTest, PictureDeletedWhileRunningIsNamedOnItsTileAndPlayGoesOn)
 {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (qstrcmp(context.category, "picture-games.pictures") == 0)
+                logged << message;
+        });
     writeSkin(2, 3);
     showWindow();
     startPlay(3);
@@ -83,8 +92,18 @@ TEST_F(LiveIniEditTest, PictureDeletedWhileRunningIsReportedAndPlayGoesOn)
     ASSERT_TRUE(QFile::remove(dir.filePath(itemFile(1, 1))));
     ASSERT_TRUE(QFile::remove(dir.filePath(itemFile(2, 1))));
 
+    int named = 0; // tiles that showed a deleted picture's name
+    int solved = 0;
     for (int board = 0; board < 40; ++board) {
+        const int remaining = tasksRemaining(3);
         click(tileName(3, static_cast<int>(w().Answer)));
+        solved += remaining - tasksRemaining(3);
+        for (int tile = 1; tile <= 4; ++tile) {
+            // The item the tile stands for, as the game keeps it.
+            const CatalogueItem item = ::shownItem(img(tileName(3, tile)));
+            if (item.item == 1 && shown(tileName(3, tile)).isEmpty())
+                ++named;
+        }
         // Tiles change size when the window does; the deleted files must not
         // be needed for that either.
         if (board == 20)
@@ -95,8 +114,12 @@ TEST_F(LiveIniEditTest, PictureDeletedWhileRunningIsReportedAndPlayGoesOn)
             paint();
         }
     }
-    ASSERT_FALSE(errors.messages.empty());
-    for (const QString& message : errors.messages)
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front().toStdString();
+    EXPECT_EQ(solved, 40) << "every right click solved its board: none was left standing to be counted twice";
+    EXPECT_GT(named, 0);
+    ASSERT_FALSE(logged.isEmpty());
+    for (const QString& message : logged)
         EXPECT_TRUE(message.contains(itemFile(1, 1)) || message.contains(itemFile(2, 1))) << message.toStdString();
     EXPECT_EQ(visibleScreen().count(QLatin1Char(',')), 0);
 }

@@ -329,6 +329,28 @@ TEST_P(JournalOnBothBackends, TwoRecordsOfOneChildAreJoined)
     EXPECT_EQ(csvOf(reader), QString(before).replace(QStringLiteral("Петя (дома)"), QStringLiteral("Петя")));
 }
 
+// A child taken to another journal takes their own settings along; one
+// changed there since stays as it was changed when the file comes again.
+TEST_P(JournalOnBothBackends, AChildsOwnSettingsGoAlongWithTheChild)
+{
+    writePlay(location(), QStringLiteral("Маша"), 1, {catBoard(1, at(1, 10), {pick(1, true, 900)})});
+    JournalReader home(location());
+    const QString masha = idOf(home, QStringLiteral("Маша"));
+    ASSERT_TRUE(home.setChildSetting(masha, QStringLiteral("ScanInterval"), QStringLiteral("2000")));
+    ASSERT_TRUE(home.setChildSetting(masha, QStringLiteral("Speak"), QStringLiteral("1")));
+    const QString file = journal_->path(QStringLiteral("Маша.journal"));
+    ASSERT_TRUE(home.exportChild(masha, file)) << home.error().toStdString();
+
+    TestJournal office(GetParam());
+    ASSERT_EQ(office.unavailable(), QString());
+    JournalReader reader(office.location());
+    ASSERT_TRUE(reader.importFile(file).ok);
+    EXPECT_EQ(reader.childSettings(masha), home.childSettings(masha));
+    ASSERT_TRUE(reader.setChildSetting(masha, QStringLiteral("ScanInterval"), QStringLiteral("3000")));
+    ASSERT_TRUE(reader.importFile(file).ok);
+    EXPECT_EQ(reader.childSettings(masha).value(QStringLiteral("ScanInterval")), QStringLiteral("3000"));
+}
+
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
@@ -449,6 +471,38 @@ TEST_P(JournalOnBothBackends, ChildrenAreAddedRenamedAndDeletedWithTheirRecords)
     EXPECT_EQ(reader.children()[0].name, QStringLiteral("Петя"));
     EXPECT_TRUE(reader.plays(*masha, 0).isEmpty());
     EXPECT_EQ(csvOf(reader).count(u'\n'), 1); // the header alone
+}
+
+// A child's own settings are kept with the child: set, replaced, removed,
+// found by the name the game plays under, kept as written whatever they
+// hold, and gone with the child.
+TEST_P(JournalOnBothBackends, ChildSettingsAreKeptWithTheChild)
+{
+    JournalReader reader(location());
+    const auto vanya = reader.addChild(QStringLiteral("Ваня"));
+    const auto masha = reader.addChild(QStringLiteral("Маша"));
+    ASSERT_TRUE(vanya && masha) << reader.error().toStdString();
+    EXPECT_TRUE(reader.childSettings(*vanya).isEmpty());
+
+    EXPECT_TRUE(reader.setChildSetting(*vanya, QStringLiteral("ScanInterval"), QStringLiteral("1500")));
+    EXPECT_TRUE(reader.setChildSetting(*vanya, QStringLiteral("ScanInterval"), QStringLiteral("2500")));
+    EXPECT_TRUE(reader.setChildSetting(*vanya, QStringLiteral("Speak"), QStringLiteral("1'); DROP TABLE children;--")));
+    const QMap<QString, QString> expected {{QStringLiteral("ScanInterval"), QStringLiteral("2500")},
+                                           {QStringLiteral("Speak"), QStringLiteral("1'); DROP TABLE children;--")}};
+    EXPECT_EQ(reader.childSettings(*vanya), expected);
+    EXPECT_EQ(reader.childSettingsByName(QStringLiteral("Ваня")), expected);
+    EXPECT_TRUE(reader.childSettings(*masha).isEmpty()) << "one child's settings are not another's";
+    EXPECT_TRUE(reader.childSettingsByName(QStringLiteral("Петя")).isEmpty());
+
+    EXPECT_TRUE(reader.unsetChildSetting(*vanya, QStringLiteral("Speak")));
+    EXPECT_EQ(reader.childSettings(*vanya).keys(), QStringList {QStringLiteral("ScanInterval")});
+    EXPECT_FALSE(reader.setChildSetting(QStringLiteral("no such child"), QStringLiteral("Speak"), QStringLiteral("1")));
+    EXPECT_FALSE(reader.error().isEmpty());
+
+    ASSERT_TRUE(reader.deleteChild(*vanya));
+    EXPECT_TRUE(reader.childSettings(*vanya).isEmpty());
+    ASSERT_TRUE(reader.addChild(QStringLiteral("Ваня")));
+    EXPECT_TRUE(reader.childSettingsByName(QStringLiteral("Ваня")).isEmpty()) << "a new child of the old name";
 }
 
 // Records handed over from several threads while another flushes are all

@@ -55,6 +55,28 @@ private:
     QtMessageHandler previous_;
 };
 
+// A journal of the first version, made before children had settings of
+// their own, gains them when it is opened, and keeps what it held.
+TEST(SqliteJournal, AFirstVersionJournalGainsChildSettings)
+{
+    TestJournal test(TestJournal::Backend::Sqlite);
+    const QString file = test.location().sqliteFile;
+    {
+        JournalReader reader(test.location());
+        ASSERT_TRUE(reader.addChild(QStringLiteral("Маша")));
+    }
+    runSql(file, QStringLiteral("DROP TABLE child_settings"));
+    runSql(file, QStringLiteral("UPDATE journal_version SET version = 1"));
+
+    JournalReader reader(test.location());
+    ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
+    ASSERT_EQ(reader.children().size(), 1);
+    const QString masha = reader.children()[0].id;
+    EXPECT_TRUE(reader.setChildSetting(masha, QStringLiteral("Feedback"), QStringLiteral("0")));
+    EXPECT_EQ(reader.childSettingsByName(QStringLiteral("Маша")).value(QStringLiteral("Feedback")),
+              QStringLiteral("0"));
+}
+
 // A journal written by a newer program is refused by the reader and the
 // writer alike, and not a byte of it changes.
 TEST(SqliteJournal, NewerJournalIsRefusedAndLeftAsItIs)

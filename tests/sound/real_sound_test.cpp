@@ -76,3 +76,22 @@ TEST_F(RealSoundTest, TheGameIsHeardOnAFocusedTileANewSampleAndARightClick)
     EXPECT_TRUE(quiet.said.empty());
     SinkWatch::settle(1000);
 }
+
+TEST_F(RealSoundTest, AClickedTilesRecordingIsHeardWithoutAnyKeyAndThePraiseAfterIt)
+{
+    writeSkin(2, 3);
+    ini.set("Main", "RightSound", writeFile("right.wav", toneWav(0.3, 880)));
+    const QString name = writeFile("name.wav", toneWav(0.3));
+    for (int c = 1; c <= 2; ++c) {
+        for (int i = 1; i <= 3; ++i)
+            ini.set(QStringLiteral("Category%1").arg(c), QStringLiteral("Item%1Sound").arg(i), name);
+    }
+    writeIni();
+    showWindow();
+    startPlay(3);
+    SinkWatch::settle(300);
+    EXPECT_EQ(watch.started(), 0) << "nothing is heard before a choice";
+    click(tileName(3, static_cast<int>(w().Answer)));
+    EXPECT_TRUE(watch.waitForStarted(2)) << "the tile's name, then the praise once the name has ended";
+    SinkWatch::settle(1000);
+}

@@ -123,8 +123,8 @@ void MainWindowTest::writeSkin(int categories, int items)
 void MainWindowTest::showWindow(QSize desktopSize)
 {
     desktop = desktopSize;
-    window = std::make_unique<T_Main>(
-        MainWindowServices {clock, pictures, iniPath(), [this] { return desktop; }, predecodeCatalogue});
+    window = std::make_unique<T_Main>(MainWindowServices {
+        clock, pictures, iniPath(), [this] { return desktop; }, predecodeCatalogue, nullptr, {}, childSettings});
     window->show();
 }
 

@@ -71,5 +71,6 @@ protected:
     platform::PictureService pictures; // this test's own: nothing is shared between tests
     QSize desktop {1526, 1133};
     bool predecodeCatalogue = false; // as the program does; set before showWindow
+    rules::ChildSettings childSettings; // the child's own settings; set before showWindow
     std::unique_ptr<T_Main> window;
 };

@@ -342,6 +342,24 @@ TEST(BuildCatalogue, NewFolderGetsTheSkinAndAnEmptyCatalogue)
                     .contains(QStringLiteral("not empty")));
 }
 
+TEST(BuildCatalogue, NewGameFoldersAnswerChoicesWithTheSkinsOwnSounds)
+{
+    // The demo's two sounds are copied into the new folder and named there,
+    // so it plays them wherever it is moved; Feedback=1 shows the marks too.
+    QTemporaryDir folder;
+    const QString made = folder.filePath(QStringLiteral("new"));
+    ASSERT_EQ(build_catalogue::createSkinnedFolder(QStringLiteral(PG_DEMO_DIR "/Game.ini"), made), QString());
+    const platform::ini::Document ini = readIni(made + QStringLiteral("/Game.ini"));
+    EXPECT_EQ(valueOf(ini, "Main", "Feedback"), QStringLiteral("1"));
+    for (const char* key : {"RightSound", "WrongSound"}) {
+        const QString written = valueOf(ini, "Main", key);
+        EXPECT_EQ(written, QStringLiteral("Sounds\\Skin\\%1.wav").arg(QLatin1String(key)));
+        EXPECT_EQ(readBytes(made + QLatin1Char('/') + QString(written).replace(u'\\', u'/')),
+                  readBytes(QStringLiteral(PG_DEMO_DIR "/Sounds/") +
+                            (QLatin1String(key) == QLatin1String("RightSound") ? "right.wav" : "wrong.wav")));
+    }
+}
+
 TEST(BuildCatalogue, NewGameFoldersKeepTheSampleFromRepeatingItsTile)
 {
     // A new game folder gets [Game1] SampleIsNewPicture=1 unless its skin
@@ -355,9 +373,10 @@ TEST(BuildCatalogue, NewGameFoldersKeepTheSampleFromRepeatingItsTile)
         QByteArray ini, expected;
     } cases[] = {
         {"[Game1]\r\nRepeat=5\r\n[Main]\r\nA=1\r\n",
-         "[Game1]\r\nRepeat=5\r\nSampleIsNewPicture=1\r\n[Main]\r\nA=1\r\n"},
-        {"[game1]\r\nsampleisnewpicture = 0\r\n", "[game1]\r\nsampleisnewpicture = 0\r\n"},
-        {"[Main]\r\nA=1\r\n", "[Main]\r\nA=1\r\n\r\n[Game1]\r\nSampleIsNewPicture=1\r\n"},
+         "[Game1]\r\nRepeat=5\r\nSampleIsNewPicture=1\r\n[Main]\r\nA=1\r\nFeedback=1\r\n"},
+        {"[game1]\r\nsampleisnewpicture = 0\r\n[main]\r\nfeedback = 0\r\n",
+         "[game1]\r\nsampleisnewpicture = 0\r\n[main]\r\nfeedback = 0\r\n"},
+        {"[Main]\r\nA=1\r\n", "[Main]\r\nA=1\r\nFeedback=1\r\n\r\n[Game1]\r\nSampleIsNewPicture=1\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(build_catalogue::withNewGameSettings(c.ini), c.expected) << c.ini.toStdString();

@@ -113,9 +113,10 @@ TEST_F(PictureSoundsTest, Game1PlaysEachNewSamplesRecording)
     showWindowListening();
     startPlay(1);
     ASSERT_EQ(player.played, QStringList {soundOf("imGame15")});
-    click(tileName(1, static_cast<int>(w().Answer)));
-    EXPECT_EQ(player.played.size(), 2);
-    EXPECT_EQ(player.played.back(), soundOf("imGame15"));
+    const QString answer = tileName(1, static_cast<int>(w().Answer));
+    const QString chosen = soundOf(answer);
+    click(answer);
+    EXPECT_EQ(player.played.mid(1), QStringList({chosen, soundOf("imGame15")}));
 }
 
 TEST_F(PictureSoundsTest, RightAndWrongClicksPlayTheirSoundsOnlyWhenNamed)
@@ -136,4 +137,118 @@ TEST_F(PictureSoundsTest, RightAndWrongClicksPlayTheirSoundsOnlyWhenNamed)
     click(tileName(3, next == 1 ? 2 : 1));
     click(tileName(3, next));
     EXPECT_EQ(player.played, QStringList({dir.filePath("wrong.ogg"), dir.filePath("right.ogg")}));
+}
+
+namespace {
+
+enum class Choice { Mouse, Key, Switch };
+
+struct ChosenCase {
+    const char* name;
+    Choice by;
+    const char* recordedNames; // nullptr: no key
+    bool heard;
+};
+
+class ChosenTile : public PictureSoundsTest, public ::testing::WithParamInterface<ChosenCase> {};
+
+} // namespace
+
+TEST_P(ChosenTile, AChosenTilesRecordingPlaysWithoutAnyKeyUnlessRecordedNamesIsOff)
+{
+    writeSkin(2, 3);
+    if (GetParam().recordedNames)
+        ini.set("Access", "RecordedNames", GetParam().recordedNames);
+    if (GetParam().by == Choice::Switch)
+        ini.set("Access", "ScanInterval", "1000");
+    recordEveryName(2, 3);
+    showWindowListening();
+    if (GetParam().by == Choice::Switch) {
+        // A click is the switch, so the play is started by keys.
+        keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space});
+        advance(500);
+        keys({Qt::Key_Tab, Qt::Key_Space});
+        advance(500);
+        ASSERT_EQ(visibleScreen(), "paGame3");
+    } else {
+        startPlay(3);
+    }
+    const int notOdd = static_cast<int>(w().Answer) == 1 ? 2 : 1;
+    const QString tile = tileName(3, notOdd);
+    const QString recording = soundOf(tile);
+    switch (GetParam().by) {
+    case Choice::Mouse:
+        click(tile);
+        break;
+    case Choice::Key:
+    case Choice::Switch:
+        for (int step = 0; step < notOdd; ++step)
+            key(Qt::Key_Tab);
+        ASSERT_EQ(focused(), tile);
+        player.played.clear();
+        player.cutOffBy.clear();
+        if (GetParam().by == Choice::Key)
+            key(Qt::Key_Return);
+        else
+            click(tileName(3, 4)); // a click anywhere is the switch
+        break;
+    }
+    EXPECT_EQ(player.cutOffBy, GetParam().heard ? QStringList {recording} : QStringList());
+    EXPECT_EQ(tasksRemaining(3), 3) << "a wrong tile was chosen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ChosenTile,
+                         ::testing::Values(ChosenCase {"mouse", Choice::Mouse, nullptr, true},
+                                           ChosenCase {"key", Choice::Key, nullptr, true},
+                                           ChosenCase {"switch", Choice::Switch, nullptr, true},
+                                           ChosenCase {"recordedNamesOn", Choice::Mouse, "1", true},
+                                           ChosenCase {"recordedNamesOff", Choice::Mouse, "0", false},
+                                           ChosenCase {"switchRecordedNamesOff", Choice::Switch, "0", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureSoundsTest, ARightChoiceInGame1IsNamedThenPraisedThenTheNewSampleFollows)
+{
+    writeSkin();
+    ini.set("Main", "RightSound", makeSound("right.ogg"));
+    recordEveryName(8, 8);
+    showWindowListening();
+    startPlay(1);
+    EXPECT_EQ(player.played, QStringList {soundOf("imGame15")}) << "the sample is heard without any key";
+    player.played.clear();
+    player.cutOffBy.clear();
+
+    const QString answer = tileName(1, static_cast<int>(w().Answer));
+    const QString chosenName = soundOf(answer);
+    click(answer);
+    EXPECT_EQ(player.played, QStringList({chosenName, dir.filePath("right.ogg"), soundOf("imGame15")}));
+    EXPECT_EQ(player.cutOffBy, QStringList {chosenName}) << "the praise and the sample wait their turn";
+}
+
+TEST_F(PictureSoundsTest, RecordedNamesOffLeavesTheSampleToTheSpeechEngine)
+{
+    writeSkin();
+    setAccess("SpeakNames", "1");
+    setAccess("RecordedNames", "0");
+    recordEveryName(8, 8);
+    showWindowListening();
+    startPlay(1);
+    EXPECT_TRUE(player.played.isEmpty());
+    const auto [category, item] = shownItem("imGame15");
+    ASSERT_FALSE(speaker.said.empty());
+    EXPECT_EQ(speaker.said.back().text, QStringLiteral("Имя %1-%2").arg(category).arg(item));
+}
+
+TEST_F(PictureSoundsTest, FeedbackZeroSilencesTheRightAndWrongSounds)
+{
+    writeSkin(2, 3);
+    ini.set("Main", "RightSound", makeSound("right.ogg"));
+    ini.set("Main", "WrongSound", makeSound("wrong.ogg"));
+    ini.set("Main", "Feedback", "0");
+    writeIni();
+    showWindowListening();
+    startPlay(3);
+    const int odd = static_cast<int>(w().Answer);
+    click(tileName(3, odd == 1 ? 2 : 1));
+    click(tileName(3, odd));
+    EXPECT_TRUE(player.played.isEmpty());
 }

@@ -187,3 +187,52 @@ TEST_F(SwitchScanningTest, OneSwitchPlaysEveryGameFromTheMenuToTheResultAndBack)
     }
     EXPECT_TRUE(errors.messages.empty());
 }
+
+TEST_F(SwitchScanningTest, AScannedButtonIsFramedAsStronglyAsATileAndAKeyFocusedOneIsNot)
+{
+    // The hovered look alone is easily missed from afar; without scanning the
+    // buttons keep the look they always had.
+    scanEvery("1000");
+    key(Qt::Key_Space);
+    ASSERT_EQ(focused(), "imGame1Sel");
+    EXPECT_EQ(framedTile(), "imGame1Sel");
+    advance(1000);
+    EXPECT_EQ(framedTile(), "imGame2Sel") << "the frame moves with the scanning";
+
+    window.reset();
+    ini.remove("Access", "ScanInterval");
+    writeIni();
+    showWindow();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "imGame1Sel");
+    EXPECT_EQ(framedTile(), QString());
+}
+
+TEST_F(SwitchScanningTest, TheSwitchHeldOnTheMenuEndsTheProgramAndAShortPressChooses)
+{
+    // Close cannot be clicked while a click is the switch: holding it is the
+    // adult's way out, a press of a moment still chooses what is focused.
+    scanEvery("1000");
+    key(Qt::Key_Space);
+    ASSERT_EQ(focused(), "imGame1Sel");
+    QTest::mousePress(&img("imMenu"), Qt::LeftButton);
+    advance(PlayerAccess::kLongPressMs - 1);
+    EXPECT_EQ(focused(), "imGame1Sel") << "the focus waits while the switch is down";
+    EXPECT_FALSE(w().timer("tmBPress").enabled());
+    advance(1);
+    EXPECT_EQ(w().timer("tmBPress").tag, 5) << "Close is pressed";
+    QTest::mouseRelease(&img("imMenu"), Qt::LeftButton);
+    EXPECT_EQ(w().timer("tmBPress").tag, 5) << "the release chooses nothing";
+    advance(500);
+    EXPECT_FALSE(w().isVisible()) << "the program ended";
+
+    window.reset();
+    showWindow();
+    key(Qt::Key_Space);
+    QTest::mousePress(&img("imMenu"), Qt::LeftButton);
+    advance(200);
+    QTest::mouseRelease(&img("imMenu"), Qt::LeftButton);
+    EXPECT_EQ(w().timer("tmBPress").tag, 1) << "a short press chooses the focused game";
+    advance(PlayerAccess::kLongPressMs);
+    EXPECT_EQ(visibleScreen(), "paInfo");
+}

@@ -148,25 +148,40 @@ TEST(EditorWindowUnderX, editsSavesAndUndoesThroughTheKeyboard)
         << readAll(iniPath).toStdString();
 }
 
-// --help and a wrong option are answered on the terminal; no window opens
-// and nothing is taken for a folder.
+// --help and a wrong option are answered on the terminal, whole in the
+// user's language; no window opens and nothing is taken for a folder.
 TEST(EditorCommandLine, answersHelpAndWrongOptionsWithoutAWindow)
 {
     const QString editor = qEnvironmentVariable("PG_EDITOR_EXECUTABLE");
     ASSERT_FALSE(editor.isEmpty()) << "PG_EDITOR_EXECUTABLE is not set";
     struct Case {
         QString option;
+        const char* lang;
         int status;
-        const char* said;
+        QString said;
+        QString neverSaid;
     };
-    const Case cases[] = {{"--help", 0, "FOLDER"}, {"--no-such-option", 1, "no-such-option"}};
+    const Case cases[] = {
+        {"--help", "C", 0, "FOLDER", {}},
+        {"--no-such-option", "C", 1, "no-such-option", {}},
+        {"--help", "ru_RU.UTF-8", 0, QStringLiteral("ПАПКА"), "Options"},
+        {"--no-such-option", "ru_RU.UTF-8", 1, QStringLiteral("использование"), "Unknown"},
+    };
     for (const Case& c : cases) {
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LANG", c.lang);
+        environment.remove("LC_ALL");
+        environment.remove("LC_MESSAGES");
+        environment.remove("LANGUAGE");
+        process.setProcessEnvironment(environment);
         process.start(editor, {c.option});
         ASSERT_TRUE(process.waitForFinished(60000)) << c.option.toStdString();
         EXPECT_EQ(process.exitCode(), c.status) << c.option.toStdString();
-        EXPECT_TRUE((process.readAllStandardOutput() + process.readAllStandardError()).contains(c.said))
-            << c.option.toStdString();
+        const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+        if (!c.neverSaid.isEmpty())
+            EXPECT_FALSE(said.contains(c.neverSaid)) << said.toStdString();
     }
 }
 

@@ -17,4 +17,7 @@ for _ in $(seq 1 100); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
   sleep 0.1
 done
-DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$data_home" "$@"
+# The games' one-window lock and its socket live in the runtime folder: one of
+# the run's own, so that runs side by side never meet.
+mkdir -m 700 "$data_home/runtime"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$data_home" XDG_RUNTIME_DIR="$data_home/runtime" "$@"

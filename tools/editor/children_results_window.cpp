@@ -1,5 +1,6 @@
 #include "children_results_window.h"
 
+#include "child_settings_dialog.h"
 #include "children_list_model.h"
 #include "editor_icons.h"
 #include "game_launcher.h"
@@ -217,6 +218,10 @@ QWidget* ChildrenResultsWindow::createChildrenPanel()
         childrenView_->setFocus();
         childrenView_->edit(childrenView_->currentIndex());
     });
+    settings_ = new QPushButton(themedIcon(QStringLiteral("preferences-system")), tr("Settings…"));
+    settings_->setObjectName(QStringLiteral("childSettingsButton"));
+    settings_->setToolTip(tr("The chosen child's own settings: scanning, speech, sounds"));
+    connect(settings_, &QPushButton::clicked, this, &ChildrenResultsWindow::editChosenChildSettings);
     delete_ = new QPushButton(themedIcon(QStringLiteral("edit-delete")), tr("Delete…"));
     delete_->setToolTip(tr("Delete the chosen child with all their results"));
     connect(delete_, &QPushButton::clicked, this, &ChildrenResultsWindow::deleteChosenChild);
@@ -274,6 +279,7 @@ QWidget* ChildrenResultsWindow::createChildrenPanel()
     layout->addWidget(heading);
     layout->addWidget(childrenView_, 1);
     layout->addLayout(buttons);
+    layout->addWidget(settings_);
     layout->addLayout(transfer);
     layout->addSpacing(6);
     layout->addWidget(play_);
@@ -672,6 +678,7 @@ void ChildrenResultsWindow::updateActions()
     const bool chosen = !chosenChildId().isEmpty();
     rename_->setEnabled(chosen);
     delete_->setEnabled(chosen);
+    settings_->setEnabled(chosen);
     play_->setEnabled(chosen);
     game_->setEnabled(chosen);
     export_->setEnabled(chosen && plays_->rowCount() > 0);
@@ -783,6 +790,18 @@ void ChildrenResultsWindow::deleteChosenChild()
                 reportFailure(tr("The child could not be deleted."), deleted.second);
             showChildren({});
         });
+}
+
+ChildSettingsDialog* ChildrenResultsWindow::editChosenChildSettings()
+{
+    const QString childId = chosenChildId();
+    if (childId.isEmpty())
+        return nullptr;
+    const journal::ChildSummary child = children_->children()[children_->rowOf(childId)];
+    auto* dialog = new ChildSettingsDialog(*session_, childId, shortName(child.name, fontMetrics()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
 }
 
 void ChildrenResultsWindow::chooseFolderAndPlay()

@@ -21,6 +21,7 @@ class PictureService;
 
 namespace editor {
 
+class ChildSettingsDialog;
 class ChildrenListModel;
 class JournalSession;
 class MessageBar;
@@ -76,6 +77,8 @@ public:
     void importJournal(const QString& file, std::function<bool(const QString& name)> join = {});
     // Sets the journal that cannot be used aside and starts a fresh one.
     void startFreshJournal();
+    // Opens the chosen child's own settings (none when no child is chosen).
+    ChildSettingsDialog* editChosenChildSettings();
 
     // The day the overview's weeks end with (today unless a test says).
     void setToday(std::function<QDate()> today)
@@ -147,6 +150,7 @@ private:
     QPushButton* export_ = nullptr;
     QPushButton* rename_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QPushButton* settings_ = nullptr;
     QPushButton* play_ = nullptr;
     QLabel* playFolder_ = nullptr;
     ResultsCharts* charts_ = nullptr;

@@ -70,6 +70,9 @@ public:
     // Sounds/ with a Latin name; one over the limits or not playable is refused.
     QString setItemSound(int category, int item, const QString& soundFile);
     QString removeItemSound(int category, int item);
+    // [Main] RightSound or WrongSound: the file is copied under Sounds/ as
+    // for a picture; an empty file removes the sound.
+    QString setAnswerSound(const QString& key, const QString& soundFile);
 
     // Converts and stores the files in the background, then adds them to
     // `category` at `row` (-1 appends) as one undoable edit. Folders among

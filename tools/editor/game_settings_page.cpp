@@ -4,6 +4,7 @@
 #include "game_document.h"
 #include "game_names.h"
 #include "scroll_page.h"
+#include "sound_settings_box.h"
 #include "text_color.h"
 
 #include "config/access_settings.h"
@@ -49,6 +50,9 @@ GameSettingsPage::GameSettingsPage(GameDocument* document, QWidget* parent) : QW
     auto* resultColumn = new QVBoxLayout;
     resultColumn->addWidget(resultBox());
     resultColumn->addWidget(accessBox());
+    auto* sounds = new SoundSettingsBox(document_);
+    connect(sounds, &SoundSettingsBox::refused, this, &GameSettingsPage::refused);
+    resultColumn->addWidget(sounds);
     resultColumn->addStretch();
     columns->addLayout(gamesColumn, 3);
     columns->addLayout(resultColumn, 2);
@@ -140,7 +144,8 @@ QWidget* GameSettingsPage::accessBox()
                  switchField(section, QStringLiteral("Speak"), tr("Read the description and the verdict aloud")));
     form->addRow(
         QString(),
-        switchField(section, QStringLiteral("SpeakNames"), tr("Say a picture's name when it is chosen by keys")));
+        switchField(section, QStringLiteral("SpeakNames"),
+                    tr("Say a picture's name (or play its recording) when the keys or the scanning reach it")));
     form->addRow(QString(), switchField(section, QStringLiteral("ScanClose"), tr("Scanning reaches Close too")));
     for (int game = 1; game <= 4; ++game) {
         const QString words = tr("how \"%1\" is said").arg(gameName(game));

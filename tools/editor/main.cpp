@@ -3,6 +3,7 @@
 
 #include "editor_window.h"
 
+#include "platform/console_text.h"
 #include "platform/skin_fonts.h"
 #include "platform/translations.h"
 
@@ -18,20 +19,31 @@ int main(int argc, char** argv)
     // Russian when the environment asks for it, English otherwise.
     const platform::Translations translations;
 
+    // The usage is the editor's own text, so that all of it is in the user's
+    // language: Qt's built-in help texts come untranslated on most systems.
+    const QString usage = QApplication::translate("main",
+                                                  "usage: picture-games-editor [--children] [FOLDER]\n"
+                                                  "Makes and changes the pictures, texts and look of a picture game.\n"
+                                                  "\n"
+                                                  "  FOLDER      the game folder to open (optional)\n"
+                                                  "  --children  opens the children and their results\n"
+                                                  "  -h, --help  prints this text\n");
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QApplication::translate("main", "Makes and changes the pictures, texts and look of a picture game."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QApplication::translate("main", "The game folder to open (optional)."),
-                                 QStringLiteral("[FOLDER]"));
-    const QCommandLineOption children(QStringLiteral("children"),
-                                      QApplication::translate("main", "Opens the children and their results."));
+    const QCommandLineOption help(QStringList {QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption children(QStringLiteral("children"));
+    parser.addOption(help);
     parser.addOption(children);
-    // Prints the help or the fault in the command line and ends the program.
-    parser.process(app);
-    if (parser.positionalArguments().size() > 1) {
-        parser.showHelp(2);
+    if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        const QString fault = parser.errorText().isEmpty()
+            ? QApplication::translate("main", "Only one game folder can be opened at a time.")
+            : QApplication::translate("main", "Unknown option %1.")
+                  .arg(parser.unknownOptionNames().value(0).prepend(QStringLiteral("--")));
+        platform::printText(stderr, fault + u'\n' + usage);
+        return 1;
+    }
+    if (parser.isSet(help)) {
+        platform::printText(stdout, usage);
+        return 0;
     }
 
     // The font the settings say the game will show is the one it really draws with.

@@ -3,8 +3,10 @@
 
 #include "game_document.h"
 
+#include "platform/folder_guard.h"
 #include "platform/regular_file.h"
 #include "platform/sound_probe.h"
+#include "rules/game_ini_keys.h"
 #include "rules/sound_limits.h"
 
 #include <QDir>
@@ -34,16 +36,37 @@ QString soundRefusal(const QString& file)
     return {};
 }
 
-// A free Latin name for the item's sound, e.g. Sounds/c01_03_2.ogg: a new
-// name each time, so that undo can still name the file it replaced.
-QString freeSoundName(const QDir& sounds, int category, int item, const QString& extension)
+// A free Latin name for a sound, e.g. Sounds/c01_03_2.ogg: a new name each
+// time, so that undo can still name the file it replaced.
+QString freeSoundName(const QDir& sounds, const QString& stem, const QString& extension)
 {
-    const QString stem =
-        QStringLiteral("c%1_%2").arg(category + 1, 2, 10, QLatin1Char('0')).arg(item + 1, 2, 10, QLatin1Char('0'));
     QString name = stem + QLatin1Char('.') + extension;
     for (int n = 2; sounds.exists(name); ++n)
         name = stem + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + extension;
     return name;
+}
+
+// A sound copied into the folder's Sounds/ under a free name made of `stem`:
+// its name, or why it could not be copied.
+struct SoundCopy {
+    QString name;
+    QString failure;
+};
+
+SoundCopy copyIntoSounds(const platform::FolderGuard& guard, const QString& folder, const QString& soundFile,
+                         const QString& stem)
+{
+    const QDir sounds(QDir(folder).filePath(QStringLiteral("Sounds")));
+    if (const QString failure = guard.makeFolder(sounds.path()); !failure.isEmpty())
+        return {{}, failure};
+    const QString extension = QFileInfo(soundFile).suffix().toLower();
+    const QString name = freeSoundName(sounds, stem, extension.isEmpty() ? QStringLiteral("wav") : extension);
+    if (const QString failure = guard.copyFile(soundFile, sounds.filePath(name), rules::kLargestSoundBytes);
+        !failure.isEmpty())
+        return {{},
+                GameDocument::tr("Cannot copy \"%1\" into %2: %3")
+                    .arg(QFileInfo(soundFile).fileName(), sounds.path(), failure)};
+    return {name, {}};
 }
 
 } // namespace
@@ -54,18 +77,14 @@ QString GameDocument::setItemSound(int category, int item, const QString& soundF
         return refusal;
     if (QString refusal = soundRefusal(soundFile); !refusal.isEmpty())
         return refusal;
-    const platform::FolderGuard& guard = file_->guard();
-    const QDir sounds(QDir(folder()).filePath(QStringLiteral("Sounds")));
-    if (const QString failure = guard.makeFolder(sounds.path()); !failure.isEmpty())
-        return failure;
-    const QString extension = QFileInfo(soundFile).suffix().toLower();
-    const QString name = freeSoundName(sounds, category, item, extension.isEmpty() ? QStringLiteral("wav") : extension);
-    if (const QString failure = guard.copyFile(soundFile, sounds.filePath(name), rules::kLargestSoundBytes);
-        !failure.isEmpty())
-        return tr("Cannot copy \"%1\" into %2: %3").arg(QFileInfo(soundFile).fileName(), sounds.path(), failure);
+    const QString stem =
+        QStringLiteral("c%1_%2").arg(category + 1, 2, 10, QLatin1Char('0')).arg(item + 1, 2, 10, QLatin1Char('0'));
+    const SoundCopy copy = copyIntoSounds(file_->guard(), folder(), soundFile, stem);
+    if (!copy.failure.isEmpty())
+        return copy.failure;
     Catalogue after = *catalogue_;
     CatalogueItem& changed = after.at(category).items.at(item);
-    changed.sound = QStringLiteral("Sounds\\") + name;
+    changed.sound = QStringLiteral("Sounds\\") + copy.name;
     pushCatalogue(tr("Sound for \"%1\"").arg(changed.name), after);
     return {};
 }
@@ -81,6 +100,22 @@ QString GameDocument::removeItemSound(int category, int item)
     changed.sound.clear();
     pushCatalogue(tr("Remove the sound of \"%1\"").arg(changed.name), after);
     return {};
+}
+
+QString GameDocument::setAnswerSound(const QString& key, const QString& soundFile)
+{
+    const QString words =
+        key == rules::keys::kRightSound ? tr("the sound of a right choice") : tr("the sound of a wrong choice");
+    if (soundFile.isEmpty())
+        return setValue(rules::keys::kMain, key, QString(), tr("Remove %1").arg(words));
+    if (QString refusal = refusalForEdit(); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = soundRefusal(soundFile); !refusal.isEmpty())
+        return refusal;
+    const SoundCopy copy = copyIntoSounds(file_->guard(), folder(), soundFile, key.toLower());
+    if (!copy.failure.isEmpty())
+        return copy.failure;
+    return setValue(rules::keys::kMain, key, QStringLiteral("Sounds\\") + copy.name, tr("Change %1").arg(words));
 }
 
 } // namespace editor

@@ -4,8 +4,11 @@
 #include "journal/journal_reader.h"
 
 #include "platform/console_text.h"
+#include "rules/child_settings.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace journal_command {
 
@@ -20,6 +23,7 @@ QString usage()
         "       picture-games-journal export --csv [--child NAME]\n"
         "       picture-games-journal export --child NAME FILE\n"
         "       picture-games-journal import FILE\n"
+        "       picture-games-journal child NAME [--set KEY=VALUE]... [--unset KEY]... [--show]\n"
         "The results journal of the picture games.\n"
         "  list       one line per child: name, number of plays, last play (tab-separated)\n"
         "  export --csv [--child NAME]\n"
@@ -28,6 +32,10 @@ QString usage()
         "             the child's journal in a file of its own, to take to another computer\n"
         "  import FILE\n"
         "             adds what a child's journal file holds and this journal does not\n"
+        "  child NAME --set KEY=VALUE | --unset KEY | --show\n"
+        "             the child's own settings, which win over the game folder's: ScanInterval\n"
+        "             (milliseconds, 0: off), ScanClose, Speak, SpeakNames, RecordedNames and\n"
+        "             Feedback (1: on, 0: off); --show prints them as KEY=VALUE lines\n"
         "The journal: PICTURE_GAMES_JOURNAL (an SQLite file, or postgresql://USER@HOST/DATABASE;\n"
         "keep a password in ~/.pgpass), else the game's journal.sqlite.\n"
         "Exit status: 0 done, 1 not.\n");
@@ -113,6 +121,86 @@ int import(journal::JournalReader& reader, const QString& file, FILE* out, FILE*
     return 0;
 }
 
+// `child NAME [--set KEY=VALUE]... [--unset KEY]... [--show]`: every change
+// is checked before the first is made, so a mistyped one changes nothing.
+int childSettings(const QStringList& arguments, FILE* out, FILE* err)
+{
+    const QString name = arguments.value(0);
+    if (name.trimmed().isEmpty() || name.startsWith(QLatin1String("--")))
+        return fail(err, usage());
+    QList<std::pair<QString, QString>> sets;
+    QStringList unsets;
+    bool show = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& option = arguments[i];
+        QString problem;
+        if (option == QLatin1String("--show")) {
+            show = true;
+        } else if (option == QLatin1String("--set") && i + 1 < arguments.size()) {
+            const QString assignment = arguments[++i];
+            const qsizetype equals = assignment.indexOf(u'=');
+            if (equals < 0)
+                return fail(err,
+                            JournalCommandText::tr("--set takes KEY=VALUE, for example ScanInterval=2000, "
+                                                   "not \"%1\".")
+                                .arg(assignment));
+            const QString key = assignment.left(equals).trimmed();
+            const QString value = rules::checkedChildValue(key, assignment.mid(equals + 1), &problem);
+            if (!problem.isEmpty())
+                return fail(err, problem);
+            sets.append({rules::childSettingKey(key)->key, value});
+        } else if (option == QLatin1String("--unset") && i + 1 < arguments.size()) {
+            const QString key = arguments[++i];
+            const auto known = rules::childSettingKey(key);
+            if (!known) {
+                rules::checkedChildValue(key, {}, &problem);
+                return fail(err, problem);
+            }
+            unsets.append(known->key);
+        } else {
+            return fail(err, usage());
+        }
+    }
+    if (sets.isEmpty() && unsets.isEmpty() && !show)
+        return fail(err, usage());
+
+    journal::JournalReader reader(journal::journalLocationFromEnvironment());
+    if (!reader.isOpen())
+        return fail(err, reader.error());
+    QString problem;
+    QString childId = childNamed(reader, name, &problem);
+    const QList<journal::ChildSummary> children = reader.children();
+    const bool nobodyOfThatName = std::none_of(children.cbegin(), children.cend(),
+                                               [&](const journal::ChildSummary& child) { return child.name == name; });
+    if (childId.isEmpty() && nobodyOfThatName && !sets.isEmpty()) {
+        // A child can be given settings before the first play, as the game
+        // makes a child on first use.
+        childId = reader.addChild(name).value_or(QString());
+        if (childId.isEmpty())
+            return fail(err, reader.error());
+    } else if (childId.isEmpty()) {
+        return fail(err, problem);
+    }
+    for (const auto& [key, value] : sets) {
+        if (!reader.setChildSetting(childId, key, value))
+            return fail(err, reader.error());
+    }
+    for (const QString& key : unsets) {
+        if (!reader.unsetChildSetting(childId, key))
+            return fail(err, reader.error());
+    }
+    if (show) {
+        const QMap<QString, QString> settings = reader.childSettings(childId);
+        QString text;
+        for (const rules::ChildSettingKey& key : rules::childSettingKeys()) {
+            if (settings.contains(key.key))
+                text += key.key + u'=' + settings.value(key.key) + u'\n';
+        }
+        printText(out, text);
+    }
+    return 0;
+}
+
 } // namespace
 
 int run(const QStringList& arguments, FILE* out, FILE* err)
@@ -123,6 +211,8 @@ int run(const QStringList& arguments, FILE* out, FILE* err)
     }
     const QString command = arguments.value(0);
     QStringList rest = arguments.mid(1);
+    if (command == QLatin1String("child"))
+        return childSettings(rest, out, err);
     // export's options, in any order: --csv, --child NAME, and a FILE.
     bool csv = false;
     QString childName;

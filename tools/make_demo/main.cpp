@@ -2,6 +2,7 @@
 // writes the Game.ini that describes them. Game.ini is written last, so its
 // presence means the folder is complete.
 
+#include "answer_sounds.h"
 #include "background_painter.h"
 #include "button_looks.h"
 #include "catalogue_writer.h"
@@ -42,6 +43,7 @@ void generateDemo(const QString& demoFolder)
 
     writeButtonLooks(background, demoFolder, ini);
     writeScreenTexts(ini, int(pictureCatalogue().size()));
+    writeAnswerSounds(demoFolder, ini);
     writeGameSections(ini);
     writeCatalogue(demoFolder, ini);
     writeGameIni(demoFolder, ini);

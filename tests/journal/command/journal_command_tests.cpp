@@ -156,3 +156,45 @@ TEST(JournalCommand, CsvSpeaksTheUsersLanguage)
 }
 
 } // namespace
+
+// A child's own settings from the command line: set (the child made when
+// new), shown, unset; a mistyped key or value is refused in plain words and
+// changes nothing.
+TEST(JournalCommand, SetsShowsAndUnsetsAChildsSettings)
+{
+    TestJournal home(TestJournal::Backend::Sqlite);
+    const QString file = home.location().sqliteFile;
+    const auto child = [&](QStringList arguments) {
+        return runCommand(file, QStringList {QStringLiteral("child"), QStringLiteral("Ваня")} + arguments);
+    };
+    const CommandRun set = child({"--set", "ScanInterval=2000", "--set", "speaknames=1", "--show"});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_EQ(set.out, QStringLiteral("ScanInterval=2000\nSpeakNames=1\n")) << "keys as the game writes them";
+
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } refused[] = {
+        {{"--set", "ScanInterval=fast"}, "milliseconds"},
+        {{"--set", "Speak=2"}, "1 (on) or 0 (off)"},
+        {{"--set", "TextColor=$FF"}, "has no setting TextColor"},
+        {{"--set", "Speak"}, "KEY=VALUE"},
+        {{"--unset", "Voice"}, "has no setting Voice"},
+        {{"--set", "Speak=1", "--set", "ScanClose=yes"}, "ScanClose is 1 (on) or 0 (off)"},
+        {{}, "usage:"},
+    };
+    for (const auto& c : refused) {
+        const CommandRun run = child(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.says;
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << run.err.toStdString();
+    }
+    EXPECT_EQ(child({"--show"}).out, QStringLiteral("ScanInterval=2000\nSpeakNames=1\n")) << "nothing changed";
+
+    const CommandRun unset = child({"--unset", "ScanInterval", "--show"});
+    EXPECT_EQ(unset.status, 0) << unset.err.toStdString();
+    EXPECT_EQ(unset.out, QStringLiteral("SpeakNames=1\n"));
+    const CommandRun nobody =
+        runCommand(file, {QStringLiteral("child"), QStringLiteral("Петя"), QStringLiteral("--show")});
+    EXPECT_EQ(nobody.status, 1);
+    EXPECT_TRUE(nobody.err.contains(QStringLiteral("no child named Петя"))) << nobody.err.toStdString();
+}

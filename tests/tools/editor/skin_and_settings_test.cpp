@@ -8,8 +8,11 @@
 #include "editor/text_color.h"
 #include "editor/thumbnail_loader.h"
 #include "platform/pictures/picture_service.h"
+#include "support/tone_wav.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QSpinBox>
 #include <QFile>
@@ -162,3 +165,46 @@ TEST(GameSettingsPageTest, keepsANegativeTextSizeAndMergesSteps)
 }
 
 } // namespace
+
+// The sound settings say in words when the recorded names are heard and how a
+// choice is answered, and write the keys the game reads: a folder without
+// them shows the game's own defaults (recorded names on, the sounds alone).
+TEST(GameSettingsPageTest, writesWhenRecordingsPlayAndHowAChoiceIsAnswered)
+{
+    QTemporaryDir folder;
+    const QByteArray original = "[Main]\r\nTextSize=26\r\n";
+    editor_tests::writeAll(folder.filePath("Game.ini"), original);
+    editor::GameDocument document;
+    ASSERT_EQ(document.open(folder.path()), QString());
+    editor::GameSettingsPage page(&document);
+    auto* recorded = page.findChild<QCheckBox*>("Access/RecordedNames");
+    auto* always = page.findChild<QCheckBox*>("Access/SoundsAlways");
+    auto* feedback = page.findChild<QComboBox*>("Main/Feedback");
+    ASSERT_TRUE(recorded && always && feedback);
+    EXPECT_TRUE(recorded->isChecked()) << "a folder with recordings plays them without any key";
+    EXPECT_FALSE(always->isChecked());
+    EXPECT_EQ(feedback->currentIndex(), 0);
+
+    recorded->setChecked(false);
+    always->setChecked(true);
+    feedback->setCurrentIndex(1);
+    emit feedback->activated(1);
+    EXPECT_EQ(document.text().value("Access", "RecordedNames"), QStringLiteral("0"));
+    EXPECT_EQ(document.text().value("Access", "SoundsAlways"), QStringLiteral("1"));
+    EXPECT_EQ(document.text().value("Main", "Feedback"), QStringLiteral("1"));
+
+    QTemporaryDir source;
+    const QString chime = source.filePath("chime.wav");
+    editor_tests::writeAll(chime, toneWav(0.3, 880));
+    ASSERT_EQ(document.setAnswerSound("RightSound", chime), QString());
+    const QString written = document.text().value("Main", "RightSound").value_or(QString());
+    EXPECT_TRUE(written.startsWith("Sounds\\")) << written.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QString(written).replace('\\', '/'))));
+    EXPECT_EQ(page.findChild<QLabel*>("Main/RightSound")->text(), written);
+
+    for (int step = 0; step < 4; ++step)
+        document.undoStack()->undo();
+    EXPECT_EQ(document.text().bytes(), original);
+    EXPECT_TRUE(recorded->isChecked());
+    EXPECT_EQ(feedback->currentIndex(), 0);
+}
