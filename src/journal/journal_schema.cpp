@@ -51,14 +51,22 @@ const QList<Step>& steps()
                             " seq INTEGER NOT NULL, tile INTEGER NOT NULL, is_right INTEGER NOT NULL,"
                             " ms BIGINT NOT NULL, input TEXT NOT NULL, PRIMARY KEY (task, seq)) {clustered}"),
          }},
+        // What this computer recorded and a centre's server has not taken
+        // yet: a play (kind 1, sent again when it ends) or a task (kind 2).
+        // `mark` grows with every change, so that an entry changed while it
+        // was being sent stays for the next send.
+        {2,
+         {
+             QStringLiteral("CREATE TABLE outbox (id TEXT PRIMARY KEY, kind INTEGER NOT NULL, mark TEXT NOT NULL)"),
+         }},
     };
     return all;
 }
 
 bool migrate(QSqlDatabase& db, int from, QString* error)
 {
-    if (!db.transaction()) {
-        *error = db.lastError().text();
+    if (const QSqlError begun = dialect::beginWrite(db); begun.isValid()) {
+        *error = begun.text();
         return false;
     }
     QSqlQuery query(db);

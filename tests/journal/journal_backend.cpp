@@ -1,6 +1,7 @@
 #include "journal_backend.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,8 +53,32 @@ bool TestJournal::serverRequired()
     return qEnvironmentVariable("PICTURE_GAMES_REQUIRE_POSTGRES") == QLatin1String("1");
 }
 
+QString TestJournal::controlServer(const QString& action)
+{
+    const QString control = qEnvironmentVariable("PICTURE_GAMES_TEST_POSTGRES_CTL");
+    if (control.isEmpty())
+        return QStringLiteral("PICTURE_GAMES_TEST_POSTGRES_CTL is not set (scripts/with-postgres.sh sets it)");
+    QString program = control;
+    QStringList command = {QStringLiteral("-D"),   qEnvironmentVariable("PICTURE_GAMES_TEST_POSTGRES_DATA"),
+                           QStringLiteral("-l"),   qEnvironmentVariable("PICTURE_GAMES_TEST_POSTGRES_LOG"),
+                           QStringLiteral("-w"),   QStringLiteral("-m"),
+                           QStringLiteral("fast"), action};
+    // PostgreSQL runs as its own user when the tests run as root.
+    if (const QString user = qEnvironmentVariable("PICTURE_GAMES_TEST_POSTGRES_USER"); !user.isEmpty()) {
+        command = QStringList {QStringLiteral("-u"), user, QStringLiteral("--"), control} + command;
+        program = QStringLiteral("runuser");
+    }
+    QProcess process;
+    process.start(program, command);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("pg_ctl %1 failed: %2")
+            .arg(action, QString::fromLocal8Bit(process.readAllStandardError()));
+    return {};
+}
+
 TestJournal::TestJournal(Backend backend)
 {
+    qputenv("XDG_DATA_HOME", folder_.path().toLocal8Bit());
     if (backend == Backend::Sqlite)
         location_.sqliteFile = folder_.filePath(QStringLiteral("journal.sqlite"));
     else

@@ -7,6 +7,7 @@
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -78,20 +79,26 @@ TEST(SqliteJournal, NewerJournalIsRefusedAndLeftAsItIs)
     EXPECT_EQ(contentOf(file), before);
 }
 
-// A damaged journal: the writer says so once in the log and drops what it is
-// given, the reader says what is wrong, and the file can be set aside for a
-// fresh journal with the old one kept beside it.
-TEST(SqliteJournal, DamagedJournalIsReportedOnceAndSetAside)
+// A damaged journal: the writer says so once in the log, keeps the damaged
+// file as it was beside the journal and records into a fresh one; the reader
+// says what is wrong, and the file can be set aside by the adults' view too.
+TEST(SqliteJournal, DamagedJournalIsKeptAndTheGamesRecordIntoAFreshOne)
 {
     TestJournal test(TestJournal::Backend::Sqlite);
     const QString file = test.location().sqliteFile;
-    ASSERT_TRUE(JournalReader(test.location()).addChild(QStringLiteral("Маша")));
-    {
+    const auto damage = [&](const QString& child) {
+        ASSERT_TRUE(JournalReader(test.location()).addChild(child));
         QFile damaged(file);
         ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
         damaged.write(QByteArray(100, '\x5a'));
-    }
+    };
+    damage(QStringLiteral("Маша"));
     const QByteArray broken = contentOf(file);
+    {
+        JournalReader reader(test.location());
+        EXPECT_FALSE(reader.isOpen());
+        EXPECT_TRUE(reader.error().contains(file)) << reader.error().toStdString();
+    }
 
     JournalWarnings warnings;
     JournalWarnings::reset();
@@ -102,21 +109,23 @@ TEST(SqliteJournal, DamagedJournalIsReportedOnceAndSetAside)
             writer.recordTask(id, samples::catBoard(1, samples::at(1, 10), {samples::pick(1, true, 100)}));
             writer.endPlay(id, {samples::at(1, 11), QStringLiteral("Отлично!"), 60});
         }
-        writer.flush();
-        EXPECT_TRUE(writer.failure().contains(file)) << writer.failure().toStdString();
+        EXPECT_TRUE(writer.waitUntilDone(10000)) << writer.failure().toStdString();
     }
     EXPECT_EQ(JournalWarnings::count(), 1);
-
+    const QStringList kept = QDir(test.path(QString())).entryList({QStringLiteral("journal.sqlite.broken-*")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(contentOf(test.path(kept[0])), broken);
     {
-        JournalReader reader(test.location());
-        EXPECT_FALSE(reader.isOpen());
-        EXPECT_TRUE(reader.error().contains(file)) << reader.error().toStdString();
+        JournalReader fresh(test.location());
+        ASSERT_TRUE(fresh.isOpen()) << fresh.error().toStdString();
+        ASSERT_EQ(fresh.children().size(), 1);
+        EXPECT_EQ(fresh.children()[0].plays, 3);
     }
+
+    damage(QStringLiteral("Петя"));
     QString keptAs;
     ASSERT_TRUE(JournalReader::setAsideBroken(test.location(), &keptAs));
     EXPECT_TRUE(keptAs.startsWith(file + QStringLiteral(".broken-"))) << keptAs.toStdString();
-    EXPECT_EQ(contentOf(keptAs), broken);
-
     JournalReader fresh(test.location());
     ASSERT_TRUE(fresh.isOpen()) << fresh.error().toStdString();
     EXPECT_TRUE(fresh.children().isEmpty());
@@ -153,6 +162,8 @@ TEST(JournalLocation, NamesItsPlaceWithoutThePassword)
          QStringLiteral("postgresql://anna@db.example:5433/journal")},
         {QStringLiteral("postgres://anna@/journal?host=/run/postgresql"), true,
          QStringLiteral("postgres://anna@/journal?host=/run/postgresql")},
+        {QStringLiteral("postgresql://anna@db.example/journal?password=secret&sslmode=require"), true,
+         QStringLiteral("postgresql://anna@db.example/journal?sslmode=require&password=***")},
         {QStringLiteral("/home/anna/journal.sqlite"), false, QStringLiteral("/home/anna/journal.sqlite")},
     };
     for (const Case& c : cases) {
@@ -162,17 +173,24 @@ TEST(JournalLocation, NamesItsPlaceWithoutThePassword)
         EXPECT_EQ(location.describe(), c.described);
     }
 
+    // An address with a password is refused, whether the server is there or
+    // not, with a word on where the password belongs.
     TestJournal test(TestJournal::Backend::Sqlite);
-    const journal::JournalLocation unreachable = journal::journalLocationFromText(
-        QStringLiteral("postgresql://anna:secret@/journal?host=") + test.path(QStringLiteral("no-server")));
-    JournalReader reader(unreachable);
-    EXPECT_FALSE(reader.isOpen());
-    EXPECT_TRUE(reader.error().contains(QStringLiteral("anna@"))) << reader.error().toStdString();
-    EXPECT_FALSE(reader.error().contains(QStringLiteral("secret")));
-    JournalWriter writer(unreachable);
-    writer.flush();
-    EXPECT_FALSE(writer.failure().isEmpty());
-    EXPECT_FALSE(writer.failure().contains(QStringLiteral("secret")));
+    for (const QString& address :
+         {QStringLiteral("postgresql://anna:secret@/journal?host=") + test.path(QStringLiteral("no-server")),
+          QStringLiteral("postgresql://anna@/journal?password=secret&host=") +
+              test.path(QStringLiteral("no-server"))}) {
+        const journal::JournalLocation unreachable = journal::journalLocationFromText(address);
+        JournalReader reader(unreachable);
+        EXPECT_FALSE(reader.isOpen());
+        EXPECT_TRUE(reader.error().contains(QStringLiteral("anna@"))) << reader.error().toStdString();
+        EXPECT_TRUE(reader.error().contains(QStringLiteral("~/.pgpass"))) << reader.error().toStdString();
+        EXPECT_FALSE(reader.error().contains(QStringLiteral("secret")));
+        JournalWriter writer(unreachable, test.path(QStringLiteral("local.sqlite")));
+        writer.flush();
+        EXPECT_FALSE(writer.failure().isEmpty());
+        EXPECT_FALSE(writer.failure().contains(QStringLiteral("secret")));
+    }
 }
 
 } // namespace
