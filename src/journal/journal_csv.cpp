@@ -1,6 +1,7 @@
 #include "journal/journal_reader.h"
 
 #include "journal/journal_reader_connection.h"
+#include "journal/spreadsheet_text.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -11,11 +12,10 @@ namespace journal {
 namespace {
 
 // RFC 4180: a field holding a comma, a quote or a line break is quoted, its
-// quotes doubled. Everything else is written as it is.
-// NOTE: a name starting with '=' stays as written; a spreadsheet that imports
-// the file as text shows it unchanged.
-void appendField(QString& line, const QString& field)
+// quotes doubled; text a spreadsheet would run as a formula is kept text.
+void appendField(QString& line, const QString& text)
 {
+    const QString field = spreadsheetText(text);
     static const QString special = QStringLiteral(",\"\r\n");
     const bool quote = std::any_of(field.cbegin(), field.cend(), [](QChar c) { return special.contains(c); });
     if (!quote) {

@@ -192,6 +192,34 @@ TEST_P(JournalOnBothBackends, CsvExportQuotesWhatNeedsIt)
                                  .arg(reader.plays(idOf(reader, QStringLiteral("Петя")), 0).value(0).id)));
 }
 
+// Text that a spreadsheet would run as a formula is written as text, with a
+// leading ', wherever it stands; the same characters inside are left alone.
+TEST_P(JournalOnBothBackends, CsvExportKeepsFormulasText)
+{
+    struct Case {
+        QString name, written;
+    };
+    const QList<Case> cases {
+        {QStringLiteral("=HYPERLINK(\"http://x\",\"Маша\")"),
+         QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\",\"\"Маша\"\")\"")},
+        {QStringLiteral("+79991234567"), QStringLiteral("'+79991234567")},
+        {QStringLiteral("-1"), QStringLiteral("'-1")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+        {QStringLiteral("\tМаша"), QStringLiteral("'\tМаша")},
+        {QStringLiteral("\rМаша"), QStringLiteral("\"'\rМаша\"")},
+        {QStringLiteral("Маша = Мария"), QStringLiteral("Маша = Мария")},
+    };
+    for (const Case& c : cases)
+        writePlay(location(), c.name, 1, {catBoard(1, at(1, 10), {pick(1, true, 700)})});
+    JournalReader reader(location());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QStringList lines = csvOf(reader, idOf(reader, c.name)).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[1].section(u',', 1, -10), c.written);
+    }
+}
+
 // A child's journal exported from one journal is imported into another as
 // the same child (by its unique id); importing it again adds nothing, and a
 // different child who only shares the name is kept apart.

@@ -114,10 +114,10 @@ struct ChildrenResultsTest : ::testing::Test {
              {task(1, at(kSecondDay, 9, 0), cat, {dog, pear, cat}, 4000),
               task(2, at(kSecondDay, 9, 1), cat, {cat}, 4000)},
              QString(), 0);
-        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11), {task(1, at(kSecondDay, 11), cat, {cat}, 900)},
-             QStringLiteral("Хорошо!"), 30);
-        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12), {task(1, at(kSecondDay, 12), cat, {cat}, 700)},
-             QStringLiteral("Отлично!"), 5);
+        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11),
+             {task(1, at(kSecondDay, 11), cat, {cat}, 900)}, QStringLiteral("Хорошо!"), 30);
+        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12),
+             {task(1, at(kSecondDay, 12), cat, {cat}, 700)}, QStringLiteral("Отлично!"), 5);
         writer.flush();
         ASSERT_EQ(writer.failure(), QString());
     }
@@ -157,7 +157,7 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
 {
     writeJournal();
     openWindow();
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Маша"), QStringLiteral("Петя")}));
+    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Маша"), QStringLiteral("Петя")}));
 
     window->chooseChild(childId(QStringLiteral("Маша")));
     window->chooseGame(1);
@@ -233,11 +233,30 @@ TEST_F(ChildrenResultsTest, exportsThePlaysShownAsCsv)
     ASSERT_EQ(lines.size(), 1 + window->playsModel()->rowCount());
     EXPECT_EQ(lines[0].count(QLatin1Char(',')), 8);
     // The newest first: the second day's play, left unfinished, so without seconds.
-    EXPECT_EQ(lines[1], QStringLiteral("\"Маша, 5 лет\",%1,2026-03-05,09:00,%2,%3,,2,2")
-                            .arg(editor::gameName(1), QDir::toNativeSeparators(folder),
-                                 window->playsModel()->text(0, editor::PlaysTableModel::Verdict)));
-    EXPECT_EQ(lines[2], QStringLiteral("\"Маша, 5 лет\",%1,2026-03-02,10:00,%2,Отлично!,12,3,1")
-                            .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
+    EXPECT_EQ(lines[1],
+              QStringLiteral("\"Маша, 5 лет\",%1,2026-03-05,09:00,%2,%3,,2,2")
+                  .arg(editor::gameName(1), QDir::toNativeSeparators(folder),
+                       window->playsModel()->text(0, editor::PlaysTableModel::Verdict)));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("\"Маша, 5 лет\",%1,2026-03-02,10:00,%2,Отлично!,12,3,1")
+                  .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
+}
+
+// A name a spreadsheet would run as a formula is exported as text.
+TEST_F(ChildrenResultsTest, exportKeepsFormulasText)
+{
+    writeJournal();
+    openWindow();
+    window->renameChild(childId(QStringLiteral("Маша")), QStringLiteral("=HYPERLINK(\"http://x\")"));
+    settle();
+    window->chooseChild(childId(QStringLiteral("=HYPERLINK(\"http://x\")")));
+    window->chooseGame(1);
+    settle();
+    const QString file = temporary.filePath("Маша.csv");
+    ASSERT_EQ(window->exportShown(file), QString());
+    const QStringList lines = QString::fromUtf8(readAll(file).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\","))) << lines[1].toStdString();
 }
 
 // Renaming and deleting change the journal itself; deleting asks first,
@@ -249,7 +268,7 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     const QString masha = childId(QStringLiteral("Маша"));
     window->renameChild(masha, QStringLiteral("Мария"));
     settle();
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Мария"), QStringLiteral("Петя")}));
+    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Мария"), QStringLiteral("Петя")}));
 
     window->chooseChild(masha);
     settle();
@@ -264,7 +283,7 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     settle();
     EXPECT_TRUE(question.contains(QStringLiteral("Мария"))) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("3"))) << question.toStdString();
-    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Петя")});
+    EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Петя")});
 
     window.reset();
     journal::JournalReader reader(location);
@@ -330,15 +349,16 @@ TEST_F(ChildrenResultsTest, offersAFreshJournalInPlaceOfADamagedOne)
     EXPECT_EQ(readAll(temporary.filePath(kept[0])), garbage);
     window->addChild(QStringLiteral("Маша"));
     settle();
-    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Маша")});
+    EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Маша")});
 }
 
 // Play starts the game as the child, with each argument as it is and the
 // journal the window reads in the game's environment.
 TEST(ChildrenResultsPlay, startsTheGameAsTheChildOnTheSameJournal)
 {
-    EXPECT_EQ(editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
-              (QStringList{QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
+    EXPECT_EQ(
+        editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
+        (QStringList {QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
     journal::JournalLocation server;
     server.server = QUrl(QStringLiteral("postgresql://teacher@school/results"));
     EXPECT_EQ(editor::gameEnvironment(server).value(QStringLiteral("PICTURE_GAMES_JOURNAL")),
