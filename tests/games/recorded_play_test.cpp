@@ -153,6 +153,22 @@ protected:
         return rows.join(QLatin1Char('\n'));
     }
 
+    // The tasks the journal holds now, once what was handed over is written.
+    int tasksWritten()
+    {
+        writer->flush();
+        int count = -1;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_ + QStringLiteral("-count"));
+            db.setDatabaseName(journalFile());
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM tasks")) && query.next())
+                count = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(connection_ + QStringLiteral("-count"));
+        return count;
+    }
+
     std::unique_ptr<journal::JournalWriter> writer;
 
 private:
@@ -215,7 +231,8 @@ TEST_F(RecordedPlayTest, Game1ByMouseAndKeysToTheVerdict)
 }
 
 // Game 2, the pair picked in two clicks, and the play left with Back on its
-// second board: the board is still recorded, the verdict empty.
+// second board: the board is still recorded, the verdict empty. A solved pair
+// is kept at once, not with the next board half a second later.
 TEST_F(RecordedPlayTest, Game2PairsAndThePlayLeftWithBack)
 {
     writeNamedSkin();
@@ -228,6 +245,7 @@ TEST_F(RecordedPlayTest, Game2PairsAndThePlayLeftWithBack)
     click(tileName(2, first));
     advance(400);
     click(tileName(2, second));
+    EXPECT_EQ(tasksWritten(), 1);
     advance(500); // the next board
     advance(600);
     click(tileName(2, pair().first));
