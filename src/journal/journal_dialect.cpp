@@ -15,13 +15,10 @@ namespace journal::dialect {
 namespace {
 
 // A child's results are nobody else's business: a new journal file is
-// readable by its owner only, and one that others may read is closed to them.
-// SQLite gives its -wal and -shm files the rights of the journal file.
+// readable by its owner only. SQLite gives its -wal and -shm files the
+// rights of the journal file.
 QString prepareFile(const QString& path)
 {
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return JournalText::tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath()));
@@ -29,21 +26,29 @@ QString prepareFile(const QString& path)
         QFile file(path);
         // Another connection (the game's sender, another game) may make it
         // at the same moment.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) && !QFileInfo::exists(path))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+            !QFileInfo::exists(path))
             return file.errorString();
-        return {};
-    }
-    QFile file(path);
-    if (file.permissions() & othersMay) {
-        if (file.setPermissions(file.permissions() & ~othersMay))
-            qCInfo(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
-                                         << "could be read by other users; now only its owner can";
-        else
-            qCWarning(journalLog).noquote()
-                << "the journal" << QDir::toNativeSeparators(path)
-                << "can be read by other users and its rights cannot be changed:" << file.errorString();
     }
     return {};
+}
+
+// A journal of ours that others may read is closed to them. Only once the
+// file is known to be our journal: another program's file keeps its rights.
+void closeToOthers(const QString& path)
+{
+    const auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile file(path);
+    if (!(file.permissions() & othersMay))
+        return;
+    if (file.setPermissions(file.permissions() & ~othersMay))
+        qCInfo(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
+                                     << "could be read by other users; now only its owner can";
+    else
+        qCWarning(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
+                                        << "can be read by other users and its rights cannot be changed:"
+                                        << file.errorString();
 }
 
 QString openSqlite(const QString& path, const QString& connectionName, QSqlDatabase* db, int busyTimeoutMs)
@@ -154,6 +159,7 @@ QString applyWriteSettings(QSqlDatabase& db)
 {
     if (!isSqlite(db))
         return {};
+    closeToOthers(db.databaseName());
     QString error;
     // NOTE: with the write-ahead log, synchronous=NORMAL keeps every
     // committed task through a killed or crashed game; only a power cut may

@@ -145,6 +145,17 @@ TEST(SqliteJournal, JournalFileIsReadableByItsOwnerOnly)
     ASSERT_TRUE(QFile::setPermissions(file, ownerOnly | QFile::ReadGroup | QFile::ReadOther));
     ASSERT_TRUE(JournalReader(test.location()).isOpen());
     EXPECT_EQ(QFile::permissions(file) & ~user, ownerOnly);
+
+    // Another program's database named as the journal is refused and keeps
+    // its rights.
+    const QString foreign = test.path(QStringLiteral("other.sqlite"));
+    runSql(foreign, QStringLiteral("CREATE TABLE notes (text TEXT)"));
+    const QFile::Permissions shared = ownerOnly | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(foreign, shared));
+    journal::JournalLocation other;
+    other.sqliteFile = foreign;
+    EXPECT_FALSE(JournalReader(other).isOpen());
+    EXPECT_EQ(QFile::permissions(foreign) & ~user, shared);
 }
 
 // Where a journal is named: a server's address, a local socket, or a file;
