@@ -163,6 +163,29 @@ QStringList namesMet(QSqlDatabase& from, QSqlDatabase& to, QString* error)
     return names;
 }
 
+// The children of the imported file that this journal knows by their id
+// under another name: "imported name" -> "name here".
+QList<std::pair<QString, QString>> namesDiffering(QSqlDatabase& from, QSqlDatabase& to, QString* error)
+{
+    QList<std::pair<QString, QString>> differing;
+    QSqlQuery imported(from);
+    if (!imported.exec(QStringLiteral("SELECT id, name FROM children"))) {
+        *error = imported.lastError().text();
+        return differing;
+    }
+    QSqlQuery here(to);
+    here.prepare(QStringLiteral("SELECT name FROM children WHERE id = ?"));
+    while (imported.next()) {
+        if (!execWith(here, {imported.value(0)})) {
+            *error = here.lastError().text();
+            return differing;
+        }
+        if (here.next() && here.value(0).toString() != imported.value(1).toString())
+            differing.append({imported.value(1).toString(), here.value(0).toString()});
+    }
+    return differing;
+}
+
 } // namespace
 
 bool JournalReader::exportChild(const QString& childId, const QString& file)
@@ -232,11 +255,12 @@ JournalReader::ImportResult JournalReader::importFile(const QString& file)
     QSqlDatabase& to = connection_->database.db();
     QString error;
     const QStringList sameNames = namesMet(imported.db(), to, &error);
+    const QList<std::pair<QString, QString>> renamed = namesDiffering(imported.db(), to, &error);
     if (!error.isEmpty())
         return refuse(error);
     QHash<QString, int> added;
-    if (!to.transaction())
-        return refuse(to.lastError().text());
+    if (const QSqlError begun = dialect::beginWrite(to); begun.isValid())
+        return refuse(begun.text());
     if (!copyRows(imported.db(), to, QString(), &added, &error) || !to.commit()) {
         if (error.isEmpty())
             error = to.lastError().text();
@@ -253,6 +277,10 @@ JournalReader::ImportResult JournalReader::importFile(const QString& file)
             JournalText::tr("The journal had another child named %1; the imported one is kept apart under the "
                             "same name and can be renamed.")
                 .arg(name);
+    for (const auto& [there, here] : renamed)
+        result.message += u' ' +
+            JournalText::tr("The child named %1 in the file is %2 in this journal; what was added is %2's.")
+                .arg(there, here);
     connection_->lastError.clear();
     return result;
 }

@@ -255,6 +255,14 @@ TEST_P(JournalOnBothBackends, ChildMovesToAnotherJournalOnce)
     EXPECT_EQ(second.playsAdded, 0);
     EXPECT_EQ(csvOf(reader), csvOf(home, masha));
     EXPECT_EQ(reader.children().size(), 2);
+
+    // The same child renamed here meanwhile: the import says which child of
+    // this journal took the plays.
+    ASSERT_TRUE(reader.renameChild(masha, QStringLiteral("Мария")));
+    const JournalReader::ImportResult renamed = reader.importFile(file);
+    EXPECT_TRUE(renamed.ok) << renamed.message.toStdString();
+    EXPECT_TRUE(renamed.message.contains(QStringLiteral("Маша")) && renamed.message.contains(QStringLiteral("Мария")))
+        << renamed.message.toStdString();
 }
 
 QByteArray contentOf(const QString& path)
