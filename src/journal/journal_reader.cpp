@@ -53,11 +53,22 @@ QString JournalReader::error() const
     return connection_->lastError;
 }
 
+JournalProblem JournalReader::problem() const
+{
+    const bool server = connection_->database.location().isServer();
+    if (!isOpen())
+        return JournalProblem::of(connection_->database.sqlError(), connection_->database.error(), server);
+    if (connection_->lastError.isEmpty())
+        return {};
+    return JournalProblem::of(connection_->lastSqlError, connection_->lastError, server);
+}
+
 QList<ChildSummary> JournalReader::children()
 {
     QList<ChildSummary> children;
     if (!isOpen())
         return children;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
     if (!query.exec(QStringLiteral("SELECT c.id, c.name, COUNT(p.started), MAX(p.started) FROM children c"
                                    " LEFT JOIN plays p ON p.child = c.id GROUP BY c.id, c.name"))) {
@@ -143,6 +154,7 @@ QList<DayFigures> JournalReader::days(const QString& childId, int game)
     QList<DayFigures> days;
     if (!isOpen())
         return days;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT t.shown, t.first_right, t.ms_to_right FROM plays p"
@@ -184,6 +196,7 @@ QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limi
     QList<Miss> misses;
     if (!isOpen())
         return misses;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
     query.prepare(QStringLiteral("SELECT a.file, a.item, b.file, b.item, COUNT(*) AS times FROM plays p"
                                  " JOIN tasks t ON t.play = p.id AND t.wrong > 0"
@@ -211,6 +224,7 @@ QList<PlaySummary> JournalReader::plays(const QString& childId, int game)
     QList<PlaySummary> plays;
     if (!isOpen())
         return plays;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
     // Grouping by the play's id alone is enough: it is the key of the
     // play's other columns.

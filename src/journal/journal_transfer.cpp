@@ -285,6 +285,65 @@ JournalReader::ImportResult JournalReader::importFile(const QString& file)
     return result;
 }
 
+JournalReader::ImportResult JournalReader::copyReadable(const QString& damagedFile)
+{
+    ImportResult result;
+    if (!isOpen()) {
+        result.message = error();
+        return result;
+    }
+    QSqlDatabase& to = connection_->database.db();
+    const QString name = QStringLiteral("picture-games-journal-salvage-%1").arg(newId());
+    QString problem;
+    {
+        QSqlDatabase from = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        from.setDatabaseName(damagedFile);
+        // Read only, straight from the file: it is not brought up to date or
+        // checked, just read as far as it reads.
+        from.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!QFileInfo(damagedFile).isFile() || !from.open()) {
+            problem = from.lastError().isValid() ? from.lastError().text() : JournalText::tr("it cannot be read");
+        } else if (const QSqlError begun = dialect::beginWrite(to); begun.isValid()) {
+            problem = begun.text();
+        } else {
+            for (const Table& table : copiedTables) {
+                QSqlQuery select(from);
+                select.setForwardOnly(true);
+                QSqlQuery insert(to);
+                insert.prepare(QString::fromLatin1(table.insert));
+                if (!select.exec(QString::fromLatin1(table.select)))
+                    continue; // the table itself is lost
+                int count = 0;
+                // A damaged page ends the table's rows there; a row whose
+                // play or task was lost is left out.
+                while (select.next()) {
+                    for (int i = 0; i < table.columns; ++i)
+                        insert.bindValue(i, select.value(i));
+                    if (insert.exec())
+                        count += std::max(0, insert.numRowsAffected());
+                }
+                if (qstrcmp(table.name, "plays") == 0)
+                    result.playsAdded = count;
+            }
+            if (!to.commit()) {
+                problem = to.lastError().text();
+                to.rollback();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!problem.isEmpty()) {
+        result.message =
+            JournalText::tr("Nothing could be copied from %1: %2").arg(QDir::toNativeSeparators(damagedFile), problem);
+        connection_->fail(result.message);
+        return result;
+    }
+    result.ok = true;
+    result.message = JournalText::tr("%n play(s) copied from the damaged journal.", "", result.playsAdded);
+    connection_->ask();
+    return result;
+}
+
 bool JournalReader::setAsideBroken(const JournalLocation& location, QString* keptAs)
 {
     if (location.isServer() || !QFile::exists(location.sqliteFile))
