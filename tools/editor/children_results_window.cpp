@@ -6,6 +6,7 @@
 #include "game_names.h"
 #include "journal_place.h"
 #include "journal_place_dialog.h"
+#include "journal_problem_page.h"
 #include "journal_session.h"
 #include "message_bar.h"
 #include "missed_pictures_model.h"
@@ -14,9 +15,12 @@
 #include "results_csv.h"
 #include "thumbnail_loader.h"
 
+#include "journal/journal_check.h"
 #include "journal/journal_reader.h"
+#include "journal/journal_sender.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -29,6 +33,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -37,6 +42,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -49,7 +55,38 @@ constexpr int kMissedRows = 20;
 struct Results {
     QList<journal::Miss> misses;
     QList<journal::PlaySummary> plays;
+    journal::JournalProblem problem;
 };
+
+struct Listed {
+    QList<journal::ChildSummary> children;
+    journal::JournalProblem problem;
+};
+
+struct Days {
+    QList<journal::DayFigures> days;
+    journal::JournalProblem problem;
+};
+
+// What the journal bar says of the journal besides its place: that the games
+// cannot write it, or how many records wait to be sent to the server.
+QString noteOnJournal(const journal::JournalLocation& location, const QString& localFile)
+{
+    if (location.isServer()) {
+        QString error;
+        const int waiting = journal::recordsWaitingToBeSent(localFile, &error);
+        if (waiting > 0)
+            return ChildrenResultsWindow::tr("%n record(s) of this computer wait to be sent to the server.", "",
+                                             waiting);
+        return {};
+    }
+    const QFileInfo file(location.sqliteFile);
+    // The games write beside the file too (its -wal and -shm files).
+    if ((file.exists() && !file.isWritable()) || !QFileInfo(file.absolutePath()).isWritable())
+        return ChildrenResultsWindow::tr("The games cannot write to this journal: it or its folder is read-only. "
+                                         "Plays are not recorded until that is changed.");
+    return {};
+}
 
 // A name as a dialog or a heading shows it: whole unless very long.
 QString shortName(const QString& name, const QFontMetrics& metrics, int width = 480)
@@ -68,34 +105,6 @@ QString fileNameOf(QString text)
     while (text.startsWith(QLatin1Char('.')))
         text.remove(0, 1);
     return text.left(80).trimmed();
-}
-
-// Another program holds the journal: it is sound, and waiting is the cure.
-bool journalLocked(const QString& failure)
-{
-    const QString said = failure.toLower();
-    return said.contains(QLatin1String("locked")) || said.contains(QLatin1String("busy"));
-}
-
-// Why the journal cannot be used, in plain words, from what the database said.
-QString plainJournalProblem(const journal::JournalLocation& location, const QString& failure)
-{
-    const QString said = failure.toLower();
-    if (location.isServer())
-        return ChildrenResultsWindow::tr("The journal server %1 cannot be reached, or it refused the connection. "
-                                         "Check the address, the network and ~/.pgpass, then try again.")
-            .arg(location.describe());
-    const QFileInfo file(location.sqliteFile);
-    if (journalLocked(failure))
-        return ChildrenResultsWindow::tr("The journal is in use by another program (it is locked). Close the other "
-                                         "program, or wait for it to finish, and try again.");
-    if (said.contains(QLatin1String("not a database")) || said.contains(QLatin1String("malformed")) ||
-        said.contains(QLatin1String("corrupt")) || said.contains(QLatin1String("damaged")))
-        return ChildrenResultsWindow::tr("The journal file is damaged and cannot be read.");
-    if ((file.exists() && !file.isWritable()) || said.contains(QLatin1String("readonly")) ||
-        said.contains(QLatin1String("read-only")))
-        return ChildrenResultsWindow::tr("The journal file cannot be written: it or its folder is read-only.");
-    return ChildrenResultsWindow::tr("The journal could not be opened.");
 }
 
 QTableView* makeTable(QAbstractItemModel* model)
@@ -155,6 +164,8 @@ ChildrenResultsWindow::ChildrenResultsWindow(platform::PictureService& pictures,
     pages_->addWidget(splitter);
 
     messages_ = new MessageBar;
+    // The one offer the window makes: copying from a damaged journal set aside.
+    connect(messages_, &MessageBar::offerTaken, this, &ChildrenResultsWindow::copyReadable);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(messages_);
@@ -333,50 +344,11 @@ QWidget* ChildrenResultsWindow::createResultsPanel()
 
 QWidget* ChildrenResultsWindow::createProblemPage()
 {
-    auto* icon = new QLabel;
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-    icon->setAlignment(Qt::AlignTop);
-    problemTitle_ = new QLabel;
-    QFont title = problemTitle_->font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.3);
-    problemTitle_->setFont(title);
-    problemTitle_->setWordWrap(true);
-    problemText_ = new QLabel;
-    problemText_->setObjectName(QStringLiteral("journalProblem"));
-    problemText_->setWordWrap(true);
-    problemText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    problemText_->setTextFormat(Qt::PlainText);
-
-    freshJournal_ = new QPushButton(tr("Start a fresh journal"));
-    freshJournal_->setToolTip(tr("The old file is kept beside the new one, renamed; nothing is deleted."));
-    connect(freshJournal_, &QPushButton::clicked, this, &ChildrenResultsWindow::startFreshJournal);
-    auto* retry = new QPushButton(tr("Try again"));
-    connect(retry, &QPushButton::clicked, this, &ChildrenResultsWindow::openJournal);
-    auto* place = new QPushButton(tr("Where the results are kept…"));
-    connect(place, &QPushButton::clicked, this, &ChildrenResultsWindow::chooseJournalPlace);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(freshJournal_);
-    buttons->addWidget(retry);
-    buttons->addWidget(place);
-    buttons->addStretch();
-
-    auto* words = new QVBoxLayout;
-    words->addWidget(problemTitle_);
-    words->addWidget(problemText_);
-    words->addSpacing(12);
-    words->addLayout(buttons);
-    words->addStretch();
-    auto* row = new QHBoxLayout;
-    row->addWidget(icon);
-    row->addSpacing(12);
-    row->addLayout(words, 1);
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(48, 48, 48, 48);
-    layout->addLayout(row);
-    layout->addStretch();
-    return page;
+    problemPage_ = new JournalProblemPage;
+    connect(problemPage_, &JournalProblemPage::freshJournalAsked, this, &ChildrenResultsWindow::startFreshJournal);
+    connect(problemPage_, &JournalProblemPage::tryAgainAsked, this, &ChildrenResultsWindow::openJournal);
+    connect(problemPage_, &JournalProblemPage::placeAsked, this, &ChildrenResultsWindow::chooseJournalPlace);
+    return problemPage_;
 }
 
 QWidget* ChildrenResultsWindow::createJournalBar()
@@ -386,10 +358,14 @@ QWidget* ChildrenResultsWindow::createJournalBar()
     journalPlace_->setStyleSheet(QStringLiteral("color: palette(dark);"));
     auto* change = new QPushButton(tr("Where the results are kept…"));
     connect(change, &QPushButton::clicked, this, &ChildrenResultsWindow::chooseJournalPlace);
+    journalNote_ = new QLabel;
+    journalNote_->setObjectName(QStringLiteral("journalNote"));
+    journalNote_->setWordWrap(true);
     auto* bar = new QWidget;
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(journalPlace_, 1);
+    layout->addWidget(journalNote_, 1);
     layout->addWidget(change);
     return bar;
 }
@@ -404,25 +380,77 @@ void ChildrenResultsWindow::openJournal()
 {
     journalPlace_->setText(tr("Results journal: %1").arg(QDir::toNativeSeparators(location_.describe())));
     pages_->setCurrentIndex(0);
-    session_->open(location_, [this](const QString& failure) {
-        if (!failure.isEmpty()) {
-            showJournalProblem(failure);
+    journalNote_->clear();
+    showJournalNote();
+    session_->open(location_, [this](const journal::JournalProblem& problem) {
+        if (!problem.isNone()) {
+            showJournalProblem(problem);
             return;
         }
         pages_->setCurrentIndex(2);
         showChildren({});
+        checkInBackground();
     });
 }
 
-void ChildrenResultsWindow::showJournalProblem(const QString& failure)
+void ChildrenResultsWindow::showJournalProblem(const journal::JournalProblem& problem)
 {
-    problemTitle_->setText(tr("The results journal cannot be used"));
-    problemText_->setText(plainJournalProblem(location_, failure) + QStringLiteral("\n\n") +
-                          tr("What the database said: %1").arg(failure));
-    // A fresh journal mends a file that is damaged or cannot be written, not
-    // one that another program is using.
-    freshJournal_->setVisible(!location_.isServer() && !journalLocked(failure));
+    problemPage_->showProblem(location_, problem);
     pages_->setCurrentIndex(1);
+}
+
+void ChildrenResultsWindow::showJournalNote()
+{
+    // Asked beside the session: the records waiting to be sent matter most
+    // when the server cannot be reached and the session has no journal open.
+    ++checksRunning_;
+    QPointer<ChildrenResultsWindow> window(this);
+    QThreadPool::globalInstance()->start([window, location = location_, local = journal::defaultJournalFile()] {
+        const QString note = noteOnJournal(location, local);
+        QMetaObject::invokeMethod(qApp, [window, location, note] {
+            if (!window)
+                return;
+            --window->checksRunning_;
+            if (window->location_.describe() == location.describe())
+                window->journalNote_->setText(note);
+        });
+    });
+}
+
+void ChildrenResultsWindow::checkInBackground()
+{
+    if (location_.isServer())
+        return;
+    // Reading every page of a large journal takes a while: on a thread of
+    // its own, beside the questions the window asks.
+    ++checksRunning_;
+    QPointer<ChildrenResultsWindow> window(this);
+    const QString file = location_.sqliteFile;
+    QThreadPool::globalInstance()->start([window, file] {
+        const journal::JournalCheck check = journal::checkJournalFile(file);
+        QMetaObject::invokeMethod(qApp, [window, file, check] {
+            if (!window)
+                return;
+            --window->checksRunning_;
+            if (!check.sound && !window->location_.isServer() && window->location_.sqliteFile == file)
+                window->showJournalProblem({journal::JournalProblem::Kind::Damaged, check.finding});
+        });
+    });
+}
+
+QPushButton* ChildrenResultsWindow::freshJournalButton() const
+{
+    return problemPage_->freshJournalButton();
+}
+
+QPushButton* ChildrenResultsWindow::tryAgainButton() const
+{
+    return problemPage_->tryAgainButton();
+}
+
+QString ChildrenResultsWindow::journalNote() const
+{
+    return journalNote_->text();
 }
 
 bool ChildrenResultsWindow::showsJournalProblem() const
@@ -437,15 +465,30 @@ void ChildrenResultsWindow::startFreshJournal()
     session_->close([this] {
         QString keptAs;
         if (QFileInfo::exists(location_.sqliteFile) && !journal::JournalReader::setAsideBroken(location_, &keptAs)) {
-            showJournalProblem(tr("The old journal could not be moved aside, so no fresh one was started."));
+            showJournalProblem({journal::JournalProblem::Kind::Other,
+                                tr("The old journal could not be moved aside, so no fresh one was started.")});
             return;
         }
         openJournal();
+        damagedJournal_ = keptAs;
         if (!keptAs.isEmpty())
-            messages_->showProblem(
+            messages_->showOffer(
                 tr("A fresh journal was started. The old one is kept as %1.").arg(QDir::toNativeSeparators(keptAs)),
-                true);
+                tr("Copy what can still be read"));
     });
+}
+
+void ChildrenResultsWindow::copyReadable()
+{
+    if (damagedJournal_.isEmpty())
+        return;
+    session_->ask<journal::JournalReader::ImportResult>(
+        this, [file = damagedJournal_](journal::JournalReader& reader) { return reader.copyReadable(file); },
+        [this](journal::JournalReader::ImportResult result) {
+            messages_->showProblem(result.message, !result.ok);
+            if (result.ok)
+                showChildren(chosenChildId());
+        });
 }
 
 void ChildrenResultsWindow::refresh()
@@ -462,17 +505,26 @@ void ChildrenResultsWindow::changeEvent(QEvent* event)
 {
     // Back from a game started with Play: show what it recorded. Otherwise
     // the lists stay as they are, scrolled where they were.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && gameStarted_ &&
-        pages_->currentIndex() == 2 && session_->pending() == 0)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && gameStarted_ && pages_->currentIndex() == 2 &&
+        session_->pending() == 0)
         showChildren(chosenChildId());
     QMainWindow::changeEvent(event);
 }
 
 void ChildrenResultsWindow::showChildren(const QString& chooseId)
 {
-    session_->ask<QList<journal::ChildSummary>>(
-        this, [](journal::JournalReader& reader) { return reader.children(); },
-        [this, chooseId](QList<journal::ChildSummary> children) {
+    session_->ask<Listed>(
+        this,
+        [](journal::JournalReader& reader) {
+            return Listed {reader.children(), reader.problem()};
+        },
+        [this, chooseId](Listed listed) {
+            // A journal that failed to answer is never shown as empty.
+            if (!listed.problem.isNone()) {
+                showJournalProblem(listed.problem);
+                return;
+            }
+            QList<journal::ChildSummary> children = std::move(listed.children);
             const QString keep = chooseId.isEmpty() ? chosenChildId() : chooseId;
             // One load of results for the child chosen at the end, not one
             // for each row the selection passes.
@@ -533,11 +585,19 @@ void ChildrenResultsWindow::loadResults()
                                : tr("No plays yet"));
     // The charts come first, the tables after them: on a journal of years
     // the misses and the plays take as long again to read.
-    session_->ask<QList<journal::DayFigures>>(
-        this, [childId, game](journal::JournalReader& reader) { return reader.days(childId, game); },
-        [this, asked](QList<journal::DayFigures> days) {
+    session_->ask<Days>(
+        this,
+        [childId, game](journal::JournalReader& reader) {
+            return Days {reader.days(childId, game), reader.problem()};
+        },
+        [this, asked](Days answer) {
             if (asked != resultsAsked_)
                 return;
+            if (!answer.problem.isNone()) {
+                showJournalProblem(answer.problem);
+                return;
+            }
+            const QList<journal::DayFigures>& days = answer.days;
             charts_->setDays(days);
             missed_->setMisses({}, {});
             plays_->setPlays({});
@@ -547,11 +607,22 @@ void ChildrenResultsWindow::loadResults()
     session_->ask<Results>(
         this,
         [childId, game](journal::JournalReader& reader) {
-            return Results{reader.mostMissed(childId, game, kMissedRows), reader.plays(childId, game)};
+            Results results;
+            results.misses = reader.mostMissed(childId, game, kMissedRows);
+            results.problem = reader.problem();
+            if (results.problem.isNone()) {
+                results.plays = reader.plays(childId, game);
+                results.problem = reader.problem();
+            }
+            return results;
         },
         [this, asked](Results results) {
             if (asked != resultsAsked_)
                 return;
+            if (!results.problem.isNone()) {
+                showJournalProblem(results.problem);
+                return;
+            }
             // The pictures are looked for in the folder open in the editor
             // first, then in the folders the plays were played from.
             QStringList folders;
@@ -582,7 +653,7 @@ void ChildrenResultsWindow::showNotice(const QString& text)
 QString ChildrenResultsWindow::shownNotice() const
 {
     if (pages_->currentIndex() == 1)
-        return problemText_->text();
+        return problemPage_->text();
     if (pages_->currentIndex() == 2 && results_->currentIndex() == 0)
         return notice_->text();
     return {};
@@ -599,7 +670,9 @@ void ChildrenResultsWindow::updateActions()
     const QString folder = openFolder_ ? openFolder_() : QString();
     playFolder_->setText(folder.isEmpty() ? tr("Play asks for a game folder.")
                                           : tr("Game folder: %1").arg(QDir::toNativeSeparators(folder)));
-    play_->setToolTip(chosen ? tr("Start the game as %1").arg(shortName(children_->children()[childrenView_->currentIndex().row()].name, fontMetrics(), 300))
+    play_->setToolTip(chosen ? tr("Start the game as %1")
+                                   .arg(shortName(children_->children()[childrenView_->currentIndex().row()].name,
+                                                  fontMetrics(), 300))
                              : tr("Choose a child first"));
 }
 
@@ -632,7 +705,10 @@ void ChildrenResultsWindow::addChild(const QString& name)
     }
     using Added = std::pair<std::optional<QString>, QString>;
     session_->ask<Added>(
-        this, [trimmed](journal::JournalReader& reader) { return Added{reader.addChild(trimmed), reader.error()}; },
+        this,
+        [trimmed](journal::JournalReader& reader) {
+            return Added {reader.addChild(trimmed), reader.error()};
+        },
         [this](Added added) {
             if (!added.first) {
                 reportFailure(tr("The child could not be added."), added.second);
@@ -654,7 +730,7 @@ void ChildrenResultsWindow::renameChild(const QString& childId, const QString& n
     session_->ask<Renamed>(
         this,
         [childId, name](journal::JournalReader& reader) {
-            return Renamed{reader.renameChild(childId, name), reader.error()};
+            return Renamed {reader.renameChild(childId, name), reader.error()};
         },
         [this, childId](Renamed renamed) {
             if (!renamed.first)
@@ -678,7 +754,9 @@ void ChildrenResultsWindow::deleteChosenChild()
     using Deleted = std::pair<bool, QString>;
     session_->ask<Deleted>(
         this,
-        [childId](journal::JournalReader& reader) { return Deleted{reader.deleteChild(childId), reader.error()}; },
+        [childId](journal::JournalReader& reader) {
+            return Deleted {reader.deleteChild(childId), reader.error()};
+        },
         [this](Deleted deleted) {
             if (!deleted.first)
                 reportFailure(tr("The child could not be deleted."), deleted.second);
@@ -715,9 +793,9 @@ void ChildrenResultsWindow::askToExport()
     const QModelIndex current = childrenView_->currentIndex();
     if (!current.isValid())
         return;
-    const QString suggested = QStringLiteral("%1 - %2.csv")
-                                  .arg(fileNameOf(children_->children()[current.row()].name),
-                                       fileNameOf(gameName(chosenGame())));
+    const QString suggested =
+        QStringLiteral("%1 - %2.csv")
+            .arg(fileNameOf(children_->children()[current.row()].name), fileNameOf(gameName(chosenGame())));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();

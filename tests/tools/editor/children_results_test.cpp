@@ -23,8 +23,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -129,7 +133,31 @@ struct ChildrenResultsTest : ::testing::Test {
         settle();
     }
 
-    void settle() { ASSERT_TRUE(editor::waitUntilAnswered(window->session())); }
+    // Until the window has every answer: the session's and the background
+    // checks'.
+    void settle()
+    {
+        ASSERT_TRUE(editor::waitUntilAnswered(window->session()));
+        for (int wait = 0; wait < 30000 && window->checksRunning() > 0; ++wait) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        ASSERT_EQ(window->checksRunning(), 0);
+        ASSERT_TRUE(editor::waitUntilAnswered(window->session()));
+    }
+
+    // Runs SQL on the journal file as another program would.
+    void runSql(const QString& statement)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+            db.setDatabaseName(location.sqliteFile);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+    }
 
     QString childId(const QString& name)
     {
@@ -350,6 +378,99 @@ TEST_F(ChildrenResultsTest, offersAFreshJournalInPlaceOfADamagedOne)
     window->addChild(QStringLiteral("Маша"));
     settle();
     EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Маша")});
+}
+
+// Damage inside the file, where opening it does not notice, is found by the
+// check the window runs in the background: the fresh journal is offered, the
+// old file kept, and what can still be read of it is copied over.
+TEST_F(ChildrenResultsTest, findsDamageInsideAndCopiesWhatCanBeRead)
+{
+    writeJournal();
+    {
+        journal::JournalWriter writer(location);
+        for (int n = 0; n < 40; ++n)
+            play(writer, QStringLiteral("Ребёнок %1").arg(n), 1, folder, at(kFirstDay, 9),
+                 {task(1, at(kFirstDay, 9), QStringLiteral("cat"), {QStringLiteral("cat")}, 700)},
+                 QStringLiteral("Отлично!"), 5);
+        writer.flush();
+    }
+    QFile file(location.sqliteFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() - 4096);
+    file.write(QByteArray(40, '\xff'));
+    file.close();
+
+    openWindow();
+    ASSERT_TRUE(window->showsJournalProblem());
+    EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("damaged"))) << window->shownNotice().toStdString();
+    ASSERT_TRUE(window->freshJournalButton()->isVisible());
+    window->freshJournalButton()->click();
+    settle();
+    EXPECT_FALSE(window->showsJournalProblem());
+    EXPECT_EQ(QDir(temporary.path()).entryList({QStringLiteral("journal.sqlite.broken-*")}).size(), 1);
+    window->copyReadable();
+    settle();
+    EXPECT_GT(window->childrenModel()->rowCount(), 0);
+    EXPECT_FALSE(window->showsJournalProblem());
+}
+
+// "Start a fresh journal" is for a damaged file only: a newer program's
+// journal and another program's database are sound files that a fresh start
+// would take away from their owners.
+TEST_F(ChildrenResultsTest, offersNoFreshJournalForSoundFiles)
+{
+    const QStringList statements = {QStringLiteral("CREATE TABLE notes (text TEXT)"),
+                                    QStringLiteral("UPDATE journal_version SET version = 99")};
+    for (const QString& statement : statements) {
+        SCOPED_TRACE(statement.toStdString());
+        QFile::remove(location.sqliteFile);
+        if (statement.contains(QLatin1String("journal_version")))
+            writeJournal();
+        runSql(statement);
+        openWindow();
+        EXPECT_TRUE(window->showsJournalProblem());
+        EXPECT_FALSE(window->freshJournalButton()->isVisible());
+        window.reset();
+    }
+}
+
+// A question that fails is a problem with the database's words, never an
+// empty list; "Try again" connects anew and shows the children again.
+TEST_F(ChildrenResultsTest, failedQuestionIsAProblemAndTryAgainReconnects)
+{
+    writeJournal();
+    openWindow();
+    ASSERT_EQ(listedNames().size(), 2);
+    runSql(QStringLiteral("ALTER TABLE plays RENAME TO plays_away"));
+    window->refresh();
+    settle();
+    ASSERT_TRUE(window->showsJournalProblem());
+    EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("plays"))) << window->shownNotice().toStdString();
+    EXPECT_FALSE(window->freshJournalButton()->isVisible());
+
+    runSql(QStringLiteral("ALTER TABLE plays_away RENAME TO plays"));
+    window->tryAgainButton()->click();
+    settle();
+    EXPECT_FALSE(window->showsJournalProblem());
+    EXPECT_EQ(listedNames().size(), 2);
+}
+
+// With a centre's server, the journal bar says how many of this computer's
+// records wait to be sent, even while the server cannot be reached.
+TEST_F(ChildrenResultsTest, saysHowManyRecordsWaitToBeSent)
+{
+    location = journal::journalLocationFromText(QStringLiteral("postgresql://teacher@/results?host=") +
+                                                temporary.filePath("no-server"));
+    {
+        journal::JournalWriter writer(location);
+        play(writer, QStringLiteral("Маша"), 1, folder, at(kFirstDay, 10),
+             {task(1, at(kFirstDay, 10), QStringLiteral("cat"), {QStringLiteral("cat")}, 700)},
+             QStringLiteral("Отлично!"), 5);
+        writer.flush();
+    }
+    openWindow();
+    EXPECT_TRUE(window->showsJournalProblem());
+    EXPECT_TRUE(window->journalNote().contains(QStringLiteral("2 record"))) << window->journalNote().toStdString();
 }
 
 // Play starts the game as the child, with each argument as it is and the
