@@ -171,5 +171,36 @@ int main(int argc, char** argv)
                 "writer: recordTask on the caller's thread (< 500)", recordMs * 1000 / handed, recordMs / copyMs,
                 copyMs * 1000 / handed);
     writer.flush();
-    return shown > 0 ? 0 : 1;
+
+    // The same while another program holds the journal's write lock: what
+    // the game's thread waits at the longest for one hand-over, and whether
+    // every task is written once the lock is gone.
+    const auto longestCallUs = [&](const QString& playId) {
+        qint64 longest = 0;
+        for (int i = 0; i < handed; ++i) {
+            QElapsedTimer call;
+            call.start();
+            writer.recordTask(playId, task);
+            longest = std::max(longest, call.nsecsElapsed());
+        }
+        return longest / 1000.0;
+    };
+    const double freeUs = longestCallUs(play);
+    writer.flush();
+    double lockedUs = 0;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        other.setDatabaseName(scratchJournal.sqliteFile);
+        other.open();
+        QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        lockedUs = longestCallUs(play);
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+    const bool allWritten = writer.waitUntilDone(60000);
+    std::printf("%-58s %9.1f us  %6.2fx unlocked (%.1f us); all written: %s\n",
+                "writer: longest recordTask, journal locked (< 16000)", lockedUs, lockedUs / freeUs, freeUs,
+                allWritten ? "yes" : "NO");
+    return shown > 0 && allWritten ? 0 : 1;
 }

@@ -26,7 +26,7 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kFirstPause {1000}, kLongestPause {30000};
 // How long the game's end waits for a send under way before it leaves it.
-constexpr milliseconds kStopWait {1000};
+constexpr milliseconds kStopWait {500};
 constexpr int kBatch = 200;
 
 struct Entry {

@@ -35,8 +35,9 @@ using std::chrono::milliseconds;
 constexpr int kBusyTimeoutMs = 250;
 // The pauses between tries grow from the first to the last, then stay.
 constexpr milliseconds kFirstPause {50}, kLongestPause {2000};
-// The game's end waits this long for what is still queued.
-constexpr milliseconds kExitWait {2000};
+// The game's end waits this long for what is still queued; with the
+// sender's half second, two seconds at most.
+constexpr milliseconds kExitWait {1500};
 
 // What the writer's thread does with the records: one connection of its own
 // to the local journal, one transaction per record. Lives and dies on that

@@ -26,7 +26,7 @@ namespace journal {
 class JournalWriter {
 public:
     explicit JournalWriter(const JournalLocation& location, const QString& localFile = defaultJournalFile());
-    // Waits at most two seconds for what is queued, then closes.
+    // Waits at most two seconds for what is queued and being sent, then closes.
     ~JournalWriter();
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
