@@ -1,12 +1,16 @@
 #include "journal_backend.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -68,11 +72,22 @@ QString TestJournal::controlServer(const QString& action)
         command = QStringList {QStringLiteral("-u"), user, QStringLiteral("--"), control} + command;
         program = QStringLiteral("runuser");
     }
-    QProcess process;
-    process.start(program, command);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("pg_ctl %1 failed: %2")
-            .arg(action, QString::fromLocal8Bit(process.readAllStandardError()));
+    // posix_spawn, not QProcess: ThreadSanitizer cannot follow a fork of a
+    // process that runs threads (the journal's), and spawning does not fork.
+    std::vector<std::string> words {program.toStdString()};
+    for (const QString& word : command)
+        words.push_back(word.toStdString());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return QStringLiteral("pg_ctl %1 cannot be started").arg(action);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("pg_ctl %1 failed (see %2)")
+            .arg(action, qEnvironmentVariable("PICTURE_GAMES_TEST_POSTGRES_LOG"));
     return {};
 }
 
