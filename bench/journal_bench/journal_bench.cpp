@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -112,6 +113,24 @@ int main(int argc, char** argv)
     }
     std::printf("journal of %d children, %d choices; the child: %d choices, %d of them in game %d\n", children, choices,
                 childChoices, gameChoices, game);
+    {
+        // The file as a later program finds it: the write-ahead log folded in.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("size"));
+        db.setDatabaseName(location.sqliteFile);
+        qint64 recorded = 0;
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM choices")) && query.next())
+                recorded = query.value(0).toLongLong();
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("size"));
+        const double mb = QFileInfo(location.sqliteFile).size() / 1e6;
+        std::printf("%-58s %9.1f MB  (%.1f MB for %lld choices)\n", "journal size per million choices (<= 200)",
+                    recorded > 0 ? mb * 1e6 / recorded : 0.0, mb, recorded);
+    }
 
     const double selectGame = plainSelectMs(location.sqliteFile, gameChoices);
     const double selectChild = plainSelectMs(location.sqliteFile, childChoices);

@@ -1,11 +1,14 @@
 #include "journal/journal_schema.h"
 
+#include "journal/board_pictures.h"
+#include "journal/journal_database.h"
 #include "journal/journal_dialect.h"
 #include "journal/journal_text.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <functional>
 
 namespace journal::schema {
 
@@ -18,7 +21,56 @@ namespace {
 struct Step {
     int version;
     QStringList statements;
+    // What SQL alone cannot do the same way on both databases, run after
+    // the statements, then the statements `after` it.
+    std::function<bool(QSqlDatabase&, QString*)> convert = {};
+    QStringList after = {};
 };
+
+// Version 2 keeps each picture once: the pictures of every board recorded so
+// far go into the pictures table, and each task's board becomes the text of
+// their ids (see board_pictures.h).
+bool boardsToPictureIds(QSqlDatabase& db, QString* error)
+{
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral(
+            "SELECT task, tile, file, category, item, answer FROM board_pictures ORDER BY task, tile"))) {
+        *error = read.lastError().text();
+        return false;
+    }
+    PictureIds pictures(db);
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE tasks SET board = ? WHERE id = ?"));
+    QString task;
+    QList<BoardTile> tiles;
+    const auto writeBoard = [&] {
+        if (task.isEmpty() || execWith(update, {boardText(tiles), task}))
+            return true;
+        *error = update.lastError().text();
+        return false;
+    };
+    while (read.next()) {
+        if (read.value(0).toString() != task) {
+            if (!writeBoard())
+                return false;
+            task = read.value(0).toString();
+            tiles.clear();
+        }
+        const std::optional<qint64> id =
+            pictures.idOf({read.value(2).toString(), read.value(3).toString(), read.value(4).toString()});
+        if (!id) {
+            *error = pictures.error();
+            return false;
+        }
+        tiles.append({read.value(1).toInt(), *id, read.value(5).toInt() != 0});
+    }
+    if (read.lastError().isValid()) {
+        *error = read.lastError().text();
+        return false;
+    }
+    return writeBoard();
+}
 
 // Times are milliseconds since 1970 (UTC). Ids are UUIDs, made where the
 // record is made, so that a child's journal moved to another computer
@@ -58,6 +110,14 @@ const QList<Step>& steps()
         {2,
          {
              QStringLiteral("CREATE TABLE outbox (id TEXT PRIMARY KEY, kind INTEGER NOT NULL, mark TEXT NOT NULL)"),
+             QStringLiteral("CREATE TABLE pictures (id BIGINT PRIMARY KEY, file TEXT NOT NULL, category TEXT NOT NULL,"
+                            " item TEXT NOT NULL)"),
+             QStringLiteral("CREATE UNIQUE INDEX pictures_by_names ON pictures (file, category, item)"),
+             QStringLiteral("ALTER TABLE tasks ADD COLUMN board TEXT NOT NULL DEFAULT ''"),
+         },
+         &boardsToPictureIds,
+         {
+             QStringLiteral("DROP TABLE board_pictures"),
          }},
     };
     return all;
@@ -82,6 +142,10 @@ bool migrate(QSqlDatabase& db, int from, QString* error)
             continue;
         for (const QString& statement : step.statements)
             ok = ok && run(QString(statement).replace(QLatin1String("{clustered}"), dialect::clusteredTable(db)));
+        if (ok && step.convert)
+            ok = step.convert(db, error);
+        for (const QString& statement : step.after)
+            ok = ok && run(statement);
     }
     ok = ok && run(QStringLiteral("DELETE FROM journal_version")) &&
         run(QStringLiteral("INSERT INTO journal_version (version) VALUES (%1)").arg(currentVersion()));

@@ -1,5 +1,6 @@
 #include "journal/journal_sender.h"
 
+#include "journal/board_pictures.h"
 #include "journal/journal_database.h"
 #include "journal/journal_dialect.h"
 #include "journal/journal_log.h"
@@ -39,7 +40,10 @@ struct Entry {
 // batch each, then leaves the outbox. Lives on the sender's thread.
 class Sending {
 public:
-    Sending(Database& local, QSqlDatabase& server) : local_(local.db()), server_(server) {}
+    Sending(Database& local, QSqlDatabase& server)
+        : local_(local.db()), server_(server), picturesHere_(local_), picturesThere_(server_)
+    {
+    }
 
     // Sends everything; the reason when something could not be sent.
     QString all()
@@ -182,27 +186,38 @@ private:
                 return problem;
             playsSent->insert(playId);
         }
-        const struct {
-            const char* select;
-            const char* insert;
-        } parts[] = {
-            {"SELECT id, play, number, shown, answer_tile, choices, wrong, first_right, ms_to_right FROM tasks"
-             " WHERE id = ?",
-             "INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong, first_right, ms_to_right)"
-             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"},
-            {"SELECT task, tile, file, category, item, answer FROM board_pictures WHERE task = ?",
-             "INSERT INTO board_pictures (task, tile, file, category, item, answer) VALUES (?, ?, ?, ?, ?, ?)"
-             " ON CONFLICT (task, tile) DO NOTHING"},
-            {"SELECT task, seq, tile, is_right, ms, input FROM choices WHERE task = ?",
-             "INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES (?, ?, ?, ?, ?, ?)"
-             " ON CONFLICT (task, seq) DO NOTHING"},
-        };
-        for (const auto& part : parts) {
-            if (problem = copy(QString::fromLatin1(part.select), {taskId}, QString::fromLatin1(part.insert));
-                !problem.isEmpty())
-                return problem;
+        // The task's row, its board in the server's picture ids.
+        QSqlQuery row(local_);
+        if (!readRow(row,
+                     QStringLiteral("SELECT id, play, number, shown, answer_tile, choices, wrong, first_right,"
+                                    " ms_to_right, board FROM tasks WHERE id = ?"),
+                     {taskId}, &problem))
+            return problem;
+        QList<BoardTile> board;
+        for (BoardTile tile : boardTiles(row.value(9).toString())) {
+            const std::optional<PictureNames> names = picturesHere_.namesOf(tile.picture);
+            if (!names)
+                continue;
+            const std::optional<qint64> id = picturesThere_.idOf(*names);
+            if (!id)
+                return picturesThere_.error();
+            tile.picture = *id;
+            board.append(tile);
         }
-        return {};
+        QSqlQuery to(server_);
+        to.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong,"
+                                  " first_right, ms_to_right, board) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                  " ON CONFLICT (id) DO NOTHING"));
+        QVariantList values;
+        for (int i = 0; i < 9; ++i)
+            values.append(row.value(i));
+        values.append(boardText(board));
+        if (!execWith(to, values))
+            return to.lastError().text();
+        return copy(
+            QStringLiteral("SELECT task, seq, tile, is_right, ms, input FROM choices WHERE task = ?"), {taskId},
+            QStringLiteral("INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES (?, ?, ?, ?, ?, ?)"
+                           " ON CONFLICT (task, seq) DO NOTHING"));
     }
 
     // The server's id of this computer's child: the same id when the server
@@ -252,6 +267,8 @@ private:
 
     QSqlDatabase& local_;
     QSqlDatabase& server_;
+    // Each journal numbers its pictures itself: a board goes by the names.
+    PictureIds picturesHere_, picturesThere_;
     // Only for this send: a child renamed or deleted on the server meanwhile
     // is looked up again next time.
     QHash<QString, QString> children_;

@@ -1,5 +1,6 @@
 #include "journal/journal_reader.h"
 
+#include "journal/board_pictures.h"
 #include "journal/journal_dialect.h"
 #include "journal/journal_reader_connection.h"
 #include "journal/journal_schema.h"
@@ -24,6 +25,7 @@ struct Table {
     const char* select; // completed by a filter on the child (alias p, or c for children)
     const char* insert;
     int columns;
+    int board = -1; // the column of a task's board, whose picture ids each journal has its own of
 };
 
 const Table copiedTables[] = {
@@ -36,17 +38,11 @@ const Table copiedTables[] = {
      " ON CONFLICT (id) DO NOTHING",
      8},
     {"tasks",
-     "SELECT t.id, t.play, t.number, t.shown, t.answer_tile, t.choices, t.wrong, t.first_right, t.ms_to_right"
-     " FROM tasks t JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
-     "INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong, first_right, ms_to_right)"
-     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING",
-     9},
-    {"board_pictures",
-     "SELECT b.task, b.tile, b.file, b.category, b.item, b.answer FROM board_pictures b"
-     " JOIN tasks t ON t.id = b.task JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
-     "INSERT INTO board_pictures (task, tile, file, category, item, answer) VALUES (?, ?, ?, ?, ?, ?)"
-     " ON CONFLICT (task, tile) DO NOTHING",
-     6},
+     "SELECT t.id, t.play, t.number, t.shown, t.answer_tile, t.choices, t.wrong, t.first_right, t.ms_to_right,"
+     " t.board FROM tasks t JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
+     "INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong, first_right, ms_to_right, board)"
+     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING",
+     10, 9},
     {"choices",
      "SELECT h.task, h.seq, h.tile, h.is_right, h.ms, h.input FROM choices h"
      " JOIN tasks t ON t.id = h.task JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
@@ -55,10 +51,52 @@ const Table copiedTables[] = {
      6},
 };
 
+// A board of one journal in the picture ids of another, the pictures added
+// there when new; none when the other journal refused.
+std::optional<QString> boardIn(const QString& board, PictureIds& from, PictureIds& to)
+{
+    QList<BoardTile> tiles;
+    for (BoardTile tile : boardTiles(board)) {
+        const std::optional<PictureNames> names = from.namesOf(tile.picture);
+        if (!names)
+            continue; // a picture lost with a damaged page: the tile shows nothing
+        const std::optional<qint64> id = to.idOf(*names);
+        if (!id)
+            return std::nullopt;
+        tile.picture = *id;
+        tiles.append(tile);
+    }
+    return boardText(tiles);
+}
+
+// Binds a row of `table` read by `select` to `insert`, a task's board in the
+// target's picture ids; false when the target refused.
+bool bindRow(const Table& table, QSqlQuery& select, QSqlQuery& insert, PictureIds& from, PictureIds& to)
+{
+    for (int i = 0; i < table.columns; ++i) {
+        if (i != table.board) {
+            insert.bindValue(i, select.value(i));
+            continue;
+        }
+        const std::optional<QString> board = boardIn(select.value(i).toString(), from, to);
+        if (!board)
+            return false;
+        insert.bindValue(i, *board);
+    }
+    return true;
+}
+
 // Copies the rows of one child (or of all when `childId` is empty); the rows
 // added per table. The caller holds the transaction.
 bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& childId, QHash<QString, int>* added, QString* error)
 {
+    // The source's pictures are read first: a server's connection takes one
+    // query at a time, and its rows are read one by one below.
+    PictureIds picturesThere(from), picturesHere(to);
+    if (!picturesThere.readAllNames()) {
+        *error = picturesThere.error();
+        return false;
+    }
     for (const Table& table : copiedTables) {
         QSqlQuery select(from);
         select.setForwardOnly(true);
@@ -72,8 +110,10 @@ bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& childId, QHas
         insert.prepare(QString::fromLatin1(table.insert));
         int count = 0;
         while (select.next()) {
-            for (int i = 0; i < table.columns; ++i)
-                insert.bindValue(i, select.value(i));
+            if (!bindRow(table, select, insert, picturesThere, picturesHere)) {
+                *error = picturesHere.error();
+                return false;
+            }
             if (!insert.exec()) {
                 *error = insert.lastError().text();
                 return false;
@@ -306,6 +346,8 @@ JournalReader::ImportResult JournalReader::copyReadable(const QString& damagedFi
         } else if (const QSqlError begun = dialect::beginWrite(to); begun.isValid()) {
             problem = begun.text();
         } else {
+            PictureIds picturesThere(from), picturesHere(to);
+            picturesThere.readAllNames(); // a lost pictures table leaves the boards empty
             for (const Table& table : copiedTables) {
                 QSqlQuery select(from);
                 select.setForwardOnly(true);
@@ -317,9 +359,7 @@ JournalReader::ImportResult JournalReader::copyReadable(const QString& damagedFi
                 // A damaged page ends the table's rows there; a row whose
                 // play or task was lost is left out.
                 while (select.next()) {
-                    for (int i = 0; i < table.columns; ++i)
-                        insert.bindValue(i, select.value(i));
-                    if (insert.exec())
+                    if (bindRow(table, select, insert, picturesThere, picturesHere) && insert.exec())
                         count += std::max(0, insert.numRowsAffected());
                 }
                 if (qstrcmp(table.name, "plays") == 0)

@@ -1,5 +1,6 @@
 #include "journal/journal_writer.h"
 
+#include "journal/board_pictures.h"
 #include "journal/journal_database.h"
 #include "journal/journal_dialect.h"
 #include "journal/journal_failure.h"
@@ -83,20 +84,22 @@ public:
     {
         return inTransaction([&](QSqlQuery& query) {
             const TaskFigures figures = figuresOf(task.pictures, task.choices);
+            // Each picture is kept once, in the pictures table; the board
+            // names them by id.
+            PictureIds pictures(database_->db());
+            QList<BoardTile> board;
+            for (const BoardPicture& picture : task.pictures) {
+                const std::optional<qint64> id = pictures.idOf({picture.file, picture.category, picture.item});
+                if (!id)
+                    return false;
+                board.append({picture.tile, *id, picture.answer});
+            }
             query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong,"
-                                         " first_right, ms_to_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                         " first_right, ms_to_right, board) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             if (!execWith(query,
                           {taskId, playId, task.number, storedTime(task.shown), figures.answerTile, figures.choices,
-                           figures.wrong, int(figures.firstRight), storedMs(figures.msToRight)}))
+                           figures.wrong, int(figures.firstRight), storedMs(figures.msToRight), boardText(board)}))
                 return false;
-            query.prepare(QStringLiteral(
-                "INSERT INTO board_pictures (task, tile, file, category, item, answer) VALUES (?, ?, ?, ?, ?, ?)"));
-            for (const BoardPicture& picture : task.pictures) {
-                if (!execWith(
-                        query,
-                        {taskId, picture.tile, picture.file, picture.category, picture.item, int(picture.answer)}))
-                    return false;
-            }
             query.prepare(
                 QStringLiteral("INSERT INTO choices (task, seq, tile, is_right, ms, input) VALUES (?, ?, ?, ?, ?, ?)"));
             int seq = 0;

@@ -117,24 +117,34 @@ protected:
                         .arg(plays.value(6).toString())
                         .arg(plays.value(7).toInt());
             QSqlQuery tasks(db);
-            tasks.prepare(QStringLiteral("SELECT id, number, shown FROM tasks WHERE play = ? ORDER BY number"));
+            tasks.prepare(QStringLiteral("SELECT id, number, shown, board FROM tasks WHERE play = ? ORDER BY number"));
             tasks.addBindValue(plays.value(0));
             tasks.exec();
             while (tasks.next()) {
                 rows << QStringLiteral(" task %1 +%2")
                             .arg(tasks.value(1).toInt())
                             .arg(tasks.value(2).toLongLong() - started);
-                QSqlQuery pictures(db);
-                pictures.prepare(QStringLiteral("SELECT tile, file, category, item, answer FROM board_pictures"
-                                                " WHERE task = ? ORDER BY tile"));
-                pictures.addBindValue(tasks.value(0));
-                pictures.exec();
-                while (pictures.next()) {
+                // The board: picture ids tile by tile, "*" after an answer's.
+                const QStringList board = tasks.value(3).toString().split(QLatin1Char(','));
+                for (int tile = 1; tile <= board.size(); ++tile) {
+                    QString id = board[tile - 1];
+                    if (id.isEmpty())
+                        continue;
+                    const bool answer = id.endsWith(QLatin1Char('*'));
+                    id.remove(QLatin1Char('*'));
+                    QSqlQuery pictures(db);
+                    pictures.prepare(QStringLiteral("SELECT file, category, item FROM pictures WHERE id = ?"));
+                    pictures.addBindValue(id.toLongLong());
+                    pictures.exec();
+                    if (!pictures.next()) {
+                        rows << QStringLiteral("  %1 no such picture %2").arg(tile).arg(id);
+                        continue;
+                    }
                     rows << QStringLiteral("  %1 %2 %3 %4%5")
-                                .arg(pictures.value(0).toInt())
-                                .arg(pictures.value(1).toString().remove(folder))
-                                .arg(pictures.value(2).toString(), pictures.value(3).toString())
-                                .arg(pictures.value(4).toBool() ? QStringLiteral(" *") : QString());
+                                .arg(tile)
+                                .arg(pictures.value(0).toString().remove(folder))
+                                .arg(pictures.value(1).toString(), pictures.value(2).toString())
+                                .arg(answer ? QStringLiteral(" *") : QString());
                 }
                 QSqlQuery choices(db);
                 choices.prepare(

@@ -7,6 +7,7 @@
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -129,6 +130,86 @@ TEST(SqliteJournal, DamagedJournalIsKeptAndTheGamesRecordIntoAFreshOne)
     JournalReader fresh(test.location());
     ASSERT_TRUE(fresh.isOpen()) << fresh.error().toStdString();
     EXPECT_TRUE(fresh.children().isEmpty());
+}
+
+// A journal of the first version, whose boards kept every picture's names on
+// every task, is brought up to date: each picture kept once, the charts, the
+// misses and the export reading as before.
+TEST(SqliteJournal, OldJournalKeepsEachPictureOnce)
+{
+    TestJournal test(TestJournal::Backend::Sqlite);
+    const QString file = test.location().sqliteFile;
+    const QStringList firstVersion = {
+        QStringLiteral("CREATE TABLE journal_version (version INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO journal_version VALUES (1)"),
+        QStringLiteral("CREATE TABLE children (id TEXT PRIMARY KEY, name TEXT NOT NULL, created BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE plays (id TEXT PRIMARY KEY, child TEXT NOT NULL REFERENCES children(id) ON DELETE"
+                       " CASCADE, game INTEGER NOT NULL, folder TEXT NOT NULL, started BIGINT NOT NULL, ended BIGINT,"
+                       " verdict TEXT, seconds INTEGER)"),
+        QStringLiteral("CREATE INDEX plays_by_child ON plays (child, game, started)"),
+        QStringLiteral("CREATE TABLE tasks (id TEXT PRIMARY KEY, play TEXT NOT NULL REFERENCES plays(id) ON DELETE"
+                       " CASCADE, number INTEGER NOT NULL, shown BIGINT NOT NULL, answer_tile INTEGER NOT NULL,"
+                       " choices INTEGER NOT NULL, wrong INTEGER NOT NULL, first_right INTEGER NOT NULL,"
+                       " ms_to_right BIGINT)"),
+        QStringLiteral("CREATE INDEX tasks_by_play ON tasks (play, number)"),
+        QStringLiteral("CREATE TABLE board_pictures (task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+                       " tile INTEGER NOT NULL, file TEXT NOT NULL, category TEXT NOT NULL, item TEXT NOT NULL,"
+                       " answer INTEGER NOT NULL, PRIMARY KEY (task, tile)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TABLE choices (task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+                       " seq INTEGER NOT NULL, tile INTEGER NOT NULL, is_right INTEGER NOT NULL, ms BIGINT NOT NULL,"
+                       " input TEXT NOT NULL, PRIMARY KEY (task, seq)) WITHOUT ROWID"),
+        QStringLiteral("PRAGMA application_id = %1").arg(0x50474a31),
+        QStringLiteral("INSERT INTO children VALUES ('c', 'Маша', 0)"),
+        QStringLiteral("INSERT INTO plays VALUES ('p', 'c', 1, '/g', %1, NULL, NULL, NULL)")
+            .arg(samples::at(1, 10).toMSecsSinceEpoch()),
+    };
+    for (const QString& statement : firstVersion)
+        runSql(file, statement);
+    for (const QString& task : {QStringLiteral("t1"), QStringLiteral("t2")}) {
+        runSql(file,
+               QStringLiteral("INSERT INTO tasks VALUES ('%1', 'p', 1, %2, 1, 2, 1, 0, 900)")
+                   .arg(task)
+                   .arg(samples::at(1, 10).toMSecsSinceEpoch()));
+        runSql(file,
+               QStringLiteral("INSERT INTO board_pictures VALUES ('%1', 1, 'C01/01.jpg', 'Звери', 'Кошка', 1),"
+                              " ('%1', 2, 'C01/02.jpg', 'Звери', 'Собака', 0),"
+                              " ('%1', 4, 'C02/01.jpg', 'Игрушки', 'Мяч', 0)")
+                   .arg(task));
+        runSql(file,
+               QStringLiteral("INSERT INTO choices VALUES ('%1', 1, 2, 0, 400, 'mouse'),"
+                              " ('%1', 2, 1, 1, 900, 'mouse')")
+                   .arg(task));
+    }
+
+    JournalReader reader(test.location());
+    ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
+    const QList<journal::Miss> misses = reader.mostMissed(QStringLiteral("c"), 0, 10);
+    ASSERT_EQ(misses.size(), 1);
+    EXPECT_EQ(misses[0].answerItem, QStringLiteral("Кошка"));
+    EXPECT_EQ(misses[0].chosenItem, QStringLiteral("Собака"));
+    EXPECT_EQ(misses[0].chosenFile, QStringLiteral("C01/02.jpg"));
+    EXPECT_EQ(misses[0].times, 2);
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(reader.exportCsv(csv));
+    EXPECT_EQ(QString::fromUtf8(csv.data()).count(QStringLiteral(",Кошка,Собака,0,400,mouse\n")), 2);
+    EXPECT_EQ(QString::fromUtf8(csv.data()).count(QStringLiteral(",Кошка,Кошка,1,900,mouse\n")), 2);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("after"));
+    db.setDatabaseName(file);
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM pictures), (SELECT COUNT(*) FROM"
+                                          " sqlite_master WHERE name = 'board_pictures'), (SELECT board FROM tasks"
+                                          " WHERE id = 't1')")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 3);
+    EXPECT_EQ(query.value(1).toInt(), 0);
+    EXPECT_EQ(query.value(2).toString().count(u','), 3); // four tiles, the third empty
+    query.finish();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("after"));
 }
 
 // A child's results are for the family's eyes: a new journal is its owner's
