@@ -8,6 +8,7 @@
 
 #include "journal_fixture.h"
 
+#include "journal/journal_database.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 
@@ -75,6 +76,55 @@ double plainSelectMs(const QString& file, int rows)
 }
 
 } // namespace
+
+// The bytes a server's database holds for the journal.
+qint64 serverBytes(const journal::JournalLocation& location)
+{
+    journal::Database database(location);
+    QSqlQuery query(database.db());
+    if (!database.isOpen() || !query.exec(QStringLiteral("SELECT pg_database_size(current_database())")) ||
+        !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+// With PICTURE_GAMES_BENCH_POSTGRES naming a server (postgresql://USER@HOST/DB
+// of a user who may make databases), the size of a journal of 100,000 choices
+// there, less an empty journal's, per million choices.
+void serverSize()
+{
+    const QString named = qEnvironmentVariable("PICTURE_GAMES_BENCH_POSTGRES");
+    if (named.isEmpty())
+        return;
+    journal::JournalLocation admin = journal::journalLocationFromText(named);
+    const QString name = QStringLiteral("journal_bench_%1").arg(QCoreApplication::applicationPid());
+    {
+        journal::Database server(admin);
+        QSqlQuery(server.db()).exec(QStringLiteral("CREATE DATABASE ") + name); // our own name, letters and digits
+    }
+    journal::JournalLocation location = admin;
+    location.server.setPath(u'/' + name);
+    constexpr int serverChoices = 100000;
+    const qint64 empty = serverBytes(location);
+    QString error;
+    if (empty < 0 || !journal_fixture::fillJournal(location, children, serverChoices, seed, &error)) {
+        std::printf("PostgreSQL journal: %s\n", qPrintable(error));
+        return;
+    }
+    qint64 recorded = 0;
+    {
+        journal::Database database(location);
+        QSqlQuery query(database.db());
+        query.exec(QStringLiteral("VACUUM ANALYZE"));
+        if (query.exec(QStringLiteral("SELECT COUNT(*) FROM choices")) && query.next())
+            recorded = query.value(0).toLongLong();
+    }
+    const qint64 filled = serverBytes(location);
+    std::printf("%-58s %9.1f MB  (%.1f MB for %lld choices; an empty journal: %.1f MB)\n",
+                "journal size per million choices on PostgreSQL (<= 400)",
+                recorded > 0 ? (filled - empty) / 1e6 * 1e6 / recorded : 0.0, (filled - empty) / 1e6, recorded,
+                empty / 1e6);
+}
 
 int main(int argc, char** argv)
 {
@@ -156,6 +206,8 @@ int main(int argc, char** argv)
         },
         3);
     print("CSV export of one child (< 2000)", csv, selectChild, "the baseline");
+
+    serverSize();
 
     // The writer: what recordTask costs the game's thread, against copying
     // the task (which any hand-over to another thread must do).
