@@ -9,6 +9,8 @@
 #include "journal/journal_sender.h"
 #include "journal/journal_writer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -240,6 +242,56 @@ TEST_F(SentJournal, WhatWaitsIsSentOnceByTheNextGame)
         ASSERT_TRUE(writer.waitUntilDone(kDoneWithinMs)) << writer.failure().toStdString();
     }
     EXPECT_EQ(tasksByChild(server()), (QMap<QString, int> {{QStringLiteral("Маша"), 3}}));
+}
+
+// The server's processes, by id: the one in postmaster.pid and its children.
+QList<pid_t> serverProcesses()
+{
+    QFile pidFile(qEnvironmentVariable("PICTURE_GAMES_TEST_POSTGRES_DATA") + QStringLiteral("/postmaster.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return {};
+    const pid_t postmaster = pidFile.readLine().trimmed().toInt();
+    QList<pid_t> processes {postmaster};
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the parent is the second field after the name.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1 && after[1].toInt() == postmaster)
+            processes.append(entry.toInt());
+    }
+    return processes;
+}
+
+// A server that hangs (every process of it stopped) never holds the game's
+// end: the game closes, what it recorded is kept here, and it is sent by the
+// next game once the server answers again.
+TEST_F(SentJournal, HungServerNeverHoldsTheGamesEnd)
+{
+    QList<pid_t> processes;
+    {
+        JournalWriter writer(server(), local());
+        playOn(writer, QStringLiteral("Маша"), 2, 1);
+        ASSERT_TRUE(writer.waitUntilDone(kDoneWithinMs)) << writer.failure().toStdString();
+        // With the writer's own connection among them.
+        processes = serverProcesses();
+        ASSERT_GT(processes.size(), 1);
+        for (pid_t process : processes)
+            kill(process, SIGSTOP);
+        playOn(writer, QStringLiteral("Маша"), 3, 2);
+        writer.waitUntilDone(1000);
+    }
+    for (pid_t process : processes)
+        kill(process, SIGCONT);
+    QString error;
+    EXPECT_EQ(journal::recordsWaitingToBeSent(local(), &error), 4) << error.toStdString();
+    {
+        JournalWriter writer(server(), local());
+        EXPECT_TRUE(writer.waitUntilDone(kDoneWithinMs)) << writer.failure().toStdString();
+    }
+    EXPECT_EQ(tasksByChild(server()), (QMap<QString, int> {{QStringLiteral("Маша"), 5}}));
 }
 
 // The same new child played on two computers at once is one child on the
