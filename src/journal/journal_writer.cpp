@@ -270,6 +270,7 @@ private:
             if (!error) {
                 written();
                 pause = kFirstPause;
+                damageSeen_ = false;
                 continue;
             }
             const FailureKind kind = kindOf(*error);
@@ -281,8 +282,18 @@ private:
                 continue;
             }
             session_.close();
-            if (kind == FailureKind::Damaged && setAsideDamaged(reason))
-                continue;
+            if (kind == FailureKind::Damaged) {
+                // Found damaged once, the file is opened anew and tried once
+                // more: another game may have set a damaged file aside and
+                // started a fresh one in its place meanwhile.
+                if (!damageSeen_) {
+                    damageSeen_ = true;
+                    continue;
+                }
+                damageSeen_ = false;
+                if (setAsideDamaged(reason))
+                    continue;
+            }
             stopped(reason);
             std::unique_lock lock(mutex_);
             const auto until = stopping_ ? std::min(Clock::now() + pause, deadline_) : Clock::now() + pause;
@@ -346,6 +357,7 @@ private:
     }
 
     Session session_; // the writer's thread only
+    bool damageSeen_ = false; // the writer's thread only
     const JournalLocation target_;
     std::unique_ptr<JournalSender> sender_;
     mutable std::mutex mutex_;

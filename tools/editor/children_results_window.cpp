@@ -388,8 +388,10 @@ void ChildrenResultsWindow::openJournal()
             return;
         }
         pages_->setCurrentIndex(2);
+        // The check of every page reads the whole file: it starts once the
+        // window shows the first child's results, not before them.
+        checkPending_ = true;
         showChildren({});
-        checkInBackground();
     });
 }
 
@@ -415,6 +417,14 @@ void ChildrenResultsWindow::showJournalNote()
                 window->journalNote_->setText(note);
         });
     });
+}
+
+void ChildrenResultsWindow::checkOnce()
+{
+    if (!checkPending_)
+        return;
+    checkPending_ = false;
+    checkInBackground();
 }
 
 void ChildrenResultsWindow::checkInBackground()
@@ -574,6 +584,7 @@ void ChildrenResultsWindow::loadResults()
         childFigures_->clear();
         showNotice(tr("No children yet.\n\nPress Add to name a child, choose the child and press Play: the games "
                       "they play are recorded here, day by day."));
+        checkOnce();
         return;
     }
     const journal::ChildSummary& child = children_->children()[children_->rowOf(childId)];
@@ -635,6 +646,7 @@ void ChildrenResultsWindow::loadResults()
             missed_->setMisses(std::move(results.misses), folders);
             missedPage_->setCurrentIndex(missed_->rowCount() > 0 ? 1 : 0);
             plays_->setPlays(std::move(results.plays));
+            checkOnce();
             if (plays_->rowCount() == 0 && charts_->firstTryPoints().isEmpty())
                 showNotice(tr("No plays of “%1” yet: press Play.").arg(gameName(chosenGame())));
             else

@@ -100,6 +100,8 @@ private:
     void showJournalProblem(const journal::JournalProblem& problem);
     void showJournalNote();
     void checkInBackground();
+    // The background check of a journal just opened, the first time only.
+    void checkOnce();
     void showChildren(const QString& chooseId);
     void loadResults();
     void updateActions();
@@ -137,6 +139,7 @@ private:
     QLabel* journalNote_ = nullptr;
     QString damagedJournal_; // set aside by the last fresh start, to copy from
     int checksRunning_ = 0;
+    bool checkPending_ = false; // the journal just opened is to be checked
     // Each load of results counts up, so that an answer for a child or game
     // chosen before is dropped.
     int resultsAsked_ = 0;
