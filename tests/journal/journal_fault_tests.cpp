@@ -16,6 +16,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <sys/resource.h>
 #include <thread>
@@ -54,6 +55,24 @@ QMap<QString, int> tasksByChild(const journal::JournalLocation& location)
     return tasks;
 }
 
+// The journal's log lines while it lives, warnings and the rest apart.
+class JournalLogLines {
+public:
+    JournalLogLines() { previous_ = qInstallMessageHandler(&JournalLogLines::handle); }
+    ~JournalLogLines() { qInstallMessageHandler(previous_); }
+    static int warnings() { return warnings_; }
+    static int others() { return others_; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString&)
+    {
+        if (qstrcmp(context.category, "picture-games.journal") == 0)
+            ++(type == QtWarningMsg ? warnings_ : others_);
+    }
+    static inline std::atomic<int> warnings_ {0}, others_ {0};
+    QtMessageHandler previous_;
+};
+
 // Another program holding an SQLite journal's write lock.
 class ForeignLock {
 public:
@@ -80,20 +99,25 @@ public:
 
 // A journal locked by another program for far longer than a write waits:
 // the tasks wait in the writer and are all written once the lock is gone.
+// The log says once that writing stopped and once that it goes on.
 TEST(JournalFaults, ForeignLockIsWaitedOut)
 {
     TestJournal test(TestJournal::Backend::Sqlite);
     ASSERT_TRUE(JournalReader(test.location()).isOpen());
+    const JournalLogLines log;
     ForeignLock lock(test.location().sqliteFile);
     JournalWriter writer(test.location());
     playOn(writer, QStringLiteral("Маша"), 12);
     writer.flush();
     EXPECT_FALSE(writer.failure().isEmpty());
-    QThread::msleep(2500);
+    // Longer than any wait for a lock: the writer must keep the tasks itself.
+    QThread::msleep(6000);
     lock.release();
     ASSERT_TRUE(writer.waitUntilDone(kDoneWithinMs)) << writer.failure().toStdString();
     EXPECT_EQ(writer.failure(), QString());
     EXPECT_EQ(tasksByChild(test.location()), (QMap<QString, int> {{QStringLiteral("Маша"), 12}}));
+    EXPECT_EQ(JournalLogLines::warnings(), 1);
+    EXPECT_EQ(JournalLogLines::others(), 1);
 }
 
 // Two games started together on one new journal both record everything.
