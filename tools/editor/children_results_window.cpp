@@ -1,5 +1,6 @@
 #include "children_results_window.h"
 
+#include "background_answer.h"
 #include "children_list_model.h"
 #include "editor_icons.h"
 #include "game_launcher.h"
@@ -20,7 +21,6 @@
 #include "journal/journal_sender.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -33,7 +33,6 @@
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -42,7 +41,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -406,17 +404,13 @@ void ChildrenResultsWindow::showJournalNote()
     // Asked beside the session: the records waiting to be sent matter most
     // when the server cannot be reached and the session has no journal open.
     ++checksRunning_;
-    QPointer<ChildrenResultsWindow> window(this);
-    QThreadPool::globalInstance()->start([window, location = location_, local = journal::defaultJournalFile()] {
-        const QString note = noteOnJournal(location, local);
-        QMetaObject::invokeMethod(qApp, [window, location, note] {
-            if (!window)
-                return;
-            --window->checksRunning_;
-            if (window->location_.describe() == location.describe())
-                window->journalNote_->setText(note);
+    answerInBackground<QString>(
+        this, [location = location_, local = journal::defaultJournalFile()] { return noteOnJournal(location, local); },
+        [this, asked = location_.describe()](QString note) {
+            --checksRunning_;
+            if (location_.describe() == asked)
+                journalNote_->setText(note);
         });
-    });
 }
 
 void ChildrenResultsWindow::checkOnce()
@@ -434,18 +428,13 @@ void ChildrenResultsWindow::checkInBackground()
     // Reading every page of a large journal takes a while: on a thread of
     // its own, beside the questions the window asks.
     ++checksRunning_;
-    QPointer<ChildrenResultsWindow> window(this);
-    const QString file = location_.sqliteFile;
-    QThreadPool::globalInstance()->start([window, file] {
-        const journal::JournalCheck check = journal::checkJournalFile(file);
-        QMetaObject::invokeMethod(qApp, [window, file, check] {
-            if (!window)
-                return;
-            --window->checksRunning_;
-            if (!check.sound && !window->location_.isServer() && window->location_.sqliteFile == file)
-                window->showJournalProblem({journal::JournalProblem::Kind::Damaged, check.finding});
+    answerInBackground<journal::JournalCheck>(
+        this, [file = location_.sqliteFile] { return journal::checkJournalFile(file); },
+        [this, file = location_.sqliteFile](journal::JournalCheck check) {
+            --checksRunning_;
+            if (!check.sound && !location_.isServer() && location_.sqliteFile == file)
+                showJournalProblem({journal::JournalProblem::Kind::Damaged, check.finding});
         });
-    });
 }
 
 QPushButton* ChildrenResultsWindow::freshJournalButton() const
