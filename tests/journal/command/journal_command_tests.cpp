@@ -60,14 +60,17 @@ void damageInside(const QString& file)
 
 // check reads the whole journal: sound, exit status 0; damaged inside, the
 // finding and exit status 1, the file left as it was.
-TEST(JournalCommand, CheckFindsDamageInside)
+TEST(JournalCheckCommand, FindsDamageInside)
 {
     TestJournal test(TestJournal::Backend::Sqlite);
     const QString file = test.location().sqliteFile;
-    const CommandRun none = runCommand(file, {QStringLiteral("check")});
-    EXPECT_EQ(none.status, 0) << none.err.toStdString();
+    // Written before the command first runs, in a suite of its own:
+    // ThreadSanitizer loses sight of the writer's locks once this process has
+    // started another.
     for (int child = 0; child < 20; ++child)
         writePlays(test.location(), QStringLiteral("Ребёнок %1").arg(child), 3);
+    const CommandRun none = runCommand(test.path(QStringLiteral("none.sqlite")), {QStringLiteral("check")});
+    EXPECT_EQ(none.status, 0) << none.err.toStdString();
     const CommandRun sound = runCommand(file, {QStringLiteral("check")});
     EXPECT_EQ(sound.status, 0) << sound.err.toStdString();
     EXPECT_TRUE(sound.out.contains(QStringLiteral("sound"))) << sound.out.toStdString();
