@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -23,6 +25,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace journal {
 
@@ -51,12 +56,17 @@ public:
     bool isOpen() const { return database_ && database_->isOpen(); }
     void close() { database_.reset(); }
 
-    // Opens the journal unless it is open; the reason when it cannot be.
+    // Opens the journal unless it is open; the reason when it cannot be. A
+    // journal file set aside meanwhile (by the adults' view, or another game,
+    // for a fresh one in its place) is let go: the records go where the
+    // journal is now.
     std::optional<QSqlError> open(QString* reason)
     {
-        if (isOpen())
+        if (isOpen() && fileIdentity() == openedFile_)
             return std::nullopt;
+        database_.reset();
         database_.emplace(location_, kBusyTimeoutMs);
+        openedFile_ = fileIdentity();
         if (database_->isOpen())
             return std::nullopt;
         *reason = database_->error();
@@ -69,20 +79,15 @@ public:
     // error when it did.
     QSqlError beginPlay(const QString& playId, const PlayStart& start)
     {
-        return inTransaction([&](QSqlQuery& query) {
-            const QString child = childNamed(start.child, query);
-            if (child.isEmpty())
-                return false;
-            query.prepare(
-                QStringLiteral("INSERT INTO plays (id, child, game, folder, started) VALUES (?, ?, ?, ?, ?)"));
-            return execWith(query, {playId, child, start.game, start.folder, storedTime(start.started)}) &&
-                toSend(query, playId, 1);
-        });
+        plays_.insert(playId, start);
+        return inTransaction([&](QSqlQuery& query) { return playIsThere(playId, query); });
     }
 
     QSqlError recordTask(const QString& taskId, const QString& playId, const Task& task)
     {
         return inTransaction([&](QSqlQuery& query) {
+            if (!playIsThere(playId, query))
+                return false;
             const TaskFigures figures = figuresOf(task.pictures, task.choices);
             // Each picture is kept once, in the pictures table; the board
             // names them by id.
@@ -116,6 +121,8 @@ public:
     QSqlError endPlay(const QString& playId, const PlayEnd& end)
     {
         return inTransaction([&](QSqlQuery& query) {
+            if (!playIsThere(playId, query))
+                return false;
             query.prepare(QStringLiteral("UPDATE plays SET ended = ?, verdict = ?, seconds = ? WHERE id = ?"));
             return execWith(query, {storedTime(end.ended), end.verdict, end.seconds, playId}) &&
                 toSend(query, playId, 1);
@@ -123,6 +130,36 @@ public:
     }
 
 private:
+    // The device and inode of the journal file; none when there is none.
+    std::pair<dev_t, ino_t> fileIdentity() const
+    {
+        struct stat info {};
+        if (stat(QFile::encodeName(location_.sqliteFile).constData(), &info) != 0)
+            return {};
+        return {info.st_dev, info.st_ino};
+    }
+
+    // Makes sure the play is in the journal: written when it begins, and
+    // again when the journal it went to was set aside for a fresh one in the
+    // middle of the play, so that its later tasks are kept with it.
+    bool playIsThere(const QString& playId, QSqlQuery& query)
+    {
+        const auto start = plays_.constFind(playId);
+        if (start == plays_.cend())
+            return true; // begun by another writer: the journal says whether it is there
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM plays WHERE id = ?"));
+        if (!execWith(query, {playId}) || !query.next())
+            return false;
+        if (query.value(0).toInt() > 0)
+            return true;
+        const QString child = childNamed(start->child, query);
+        if (child.isEmpty())
+            return false;
+        query.prepare(QStringLiteral("INSERT INTO plays (id, child, game, folder, started) VALUES (?, ?, ?, ?, ?)"));
+        return execWith(query, {playId, child, start->game, start->folder, storedTime(start->started)}) &&
+            toSend(query, playId, 1);
+    }
+
     // The child of this name, made on first use; the first made wins when
     // two children share a name. Looked up at every play, so a child renamed
     // or deleted in the adults' view meanwhile is found as it is now.
@@ -176,6 +213,8 @@ private:
     JournalLocation location_;
     bool sending_;
     std::optional<Database> database_;
+    std::pair<dev_t, ino_t> openedFile_;
+    QHash<QString, PlayStart> plays_; // how the plays of this game began
 };
 
 } // namespace

@@ -132,6 +132,30 @@ TEST(SqliteJournal, DamagedJournalIsKeptAndTheGamesRecordIntoAFreshOne)
     EXPECT_TRUE(fresh.children().isEmpty());
 }
 
+// A journal set aside while a game records (by the adults' view's fresh
+// start, or another game's) is let go: the next task goes to the journal now
+// in its place, with the play it belongs to.
+TEST(SqliteJournal, WriterFollowsAJournalSetAside)
+{
+    TestJournal test(TestJournal::Backend::Sqlite);
+    JournalWriter writer(test.location());
+    const QString first = writer.beginPlay({QStringLiteral("Маша"), 1, QStringLiteral("/g"), samples::at(1, 10)});
+    writer.recordTask(first, samples::catBoard(1, samples::at(1, 10), {samples::pick(1, true, 100)}));
+    writer.flush();
+    QString keptAs;
+    ASSERT_TRUE(JournalReader::setAsideBroken(test.location(), &keptAs));
+    writer.recordTask(first, samples::catBoard(2, samples::at(1, 11), {samples::pick(1, true, 100)}));
+    writer.endPlay(first, {samples::at(1, 12), QStringLiteral("Отлично!"), 60});
+    ASSERT_TRUE(writer.waitUntilDone(10000)) << writer.failure().toStdString();
+    JournalReader fresh(test.location());
+    ASSERT_EQ(fresh.children().size(), 1);
+    EXPECT_EQ(fresh.children()[0].name, QStringLiteral("Маша"));
+    const QList<journal::PlaySummary> plays = fresh.plays(fresh.children()[0].id, 0);
+    ASSERT_EQ(plays.size(), 1);
+    EXPECT_EQ(plays[0].tasks, 1);
+    EXPECT_EQ(plays[0].verdict, QStringLiteral("Отлично!"));
+}
+
 // A journal of the first version, whose boards kept every picture's names on
 // every task, is brought up to date: each picture kept once, the charts, the
 // misses and the export reading as before.
