@@ -131,8 +131,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     journal::JournalLocation location;
-    location.sqliteFile =
-        folder + QStringLiteral("/journal-bench-%1x%2-%3.sqlite").arg(children).arg(choices).arg(seed);
+    location.sqliteFile = folder + u'/' + journal_fixture::journalFileName(children, choices, seed);
 
     if (!QFile::exists(location.sqliteFile)) {
         QElapsedTimer made;

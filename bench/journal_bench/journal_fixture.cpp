@@ -2,6 +2,7 @@
 
 #include "journal/board_pictures.h"
 #include "journal/journal_database.h"
+#include "journal/journal_schema.h"
 #include "journal/task_figures.h"
 
 #include <QDateTime>
@@ -235,6 +236,15 @@ bool fillJournal(const journal::JournalLocation& location, int children, int cho
     if (error)
         *error = problem;
     return problem.isEmpty();
+}
+
+QString journalFileName(int children, int choices, quint32 seed)
+{
+    return QStringLiteral("journal-bench-%1x%2-%3-v%4.sqlite")
+        .arg(children)
+        .arg(choices)
+        .arg(seed)
+        .arg(journal::schema::currentVersion());
 }
 
 } // namespace journal_fixture
