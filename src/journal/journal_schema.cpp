@@ -30,8 +30,14 @@ struct Step {
 // Version 2 keeps each picture once: the pictures of every board recorded so
 // far go into the pictures table, and each task's board becomes the text of
 // their ids (see board_pictures.h).
+bool boardsToPictureIdsOnServer(QSqlDatabase& db, QString* error);
+
 bool boardsToPictureIds(QSqlDatabase& db, QString* error)
 {
+    // A server's journal may hold a centre's years: one statement there
+    // rather than one per task across the network.
+    if (!dialect::isSqlite(db))
+        return boardsToPictureIdsOnServer(db, error);
     QSqlQuery read(db);
     read.setForwardOnly(true);
     if (!read.exec(QStringLiteral(
@@ -75,6 +81,36 @@ bool boardsToPictureIds(QSqlDatabase& db, QString* error)
 // Times are milliseconds since 1970 (UTC). Ids are UUIDs, made where the
 // record is made, so that a child's journal moved to another computer
 // matches what is there already.
+bool boardsToPictureIdsOnServer(QSqlDatabase& db, QString* error)
+{
+    QSqlQuery query(db);
+    // Each board lists its tiles up to the last one, an empty place for a
+    // tile without a picture.
+    const QString statements[] = {
+        // The journal's statements are cut off after half a minute, so that a
+        // hung server never holds a game; this one may take longer, once.
+        QStringLiteral("SET LOCAL statement_timeout = 0"),
+        QStringLiteral("INSERT INTO pictures (id, file, category, item)"
+                       " SELECT ROW_NUMBER() OVER (ORDER BY file, category, item), file, category, item"
+                       " FROM (SELECT DISTINCT file, category, item FROM board_pictures) AS named"),
+        QStringLiteral("UPDATE tasks SET board = boards.board FROM ("
+                       " SELECT places.task, string_agg(COALESCE(p.id::text || CASE WHEN b.answer <> 0 THEN '*'"
+                       " ELSE '' END, ''), ',' ORDER BY places.tile) AS board"
+                       " FROM (SELECT task, generate_series(1, MAX(tile)) AS tile FROM board_pictures GROUP BY task)"
+                       " AS places"
+                       " LEFT JOIN board_pictures b ON b.task = places.task AND b.tile = places.tile"
+                       " LEFT JOIN pictures p ON p.file = b.file AND p.category = b.category AND p.item = b.item"
+                       " GROUP BY places.task) AS boards WHERE boards.task = tasks.id"),
+    };
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            *error = query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
 const QList<Step>& steps()
 {
     static const QList<Step> all {

@@ -280,7 +280,7 @@ struct JournalSender::State {
     JournalLocation server, local;
     std::mutex mutex;
     std::condition_variable wake, changed;
-    bool poked = true; // the outbox is looked at once at the start
+    bool poked = false; // the writer pokes once it has the local journal open
     bool stopping = false, exited = false;
     bool empty = false; // the outbox was found empty and nothing was poked since
     quint64 failedSends = 0;

@@ -9,7 +9,8 @@
 namespace journal {
 
 // Sends what waits in the local journal's outbox to a centre's server, on a
-// thread of its own: at once, whenever poked, and while the server cannot be
+// thread of its own: whenever poked (first once the local journal is open),
+// and while the server cannot be
 // reached again and again with growing pauses. Every record keeps the id it
 // was made with, and the server keeps what it has (ON CONFLICT DO NOTHING),
 // so a send cut off midway and made again adds nothing twice. A child is

@@ -286,6 +286,12 @@ public:
 private:
     void run()
     {
+        // The journal is opened (made or brought up to date) before anything
+        // is sent from it, and what waits from an earlier game is sent now.
+        QString ignored;
+        session_.open(&ignored);
+        if (sender_)
+            sender_->poke();
         milliseconds pause = kFirstPause;
         for (;;) {
             std::function<QSqlError(Session&)> job;
