@@ -358,6 +358,10 @@ private:
     // The record at the head of the queue is kept: it goes, the next comes.
     void written()
     {
+        // The sender hears of it first, so that whoever waits for the record
+        // to be written and sent never finds the sender idle before it.
+        if (sender_)
+            sender_->poke();
         bool resumed = false;
         {
             std::lock_guard lock(mutex_);
@@ -370,8 +374,6 @@ private:
         if (resumed)
             qCInfo(journalLog).noquote() << "the results journal" << session_.location().describe()
                                          << "is written again; what waited is kept";
-        if (sender_)
-            sender_->poke();
     }
 
     // Said once in the log when writing stops; the records wait.
