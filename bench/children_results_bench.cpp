@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     journal::JournalLocation big;
-    big.sqliteFile = folder + QStringLiteral("/journal-bench-%1x%2-%3.sqlite").arg(kChildren).arg(kChoices).arg(kSeed);
+    big.sqliteFile = folder + u'/' + journal_fixture::journalFileName(kChildren, kChoices, kSeed);
     if (!QFile::exists(big.sqliteFile)) {
         QString error;
         if (!journal_fixture::fillJournal(big, kChildren, kChoices, kSeed, &error)) {
@@ -184,7 +184,7 @@ int main(int argc, char** argv)
     std::printf("%-62s %8.1f ms  %6.2fx the same on the empty journal (making the window)\n",
                 "  the longest the window's thread was busy at a stretch", medianOf(busyRuns),
                 medianOf(busyRuns) / medianOf(emptyBusyRuns));
-    std::printf("%-62s %8.1f ms  %6.2fx of the drawing above\n", "the journal's own reads for the same, fresh connection",
-                reads, reads / medianOf(bigRuns));
+    std::printf("%-62s %8.1f ms  %6.2fx of the drawing above\n",
+                "the journal's own reads for the same, fresh connection", reads, reads / medianOf(bigRuns));
     return 0;
 }

@@ -26,11 +26,19 @@ trap stop EXIT
 
 "${as_server[@]}" "$bin/initdb" -D "$dir/data" -U "$user" --auth=trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||
   { cat "$dir/initdb.log" >&2; exit 1; }
-"${as_server[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-  -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off" start >/dev/null ||
+# The settings live in the cluster's own file, so that a test that stops the
+# server starts it again just as it was.
+printf "listen_addresses = ''\nunix_socket_directories = '%s'\nfsync = off\n" "$dir" >>"$dir/data/postgresql.conf"
+"${as_server[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start >/dev/null ||
   { cat "$dir/server.log" >&2; exit 1; }
 
 export PICTURE_GAMES_TEST_POSTGRES="postgresql://$user@/postgres?host=$dir"
+# How the tests stop, start and restart the server: pg_ctl -D DATA, run as
+# this user.
+export PICTURE_GAMES_TEST_POSTGRES_CTL="$bin/pg_ctl"
+export PICTURE_GAMES_TEST_POSTGRES_DATA="$dir/data"
+export PICTURE_GAMES_TEST_POSTGRES_LOG="$dir/server.log"
+export PICTURE_GAMES_TEST_POSTGRES_USER="${as_server:+postgres}"
 status=0
 "$@" || status=$?
 exit "$status"

@@ -103,6 +103,20 @@
             <numerusform>%n plays added.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n play(s) copied from the damaged journal.</source>
+        <translation>
+            <numerusform>%n play copied from the damaged journal.</numerusform>
+            <numerusform>%n plays copied from the damaged journal.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be written to the results journal %1 before the game closed: %2</source>
+        <translation>
+            <numerusform>%n record could not be written to the results journal %1 before the game closed: %2</numerusform>
+            <numerusform>%n records could not be written to the results journal %1 before the game closed: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlainWords</name>
@@ -207,6 +221,13 @@
         <translation>
             <numerusform>%n play added.</numerusform>
             <numerusform>%n plays added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of this computer wait to be sent to the server.</source>
+        <translation>
+            <numerusform>%n record of this computer waits to be sent to the server.</numerusform>
+            <numerusform>%n records of this computer wait to be sent to the server.</numerusform>
         </translation>
     </message>
 </context>

@@ -869,11 +869,16 @@ looked for from that folder. Without FOLDER, the game beside the program.
         <translation>В журнале нет ребёнка по имени %1.</translation>
     </message>
     <message>
+        <source>--set takes KEY=VALUE, for example ScanInterval=2000, not &quot;%1&quot;.</source>
+        <translation>--set принимает КЛЮЧ=ЗНАЧЕНИЕ, например ScanInterval=2000, а не «%1».</translation>
+    </message>
+    <message>
         <source>usage: picture-games-journal list
        picture-games-journal export --csv [--child NAME]
        picture-games-journal export --child NAME FILE
        picture-games-journal import FILE
        picture-games-journal child NAME [--set KEY=VALUE]... [--unset KEY]... [--show]
+       picture-games-journal check
 The results journal of the picture games.
   list       one line per child: name, number of plays, last play (tab-separated)
   export --csv [--child NAME]
@@ -886,15 +891,17 @@ The results journal of the picture games.
              the child&apos;s own settings, which win over the game folder&apos;s: ScanInterval
              (milliseconds, 0: off), ScanClose, Speak, SpeakNames, RecordedNames and
              Feedback (1: on, 0: off); --show prints them as KEY=VALUE lines
+  check      reads the whole journal file and says whether it is sound or damaged
 The journal: PICTURE_GAMES_JOURNAL (an SQLite file, or postgresql://USER@HOST/DATABASE;
 keep a password in ~/.pgpass), else the game&apos;s journal.sqlite.
-Exit status: 0 done, 1 not.
+Exit status: 0 done (check: sound), 1 not (check: damaged, or it cannot be read).
 </source>
         <translation>использование: picture-games-journal list
        picture-games-journal export --csv [--child ИМЯ]
        picture-games-journal export --child ИМЯ ФАЙЛ
        picture-games-journal import ФАЙЛ
        picture-games-journal child ИМЯ [--set КЛЮЧ=ЗНАЧЕНИЕ]... [--unset КЛЮЧ]... [--show]
+       picture-games-journal check
 Журнал результатов игр с картинками.
   list       по строке на ребёнка: имя, число игр, последняя игра (через табуляцию)
   export --csv [--child ИМЯ]
@@ -907,14 +914,27 @@ Exit status: 0 done, 1 not.
              собственные настройки ребёнка, которые важнее настроек папки: ScanInterval
              (миллисекунды, 0 — выключено), ScanClose, Speak, SpeakNames, RecordedNames и
              Feedback (1 — включено, 0 — выключено); --show выводит их строками КЛЮЧ=ЗНАЧЕНИЕ
+  check      читает весь файл журнала и говорит, цел он или повреждён
 Журнал: PICTURE_GAMES_JOURNAL (файл SQLite или postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА;
 пароль храните в ~/.pgpass), иначе journal.sqlite игры.
-Код возврата: 0 сделано, 1 нет.
+Код возврата: 0 сделано (check: журнал цел), 1 нет (check: повреждён или не читается).
 </translation>
     </message>
     <message>
-        <source>--set takes KEY=VALUE, for example ScanInterval=2000, not &quot;%1&quot;.</source>
-        <translation>--set принимает КЛЮЧ=ЗНАЧЕНИЕ, например ScanInterval=2000, а не «%1».</translation>
+        <source>The journal %1 answers.</source>
+        <translation>Журнал %1 отвечает.</translation>
+    </message>
+    <message>
+        <source>There is no journal at %1 yet.</source>
+        <translation>Журнала %1 пока нет.</translation>
+    </message>
+    <message>
+        <source>The journal %1 is damaged: %2</source>
+        <translation>Журнал %1 повреждён: %2</translation>
+    </message>
+    <message>
+        <source>The journal %1 is sound.</source>
+        <translation>Журнал %1 цел.</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1108,46 @@ Exit status: 0 done, 1 not.
     <message>
         <source>A child cannot be joined with itself.</source>
         <translation>Нельзя объединить ребёнка с самим собой.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 — не файл</translation>
+    </message>
+    <message>
+        <source>the address holds a password; write it into ~/.pgpass instead (a line HOST:PORT:DATABASE:USER:PASSWORD, readable by you only) and leave it out of the address</source>
+        <translation>в адресе записан пароль; запишите его вместо этого в ~/.pgpass (строкой СЕРВЕР:ПОРТ:БАЗА:ПОЛЬЗОВАТЕЛЬ:ПАРОЛЬ, файл доступен только вам) и уберите его из адреса</translation>
+    </message>
+    <message>
+        <source>a play&apos;s child is missing</source>
+        <translation>нет ребёнка, к которому относится игра</translation>
+    </message>
+    <message>
+        <source>The results journal %1 cannot be sent to: %2</source>
+        <translation>В журнал результатов %1 не удаётся отправить записи: %2</translation>
+    </message>
+    <message>
+        <source>The child named %1 in the file is %2 in this journal; what was added is %2&apos;s.</source>
+        <translation>Ребёнок, который в файле записан как %1, в этом журнале называется %2; добавленное записано на %2.</translation>
+    </message>
+    <message>
+        <source>Nothing could be copied from %1: %2</source>
+        <translation>Из %1 ничего не удалось скопировать: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n play(s) copied from the damaged journal.</source>
+        <translation>
+            <numerusform>Из повреждённого журнала скопирована %n игра.</numerusform>
+            <numerusform>Из повреждённого журнала скопированы %n игры.</numerusform>
+            <numerusform>Из повреждённого журнала скопировано %n игр.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be written to the results journal %1 before the game closed: %2</source>
+        <translation>
+            <numerusform>%n запись не удалось записать в журнал результатов %1 до закрытия игры: %2</numerusform>
+            <numerusform>%n записи не удалось записать в журнал результатов %1 до закрытия игры: %2</numerusform>
+            <numerusform>%n записей не удалось записать в журнал результатов %1 до закрытия игры: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1693,26 +1753,6 @@ Exit status: 0 done, 1 not.
 <context>
     <name>editor::ChildrenResultsWindow</name>
     <message>
-        <source>The journal server %1 cannot be reached, or it refused the connection. Check the address, the network and ~/.pgpass, then try again.</source>
-        <translation>Сервер журнала %1 недоступен или отказал в подключении. Проверьте адрес, сеть и ~/.pgpass и попробуйте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The journal is in use by another program (it is locked). Close the other program, or wait for it to finish, and try again.</source>
-        <translation>Журнал занят другой программой (он заблокирован). Закройте её или дождитесь, пока она закончит, и попробуйте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The journal file is damaged and cannot be read.</source>
-        <translation>Файл журнала повреждён, его не удаётся прочитать.</translation>
-    </message>
-    <message>
-        <source>The journal file cannot be written: it or its folder is read-only.</source>
-        <translation>В файл журнала нельзя записывать: он или его папка только для чтения.</translation>
-    </message>
-    <message>
-        <source>The journal could not be opened.</source>
-        <translation>Журнал не удалось открыть.</translation>
-    </message>
-    <message>
         <source>Children and results</source>
         <translation>Дети и результаты</translation>
     </message>
@@ -1781,32 +1821,12 @@ Exit status: 0 done, 1 not.
         <translation>Занятия</translation>
     </message>
     <message>
-        <source>Start a fresh journal</source>
-        <translation>Начать новый журнал</translation>
-    </message>
-    <message>
-        <source>The old file is kept beside the new one, renamed; nothing is deleted.</source>
-        <translation>Старый файл останется рядом с новым под другим именем; ничего не удаляется.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Попробовать ещё раз</translation>
-    </message>
-    <message>
         <source>Where the results are kept…</source>
         <translation>Где хранятся результаты…</translation>
     </message>
     <message>
         <source>Results journal: %1</source>
         <translation>Журнал результатов: %1</translation>
-    </message>
-    <message>
-        <source>The results journal cannot be used</source>
-        <translation>Журналом результатов нельзя воспользоваться</translation>
-    </message>
-    <message>
-        <source>What the database said: %1</source>
-        <translation>Ответ базы данных: %1</translation>
     </message>
     <message>
         <source>The old journal could not be moved aside, so no fresh one was started.</source>
@@ -1995,6 +2015,22 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
     <message>
         <source>The chosen child&apos;s own settings: scanning, speech, sounds</source>
         <translation>Собственные настройки выбранного ребёнка: сканирование, озвучивание, звуки</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of this computer wait to be sent to the server.</source>
+        <translation>
+            <numerusform>%n запись этого компьютера ждёт отправки на сервер.</numerusform>
+            <numerusform>%n записи этого компьютера ждут отправки на сервер.</numerusform>
+            <numerusform>%n записей этого компьютера ждут отправки на сервер.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The games cannot write to this journal: it or its folder is read-only. Plays are not recorded until that is changed.</source>
+        <translation>Игры не могут записывать в этот журнал: он или его папка только для чтения. Пока это так, игры не записываются.</translation>
+    </message>
+    <message>
+        <source>Copy what can still be read</source>
+        <translation>Скопировать то, что ещё читается</translation>
     </message>
 </context>
 <context>
@@ -2772,6 +2808,61 @@ Join them: one child afterwards, with all the plays of both. Keep apart: two chi
     <message>
         <source>For a centre where children play on several computers. Write the server as postgresql://USER@HOST/DATABASE. The password comes from ~/.pgpass on this computer: it is never asked for or stored here. Games started with Play record into the same place.</source>
         <translation>Для центра, где дети играют на нескольких компьютерах. Запишите сервер так: postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА. Пароль берётся из ~/.pgpass на этом компьютере: здесь он не спрашивается и не хранится. Игры, запущенные кнопкой «Играть», записываются туда же.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::JournalProblemPage</name>
+    <message>
+        <source>The journal server %1 cannot be reached, or it refused the connection. Check the address, the network and ~/.pgpass, then try again.</source>
+        <translation>Сервер журнала %1 недоступен или отказал в подключении. Проверьте адрес, сеть и ~/.pgpass и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The journal is in use by another program (it is locked). Close the other program, or wait for it to finish, and try again.</source>
+        <translation>Журнал занят другой программой (он заблокирован). Закройте её или дождитесь, пока она закончит, и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The journal file is damaged. Start a fresh journal: the damaged file is kept beside it, and what can still be read of it can be copied over.</source>
+        <translation>Файл журнала повреждён. Начните новый журнал: повреждённый файл останется рядом, и то, что в нём ещё читается, можно будет скопировать в новый.</translation>
+    </message>
+    <message>
+        <source>The journal file cannot be written: it or its folder is read-only.</source>
+        <translation>В файл журнала нельзя записывать: он или его папка только для чтения.</translation>
+    </message>
+    <message>
+        <source>The disk is full, so the journal cannot be written. Free some space and try again; nothing recorded is lost.</source>
+        <translation>Диск заполнен, и в журнал нельзя записывать. Освободите место и попробуйте ещё раз; записанное не потеряно.</translation>
+    </message>
+    <message>
+        <source>The journal could not be opened.</source>
+        <translation>Журнал не удалось открыть.</translation>
+    </message>
+    <message>
+        <source>The results journal cannot be used</source>
+        <translation>Журналом результатов нельзя воспользоваться</translation>
+    </message>
+    <message>
+        <source>Start a fresh journal</source>
+        <translation>Начать новый журнал</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Попробовать ещё раз</translation>
+    </message>
+    <message>
+        <source>The old file is kept beside the new one, renamed; nothing is deleted.</source>
+        <translation>Старый файл останется рядом с новым под другим именем; ничего не удаляется.</translation>
+    </message>
+    <message>
+        <source>Connects to the journal anew</source>
+        <translation>Подключается к журналу заново</translation>
+    </message>
+    <message>
+        <source>Where the results are kept…</source>
+        <translation>Где хранятся результаты…</translation>
+    </message>
+    <message>
+        <source>What the database said: %1</source>
+        <translation>Ответ базы данных: %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include "journal_fixture.h"
 
+#include "journal/journal_database.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -75,13 +77,61 @@ double plainSelectMs(const QString& file, int rows)
 
 } // namespace
 
+// The bytes a server's database holds for the journal.
+qint64 serverBytes(const journal::JournalLocation& location)
+{
+    journal::Database database(location);
+    QSqlQuery query(database.db());
+    if (!database.isOpen() || !query.exec(QStringLiteral("SELECT pg_database_size(current_database())")) ||
+        !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+// With PICTURE_GAMES_BENCH_POSTGRES naming a server (postgresql://USER@HOST/DB
+// of a user who may make databases), the size of a journal of 100,000 choices
+// there, less an empty journal's, per million choices.
+void serverSize()
+{
+    const QString named = qEnvironmentVariable("PICTURE_GAMES_BENCH_POSTGRES");
+    if (named.isEmpty())
+        return;
+    journal::JournalLocation admin = journal::journalLocationFromText(named);
+    const QString name = QStringLiteral("journal_bench_%1").arg(QCoreApplication::applicationPid());
+    {
+        journal::Database server(admin);
+        QSqlQuery(server.db()).exec(QStringLiteral("CREATE DATABASE ") + name); // our own name, letters and digits
+    }
+    journal::JournalLocation location = admin;
+    location.server.setPath(u'/' + name);
+    constexpr int serverChoices = 100000;
+    const qint64 empty = serverBytes(location);
+    QString error;
+    if (empty < 0 || !journal_fixture::fillJournal(location, children, serverChoices, seed, &error)) {
+        std::printf("PostgreSQL journal: %s\n", qPrintable(error));
+        return;
+    }
+    qint64 recorded = 0;
+    {
+        journal::Database database(location);
+        QSqlQuery query(database.db());
+        query.exec(QStringLiteral("VACUUM ANALYZE"));
+        if (query.exec(QStringLiteral("SELECT COUNT(*) FROM choices")) && query.next())
+            recorded = query.value(0).toLongLong();
+    }
+    const qint64 filled = serverBytes(location);
+    std::printf("%-58s %9.1f MB  (%.1f MB for %lld choices; an empty journal: %.1f MB)\n",
+                "journal size per million choices on PostgreSQL (<= 400)",
+                recorded > 0 ? (filled - empty) / 1e6 * 1e6 / recorded : 0.0, (filled - empty) / 1e6, recorded,
+                empty / 1e6);
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     journal::JournalLocation location;
-    location.sqliteFile =
-        folder + QStringLiteral("/journal-bench-%1x%2-%3.sqlite").arg(children).arg(choices).arg(seed);
+    location.sqliteFile = folder + u'/' + journal_fixture::journalFileName(children, choices, seed);
 
     if (!QFile::exists(location.sqliteFile)) {
         QElapsedTimer made;
@@ -112,6 +162,24 @@ int main(int argc, char** argv)
     }
     std::printf("journal of %d children, %d choices; the child: %d choices, %d of them in game %d\n", children, choices,
                 childChoices, gameChoices, game);
+    {
+        // The file as a later program finds it: the write-ahead log folded in.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("size"));
+        db.setDatabaseName(location.sqliteFile);
+        qint64 recorded = 0;
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM choices")) && query.next())
+                recorded = query.value(0).toLongLong();
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("size"));
+        const double mb = QFileInfo(location.sqliteFile).size() / 1e6;
+        std::printf("%-58s %9.1f MB  (%.1f MB for %lld choices)\n", "journal size per million choices (<= 200)",
+                    recorded > 0 ? mb * 1e6 / recorded : 0.0, mb, recorded);
+    }
 
     const double selectGame = plainSelectMs(location.sqliteFile, gameChoices);
     const double selectChild = plainSelectMs(location.sqliteFile, childChoices);
@@ -137,6 +205,8 @@ int main(int argc, char** argv)
         },
         3);
     print("CSV export of one child (< 2000)", csv, selectChild, "the baseline");
+
+    serverSize();
 
     // The writer: what recordTask costs the game's thread, against copying
     // the task (which any hand-over to another thread must do).
@@ -171,5 +241,36 @@ int main(int argc, char** argv)
                 "writer: recordTask on the caller's thread (< 500)", recordMs * 1000 / handed, recordMs / copyMs,
                 copyMs * 1000 / handed);
     writer.flush();
-    return shown > 0 ? 0 : 1;
+
+    // The same while another program holds the journal's write lock: what
+    // the game's thread waits at the longest for one hand-over, and whether
+    // every task is written once the lock is gone.
+    const auto longestCallUs = [&](const QString& playId) {
+        qint64 longest = 0;
+        for (int i = 0; i < handed; ++i) {
+            QElapsedTimer call;
+            call.start();
+            writer.recordTask(playId, task);
+            longest = std::max(longest, call.nsecsElapsed());
+        }
+        return longest / 1000.0;
+    };
+    const double freeUs = longestCallUs(play);
+    writer.flush();
+    double lockedUs = 0;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        other.setDatabaseName(scratchJournal.sqliteFile);
+        other.open();
+        QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        lockedUs = longestCallUs(play);
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+    const bool allWritten = writer.waitUntilDone(60000);
+    std::printf("%-58s %9.1f us  %6.2fx unlocked (%.1f us); all written: %s\n",
+                "writer: longest recordTask, journal locked (< 16000)", lockedUs, lockedUs / freeUs, freeUs,
+                allWritten ? "yes" : "NO");
+    return shown > 0 && allWritten ? 0 : 1;
 }

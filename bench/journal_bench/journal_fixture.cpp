@@ -1,6 +1,8 @@
 #include "journal_fixture.h"
 
+#include "journal/board_pictures.h"
 #include "journal/journal_database.h"
+#include "journal/journal_schema.h"
 #include "journal/task_figures.h"
 
 #include <QDateTime>
@@ -67,7 +69,7 @@ QString insertRows(const QString& head, int columns, int rows)
 
 class Filler {
 public:
-    Filler(QSqlDatabase& db, quint32 seed) : db_(db), random_(seed), pictures_(catalogue()) {}
+    Filler(QSqlDatabase& db, quint32 seed) : db_(db), random_(seed), pictures_(catalogue()), ids_(db) {}
 
     bool fill(int children, int choices)
     {
@@ -137,16 +139,17 @@ private:
         if (pairTile)
             shownPictures[pairTile - 1] = shownPictures[answerTile - 1];
         QList<journal::BoardPicture> board;
-        QVariantList boardRows;
+        QList<journal::BoardTile> stored;
         for (int tile = 1; tile <= tiles; ++tile) {
             const Picture& picture = pictures_[shownPictures[tile - 1]];
             board.append({tile, picture.file, picture.category, picture.item, tile == answerTile || tile == pairTile});
-            boardRows << taskId << tile << picture.file << picture.category << picture.item << int(board.last().answer);
+            const std::optional<qint64> id = ids_.idOf({picture.file, picture.category, picture.item});
+            if (!id) {
+                error_ = ids_.error();
+                return false;
+            }
+            stored.append({tile, *id, board.last().answer});
         }
-        QSqlQuery pictures(db_);
-        pictures.prepare(insertRows(QStringLiteral("INSERT INTO board_pictures (task, tile, file, category, item, "
-                                                   "answer) VALUES "),
-                                    6, tiles));
 
         // Wrong choices first, rarer as the child grows; then the right one(s).
         QList<journal::Choice> made;
@@ -168,13 +171,12 @@ private:
         const journal::TaskFigures figures = journal::figuresOf(board, made);
         QSqlQuery query(db_);
         query.prepare(QStringLiteral("INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong,"
-                                     " first_right, ms_to_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                     " first_right, ms_to_right, board) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         if (!journal::execWith(query,
                                {taskId, playId, number, journal::storedTime(shown), figures.answerTile, figures.choices,
-                                figures.wrong, int(figures.firstRight), journal::storedMs(figures.msToRight)}))
+                                figures.wrong, int(figures.firstRight), journal::storedMs(figures.msToRight),
+                                journal::boardText(stored)}))
             return fail(query);
-        if (!journal::execWith(pictures, boardRows))
-            return fail(pictures);
         QVariantList rows;
         int seq = 0;
         for (const journal::Choice& choice : made)
@@ -198,6 +200,7 @@ private:
     QSqlDatabase& db_;
     Generator random_;
     const QList<Picture> pictures_;
+    journal::PictureIds ids_; // one transaction fills the journal: the ids stay valid
     qint64 written_ = 0;
     QString error_;
 };
@@ -233,6 +236,15 @@ bool fillJournal(const journal::JournalLocation& location, int children, int cho
     if (error)
         *error = problem;
     return problem.isEmpty();
+}
+
+QString journalFileName(int children, int choices, quint32 seed)
+{
+    return QStringLiteral("journal-bench-%1x%2-%3-v%4.sqlite")
+        .arg(children)
+        .arg(choices)
+        .arg(seed)
+        .arg(journal::schema::currentVersion());
 }
 
 } // namespace journal_fixture

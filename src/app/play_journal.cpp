@@ -74,6 +74,12 @@ void PlayJournal::tileChosen(int tile)
                                     window_.access().selectionInput()});
 }
 
+void PlayJournal::boardSolved()
+{
+    if (writer_)
+        handOverBoard();
+}
+
 void PlayJournal::handOverBoard()
 {
     // A board shown outside a play (none has begun yet, or the play was

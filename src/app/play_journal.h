@@ -15,8 +15,8 @@ class JournalWriter;
 
 // What the window tells the results journal: a play begun, each board shown
 // and each tile chosen on it, the verdict or the play left unfinished. A board
-// is handed to the journal when the next one replaces it or the play ends, so
-// a task is written whole or not at all. Everything here only notes numbers
+// is handed to the journal when it is solved, the next one replaces it or the
+// play ends, so a task is written whole or not at all. Everything here only notes numbers
 // and names and returns; the journal writes on a thread of its own. Without a
 // journal every call returns at once and nothing is kept.
 class PlayJournal {
@@ -32,6 +32,10 @@ public:
     void boardChanged();
     // The child chose `tile` on the board shown, by mouse, key or switch.
     void tileChosen(int tile);
+    // The board is solved though it stays on the screen a moment longer
+    // (game 2's pair): its task is handed over now, and what is chosen until
+    // the next board belongs to no task.
+    void boardSolved();
 
     // The play whose first board was just shown has begun. The window leaves
     // a play under way before it draws the new play's first board.

@@ -94,6 +94,9 @@ void T_Main::Game2TileClick(int tile)
         feedback().answered(tileImage(tile), false);
     if (pairPicked && !pairBoardCounted_) {
         pairBoardCounted_ = true;
+        // The task is kept now: a game closed in the half second before the
+        // next board loses nothing.
+        playJournal().boardSolved();
         tasks.tag = rules::oneTaskLess(tasks.tag);
         auto& pressTimer = timer(QStringLiteral("tmBPress"));
         pressTimer.tag = rules::kPairSolved;

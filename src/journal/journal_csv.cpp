@@ -1,9 +1,12 @@
 #include "journal/journal_reader.h"
 
+#include "journal/board_pictures.h"
 #include "journal/journal_reader_connection.h"
 #include "journal/journal_text.h"
+#include "journal/spreadsheet_text.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QIODevice>
 #include <algorithm>
 
@@ -12,11 +15,10 @@ namespace journal {
 namespace {
 
 // RFC 4180: a field holding a comma, a quote or a line break is quoted, its
-// quotes doubled. Everything else is written as it is.
-// NOTE: a name starting with '=' stays as written; a spreadsheet that imports
-// the file as text shows it unchanged.
-void appendField(QString& line, const QString& field)
+// quotes doubled; text a spreadsheet would run as a formula is kept text.
+void appendField(QString& line, const QString& text)
 {
+    const QString field = spreadsheetText(text);
     static const QString special = QStringLiteral(",\"\r\n");
     const bool quote = std::any_of(field.cbegin(), field.cend(), [](QChar c) { return special.contains(c); });
     if (!quote) {
@@ -44,12 +46,10 @@ bool JournalReader::exportCsv(QIODevice& out, const QString& childId, int game)
         return false;
     QSqlQuery query(connection_->database.db());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT p.started, ch.name, p.game, p.folder, p.id, t.number, a.item,"
-                                 " b.item, c.is_right, c.ms, c.input FROM children ch"
+    query.prepare(QStringLiteral("SELECT p.started, ch.name, p.game, p.folder, p.id, t.number, t.answer_tile,"
+                                 " c.tile, c.is_right, c.ms, c.input, t.id, t.board FROM children ch"
                                  " JOIN plays p ON p.child = ch.id JOIN tasks t ON t.play = p.id"
-                                 " JOIN choices c ON c.task = t.id"
-                                 " LEFT JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
-                                 " LEFT JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile") +
+                                 " JOIN choices c ON c.task = t.id") +
                   QStringLiteral(" WHERE 1 = 1") + (childId.isEmpty() ? QString() : QStringLiteral(" AND ch.id = ?")) +
                   (game == 0 ? QString() : QStringLiteral(" AND p.game = ?")) +
                   QStringLiteral(" ORDER BY p.started, p.id, t.number, c.seq"));
@@ -58,6 +58,10 @@ bool JournalReader::exportCsv(QIODevice& out, const QString& childId, int game)
         values.append(childId);
     if (game != 0)
         values.append(game);
+    // The pictures' names first: the rows are read one by one after.
+    PictureIds pictures(connection_->database.db());
+    if (!pictures.readAllNames())
+        return connection_->fail(pictures.error());
     if (!execWith(query, values))
         return connection_->fail(query);
 
@@ -85,6 +89,9 @@ bool JournalReader::exportCsv(QIODevice& out, const QString& childId, int game)
     chunk += u'\n';
     QVariant lastStarted;
     QString started;
+    // The item on each tile of the task being written.
+    QString task;
+    QHash<int, QString> items;
     auto write = [&] {
         const QByteArray bytes = chunk.toUtf8();
         chunk.clear();
@@ -95,10 +102,22 @@ bool JournalReader::exportCsv(QIODevice& out, const QString& childId, int game)
             lastStarted = query.value(0);
             started = startedText(lastStarted);
         }
+        if (query.value(11).toString() != task) {
+            task = query.value(11).toString();
+            items.clear();
+            for (const BoardTile& tile : boardTiles(query.value(12).toString())) {
+                if (const std::optional<PictureNames> names = pictures.namesOf(tile.picture))
+                    items.insert(tile.tile, names->item);
+            }
+        }
         chunk += started;
-        for (int column : {1, 2, 3, 4, 5, 6, 7}) {
+        for (int column : {1, 2, 3, 4, 5}) {
             chunk += u',';
             appendField(chunk, query.value(column).toString());
+        }
+        for (int tileColumn : {6, 7}) {
+            chunk += u',';
+            appendField(chunk, items.value(query.value(tileColumn).toInt()));
         }
         chunk += query.value(8).toInt() ? QLatin1String(",1,") : QLatin1String(",0,");
         chunk += QString::number(query.value(9).toLongLong());

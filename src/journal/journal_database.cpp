@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QUuid>
 #include <atomic>
 
@@ -21,13 +22,22 @@ QString newConnectionName()
 
 } // namespace
 
-Database::Database(const JournalLocation& location) : location_(location), name_(newConnectionName())
+Database::Database(const JournalLocation& location, int busyTimeoutMs) : location_(location), name_(newConnectionName())
 {
-    QString problem = dialect::open(location_, name_, &db_);
+    QString problem = dialect::open(location_, name_, &db_, busyTimeoutMs);
     if (problem.isEmpty())
         problem = schema::prepare(db_);
-    if (!problem.isEmpty())
-        error_ = JournalText::tr("The results journal %1 cannot be used: %2").arg(location_.describe(), problem);
+    if (problem.isEmpty())
+        return;
+    error_ = JournalText::tr("The results journal %1 cannot be used: %2").arg(location_.describe(), problem);
+    // The reason in the database's own code: a file's first page read again
+    // tells damage from a lock; a server tells it with the failed connection.
+    sqlError_ = db_.lastError();
+    if (db_.isOpen() && dialect::isSqlite(db_)) {
+        QSqlQuery probe(db_);
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+            sqlError_ = probe.lastError();
+    }
 }
 
 Database::~Database()

@@ -3,6 +3,7 @@
 #include "journal/journal_location.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -15,7 +16,7 @@ namespace journal {
 // migrates its tables.
 class Database {
 public:
-    explicit Database(const JournalLocation& location);
+    explicit Database(const JournalLocation& location, int busyTimeoutMs = 5000);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -23,6 +24,8 @@ public:
     bool isOpen() const { return error_.isEmpty(); }
     // Why the journal cannot be used, naming where it is.
     const QString& error() const { return error_; }
+    // What the database said when it could not be opened or made ready.
+    const QSqlError& sqlError() const { return sqlError_; }
     const JournalLocation& location() const { return location_; }
     QSqlDatabase& db() { return db_; }
 
@@ -31,6 +34,7 @@ private:
     QString name_;
     QSqlDatabase db_;
     QString error_;
+    QSqlError sqlError_;
 };
 
 // A new unique id for a child, a play or a task: a UUID of version 7, which

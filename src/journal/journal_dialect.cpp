@@ -15,42 +15,49 @@ namespace journal::dialect {
 namespace {
 
 // A child's results are nobody else's business: a new journal file is
-// readable by its owner only, and one that others may read is closed to them.
-// SQLite gives its -wal and -shm files the rights of the journal file.
+// readable by its owner only. SQLite gives its -wal and -shm files the
+// rights of the journal file.
 QString prepareFile(const QString& path)
 {
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return JournalText::tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath()));
     if (!info.exists()) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+        // Another connection (the game's sender, another game) may make it
+        // at the same moment.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+            !QFileInfo::exists(path))
             return file.errorString();
-        return {};
-    }
-    QFile file(path);
-    if (file.permissions() & othersMay) {
-        if (file.setPermissions(file.permissions() & ~othersMay))
-            qCInfo(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
-                                         << "could be read by other users; now only its owner can";
-        else
-            qCWarning(journalLog).noquote()
-                << "the journal" << QDir::toNativeSeparators(path)
-                << "can be read by other users and its rights cannot be changed:" << file.errorString();
     }
     return {};
 }
 
-QString openSqlite(const QString& path, const QString& connectionName, QSqlDatabase* db)
+// A journal of ours that others may read is closed to them. Only once the
+// file is known to be our journal: another program's file keeps its rights.
+void closeToOthers(const QString& path)
+{
+    const auto othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile file(path);
+    if (!(file.permissions() & othersMay))
+        return;
+    if (file.setPermissions(file.permissions() & ~othersMay))
+        qCInfo(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
+                                     << "could be read by other users; now only its owner can";
+    else
+        qCWarning(journalLog).noquote() << "the journal" << QDir::toNativeSeparators(path)
+                                        << "can be read by other users and its rights cannot be changed:"
+                                        << file.errorString();
+}
+
+QString openSqlite(const QString& path, const QString& connectionName, QSqlDatabase* db, int busyTimeoutMs)
 {
     if (const QString problem = prepareFile(path); !problem.isEmpty())
         return problem;
     *db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db->setDatabaseName(path);
-    db->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db->open())
         return db->lastError().text();
     return {};
@@ -70,12 +77,19 @@ QString openServer(const QUrl& url, const QString& connectionName, QSqlDatabase*
     if (url.port() > 0)
         db->setPort(url.port());
     db->setUserName(url.userName(QUrl::FullyDecoded));
-    // NOTE: a password is best left out of the address: libpq then reads
+    // A password written into the address would be in the clear wherever
+    // the address is kept; the server's client library reads it from
     // ~/.pgpass (or PGPASSWORD) by itself.
-    if (!url.password().isEmpty())
-        db->setPassword(url.password(QUrl::FullyDecoded));
+    if (!url.password().isEmpty() || QUrlQuery(url).hasQueryItem(QStringLiteral("password")))
+        return JournalText::tr(
+            "the address holds a password; write it into ~/.pgpass instead (a line "
+            "HOST:PORT:DATABASE:USER:PASSWORD, readable by you only) and leave it out of the address");
     db->setDatabaseName(database);
-    db->setConnectOptions(QStringLiteral("connect_timeout=5"));
+    // A server that does not answer never holds a game or the adults' view
+    // for long: the connection is given up after 5 seconds, a statement after
+    // 30, and a network that went quiet is noticed within seconds.
+    db->setConnectOptions(QStringLiteral("connect_timeout=5;options='-c statement_timeout=30000';keepalives_idle=5;"
+                                         "keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000"));
     if (!db->open())
         return db->lastError().text().trimmed();
     return {};
@@ -102,10 +116,25 @@ QString clusteredTable(const QSqlDatabase& db)
     return isSqlite(db) ? QStringLiteral("WITHOUT ROWID") : QString();
 }
 
-QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db)
+QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db, int busyTimeoutMs)
 {
     return location.isServer() ? openServer(location.server, connectionName, db)
-                               : openSqlite(location.sqliteFile, connectionName, db);
+                               : openSqlite(location.sqliteFile, connectionName, db, busyTimeoutMs);
+}
+
+QSqlError beginWrite(QSqlDatabase& db)
+{
+    if (!isSqlite(db)) {
+        if (db.transaction())
+            return {};
+        return db.lastError().isValid() ? db.lastError() : QSqlError(QStringLiteral("no transaction"));
+    }
+    // Qt's own transaction() begins a deferred one; COMMIT and ROLLBACK are
+    // the same for both.
+    QSqlQuery begin(db);
+    if (begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return {};
+    return begin.lastError();
 }
 
 QString checkOwnFile(QSqlDatabase& db)
@@ -130,6 +159,7 @@ QString applyWriteSettings(QSqlDatabase& db)
 {
     if (!isSqlite(db))
         return {};
+    closeToOthers(db.databaseName());
     QString error;
     // NOTE: with the write-ahead log, synchronous=NORMAL keeps every
     // committed task through a killed or crashed game; only a power cut may

@@ -3,6 +3,7 @@
 #include "journal/journal_location.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // Everything that differs between an SQLite journal and one on a PostgreSQL
@@ -14,9 +15,17 @@ namespace journal::dialect {
 // other SQLite file ("PGJ1").
 constexpr int applicationId = 0x50474a31;
 
-// Adds a connection of the right driver under `connectionName` and opens it.
+// Adds a connection of the right driver under `connectionName` and opens it;
+// an SQLite file waits at most `busyTimeoutMs` for another program's lock.
 // An empty string when open, else the reason.
-QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db);
+QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db,
+             int busyTimeoutMs = 5000);
+
+// Begins a transaction that is to write: on SQLite it takes the write lock at
+// once (BEGIN IMMEDIATE), waiting out another writer for the busy timeout,
+// instead of failing at its first write when another connection wrote since
+// it read. What the database said when it could not begin; no error when it did.
+QSqlError beginWrite(QSqlDatabase& db);
 
 // Checks that an open SQLite file is empty or a journal of ours before
 // anything is written to it; empty when it is, else the reason. Always

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QUrlQuery>
 
 namespace journal {
 
@@ -20,8 +21,15 @@ QString JournalLocation::describe() const
     if (!isServer())
         return QDir::toNativeSeparators(sqliteFile);
     // The password, if one was written into the address, stays out of every
-    // message and log line.
-    return server.toString(QUrl::RemovePassword);
+    // message and log line: left out before the @, masked as ?password=***.
+    QUrl shown = server.adjusted(QUrl::RemovePassword);
+    QUrlQuery query(shown);
+    if (query.hasQueryItem(QStringLiteral("password"))) {
+        query.removeAllQueryItems(QStringLiteral("password"));
+        query.addQueryItem(QStringLiteral("password"), QStringLiteral("***"));
+        shown.setQuery(query);
+    }
+    return shown.toString();
 }
 
 JournalLocation journalLocationFromText(const QString& text)

@@ -1,5 +1,6 @@
 #include "journal/journal_reader.h"
 
+#include "journal/board_pictures.h"
 #include "journal/journal_reader_connection.h"
 #include "journal/journal_text.h"
 
@@ -28,6 +29,7 @@ QList<GameOverview> JournalReader::overview(const QString& childId, QDate today,
     QList<GameOverview> games;
     if (!isOpen())
         return games;
+    connection_->ask();
     weeks = std::max(weeks, 1);
     const QDate firstMonday = mondayOf(today).addDays(-7 * qint64(weeks - 1));
     for (int game = 1; game <= 4; ++game) {
@@ -92,25 +94,50 @@ QList<CategorisedMiss> JournalReader::categorisedMisses(const QString& childId, 
     QList<CategorisedMiss> misses;
     if (!isOpen())
         return misses;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT a.file, a.item, a.category, b.file, b.item, b.category, COUNT(*) AS times"
-                                 " FROM plays p"
+    query.prepare(QStringLiteral("SELECT t.id, t.board, t.answer_tile, c.tile FROM plays p"
                                  " JOIN tasks t ON t.play = p.id AND t.wrong > 0"
                                  " JOIN choices c ON c.task = t.id AND c.is_right = 0"
-                                 " JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile"
-                                 " JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
                                  " WHERE p.child = ?") +
-                  (game == 0 ? QString() : QStringLiteral(" AND p.game = ?")) +
-                  QStringLiteral(" GROUP BY a.file, a.item, a.category, b.file, b.item, b.category"));
+                  (game == 0 ? QString() : QStringLiteral(" AND p.game = ?")) + QStringLiteral(" ORDER BY t.id"));
     if (!execWith(query, game == 0 ? QVariantList {childId} : QVariantList {childId, game})) {
         connection_->fail(query);
         return misses;
     }
-    while (query.next())
-        misses.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                       query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
-                       query.value(6).toInt()});
+    // Wrong choices by the answer's picture and the picture chosen, counted
+    // here: a board is a short text of picture ids.
+    QHash<std::pair<qint64, qint64>, int> counts;
+    QString task;
+    QHash<int, qint64> onTile;
+    while (query.next()) {
+        if (query.value(0).toString() != task) {
+            task = query.value(0).toString();
+            onTile.clear();
+            for (const BoardTile& tile : boardTiles(query.value(1).toString()))
+                onTile.insert(tile.tile, tile.picture);
+        }
+        const qint64 answer = onTile.value(query.value(2).toInt()), chosen = onTile.value(query.value(3).toInt());
+        if (answer != 0 && chosen != 0)
+            ++counts[{answer, chosen}];
+    }
+    if (query.lastError().isValid()) {
+        connection_->fail(query);
+        return misses;
+    }
+    PictureIds pictures(connection_->database.db());
+    if (!pictures.readAllNames()) {
+        connection_->fail(pictures.error());
+        return {};
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const std::optional<PictureNames> answer = pictures.namesOf(it.key().first);
+        const std::optional<PictureNames> chosen = pictures.namesOf(it.key().second);
+        if (answer && chosen)
+            misses.append({answer->file, answer->item, answer->category, chosen->file, chosen->item, chosen->category,
+                           it.value()});
+    }
     // Sorted here rather than by the database, which takes longer for it.
     std::sort(misses.begin(), misses.end(), [](const CategorisedMiss& a, const CategorisedMiss& b) {
         return std::tie(b.times, a.answerItem, a.chosenItem, a.answerFile, a.chosenFile, a.answerCategory,
@@ -124,6 +151,7 @@ bool JournalReader::joinChildren(const QString& keptId, const QString& otherId)
 {
     if (!isOpen())
         return false;
+    connection_->ask();
     if (keptId == otherId)
         return connection_->fail(JournalText::tr("A child cannot be joined with itself."));
     QSqlDatabase& db = connection_->database.db();

@@ -1,11 +1,14 @@
 #include "journal/journal_reader.h"
 
+#include "journal/board_pictures.h"
 #include "journal/journal_reader_connection.h"
 #include "journal/journal_text.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <tuple>
 
 namespace journal {
 
@@ -53,11 +56,22 @@ QString JournalReader::error() const
     return connection_->lastError;
 }
 
+JournalProblem JournalReader::problem() const
+{
+    const bool server = connection_->database.location().isServer();
+    if (!isOpen())
+        return JournalProblem::of(connection_->database.sqlError(), connection_->database.error(), server);
+    if (connection_->lastError.isEmpty())
+        return {};
+    return JournalProblem::of(connection_->lastSqlError, connection_->lastError, server);
+}
+
 QList<ChildSummary> JournalReader::children()
 {
     QList<ChildSummary> children;
     if (!isOpen())
         return children;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
     if (!query.exec(QStringLiteral("SELECT c.id, c.name, COUNT(p.started), MAX(p.started) FROM children c"
                                    " LEFT JOIN plays p ON p.child = c.id GROUP BY c.id, c.name"))) {
@@ -143,6 +157,7 @@ QList<DayFigures> JournalReader::days(const QString& childId, int game)
     QList<DayFigures> days;
     if (!isOpen())
         return days;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT t.shown, t.first_right, t.ms_to_right FROM plays p"
@@ -184,25 +199,62 @@ QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limi
     QList<Miss> misses;
     if (!isOpen())
         return misses;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
-    query.prepare(QStringLiteral("SELECT a.file, a.item, b.file, b.item, COUNT(*) AS times FROM plays p"
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT t.id, t.board, t.answer_tile, c.tile FROM plays p"
                                  " JOIN tasks t ON t.play = p.id AND t.wrong > 0"
                                  " JOIN choices c ON c.task = t.id AND c.is_right = 0"
-                                 " JOIN board_pictures b ON b.task = t.id AND b.tile = c.tile"
-                                 " JOIN board_pictures a ON a.task = t.id AND a.tile = t.answer_tile"
                                  " WHERE p.child = ?") +
-                  gameFilter(game) +
-                  QStringLiteral(" GROUP BY a.file, a.item, b.file, b.item"
-                                 " ORDER BY times DESC, a.item, b.item, a.file, b.file LIMIT ?"));
-    QVariantList values = childAndGame(childId, game);
-    values.append(limit);
-    if (!execWith(query, values)) {
+                  gameFilter(game) + QStringLiteral(" ORDER BY t.id"));
+    if (!execWith(query, childAndGame(childId, game))) {
         connection_->fail(query);
         return misses;
     }
-    while (query.next())
-        misses.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                       query.value(3).toString(), query.value(4).toInt()});
+    // Wrong choices by the answer's picture and the picture chosen, counted
+    // here: a board is a short text of picture ids.
+    QHash<std::pair<qint64, qint64>, int> counts;
+    QString task;
+    QHash<int, qint64> onTile;
+    while (query.next()) {
+        if (query.value(0).toString() != task) {
+            task = query.value(0).toString();
+            onTile.clear();
+            for (const BoardTile& tile : boardTiles(query.value(1).toString()))
+                onTile.insert(tile.tile, tile.picture);
+        }
+        const qint64 answer = onTile.value(query.value(2).toInt()), chosen = onTile.value(query.value(3).toInt());
+        if (answer != 0 && chosen != 0)
+            ++counts[{answer, chosen}];
+    }
+    if (query.lastError().isValid()) {
+        connection_->fail(query);
+        return misses;
+    }
+    // Pictures of the same file and item count as one, whatever category.
+    PictureIds pictures(connection_->database.db());
+    if (!pictures.readAllNames()) {
+        connection_->fail(pictures.error());
+        return {};
+    }
+    QHash<QStringList, int> byNames;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const std::optional<PictureNames> answer = pictures.namesOf(it.key().first);
+        const std::optional<PictureNames> chosen = pictures.namesOf(it.key().second);
+        if (answer && chosen)
+            byNames[{answer->file, answer->item, chosen->file, chosen->item}] += it.value();
+    }
+    for (auto it = byNames.cbegin(); it != byNames.cend(); ++it)
+        misses.append({it.key()[0], it.key()[1], it.key()[2], it.key()[3], it.value()});
+    // The most frequent first; then by the names, as a list to read.
+    std::sort(misses.begin(), misses.end(), [](const Miss& a, const Miss& b) {
+        if (a.times != b.times)
+            return a.times > b.times;
+        return std::tie(a.answerItem, a.chosenItem, a.answerFile, a.chosenFile) <
+            std::tie(b.answerItem, b.chosenItem, b.answerFile, b.chosenFile);
+    });
+    if (misses.size() > limit)
+        misses.resize(std::max(0, limit));
     return misses;
 }
 
@@ -211,6 +263,7 @@ QList<PlaySummary> JournalReader::plays(const QString& childId, int game)
     QList<PlaySummary> plays;
     if (!isOpen())
         return plays;
+    connection_->ask();
     QSqlQuery query(connection_->database.db());
     // Grouping by the play's id alone is enough: it is the key of the
     // play's other columns.

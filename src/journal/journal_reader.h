@@ -2,6 +2,7 @@
 
 #include "journal/child_overview.h"
 #include "journal/journal_location.h"
+#include "journal/journal_problem.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -60,6 +61,8 @@ public:
     bool isOpen() const;
     // Why the journal cannot be opened, or why the last call failed.
     QString error() const;
+    // The same, with its kind; Kind::None when the last call worked.
+    JournalProblem problem() const;
 
     QList<ChildSummary> children(); // by name, in the user's language's order
     // The new id; none when the name is taken or empty.
@@ -105,6 +108,10 @@ public:
         int playsAdded = 0;
     };
     ImportResult importFile(const QString& file);
+    // Copies what can still be read of a damaged journal file into this one:
+    // every child, play, task, picture and choice that reads back whole and
+    // is not here yet. The damaged file is not changed.
+    ImportResult copyReadable(const QString& damagedFile);
 
     // Moves a broken SQLite journal (with its -wal and -shm files) aside as
     // journal.sqlite.broken-YYYYMMDD-HHMMSS beside it, so that a fresh

@@ -14,15 +14,23 @@ public:
     explicit Connection(const JournalLocation& location) : database(location) {}
 
     // Keeps the reason of a failed call for JournalReader::error().
-    bool fail(const QString& reason)
+    bool fail(const QString& reason, const QSqlError& error = {})
     {
         lastError = reason;
+        lastSqlError = error;
         return false;
     }
-    bool fail(const QSqlQuery& query) { return fail(query.lastError().text()); }
+    bool fail(const QSqlQuery& query) { return fail(query.lastError().text(), query.lastError()); }
+    // A new question: what failed before is forgotten.
+    void ask()
+    {
+        lastError.clear();
+        lastSqlError = QSqlError();
+    }
 
     Database database;
     QString lastError;
+    QSqlError lastSqlError;
 };
 
 } // namespace journal

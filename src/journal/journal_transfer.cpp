@@ -1,5 +1,6 @@
 #include "journal/journal_reader.h"
 
+#include "journal/board_pictures.h"
 #include "journal/journal_dialect.h"
 #include "journal/journal_reader_connection.h"
 #include "journal/journal_schema.h"
@@ -24,6 +25,7 @@ struct Table {
     const char* select; // completed by a filter on the child (alias p, or c for children)
     const char* insert;
     int columns;
+    int board = -1; // the column of a task's board, whose picture ids each journal has its own of
 };
 
 const Table copiedTables[] = {
@@ -36,17 +38,11 @@ const Table copiedTables[] = {
      " ON CONFLICT (id) DO NOTHING",
      8},
     {"tasks",
-     "SELECT t.id, t.play, t.number, t.shown, t.answer_tile, t.choices, t.wrong, t.first_right, t.ms_to_right"
-     " FROM tasks t JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
-     "INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong, first_right, ms_to_right)"
-     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING",
-     9},
-    {"board_pictures",
-     "SELECT b.task, b.tile, b.file, b.category, b.item, b.answer FROM board_pictures b"
-     " JOIN tasks t ON t.id = b.task JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
-     "INSERT INTO board_pictures (task, tile, file, category, item, answer) VALUES (?, ?, ?, ?, ?, ?)"
-     " ON CONFLICT (task, tile) DO NOTHING",
-     6},
+     "SELECT t.id, t.play, t.number, t.shown, t.answer_tile, t.choices, t.wrong, t.first_right, t.ms_to_right,"
+     " t.board FROM tasks t JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
+     "INSERT INTO tasks (id, play, number, shown, answer_tile, choices, wrong, first_right, ms_to_right, board)"
+     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING",
+     10, 9},
     {"choices",
      "SELECT h.task, h.seq, h.tile, h.is_right, h.ms, h.input FROM choices h"
      " JOIN tasks t ON t.id = h.task JOIN plays p ON p.id = t.play JOIN children c ON c.id = p.child",
@@ -59,10 +55,52 @@ const Table copiedTables[] = {
      "INSERT INTO child_settings (child, setting, value) VALUES (?, ?, ?) ON CONFLICT (child, setting) DO NOTHING", 3},
 };
 
+// A board of one journal in the picture ids of another, the pictures added
+// there when new; none when the other journal refused.
+std::optional<QString> boardIn(const QString& board, PictureIds& from, PictureIds& to)
+{
+    QList<BoardTile> tiles;
+    for (BoardTile tile : boardTiles(board)) {
+        const std::optional<PictureNames> names = from.namesOf(tile.picture);
+        if (!names)
+            continue; // a picture lost with a damaged page: the tile shows nothing
+        const std::optional<qint64> id = to.idOf(*names);
+        if (!id)
+            return std::nullopt;
+        tile.picture = *id;
+        tiles.append(tile);
+    }
+    return boardText(tiles);
+}
+
+// Binds a row of `table` read by `select` to `insert`, a task's board in the
+// target's picture ids; false when the target refused.
+bool bindRow(const Table& table, QSqlQuery& select, QSqlQuery& insert, PictureIds& from, PictureIds& to)
+{
+    for (int i = 0; i < table.columns; ++i) {
+        if (i != table.board) {
+            insert.bindValue(i, select.value(i));
+            continue;
+        }
+        const std::optional<QString> board = boardIn(select.value(i).toString(), from, to);
+        if (!board)
+            return false;
+        insert.bindValue(i, *board);
+    }
+    return true;
+}
+
 // Copies the rows of one child (or of all when `childId` is empty); the rows
 // added per table. The caller holds the transaction.
 bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& childId, QHash<QString, int>* added, QString* error)
 {
+    // The source's pictures are read first: a server's connection takes one
+    // query at a time, and its rows are read one by one below.
+    PictureIds picturesThere(from), picturesHere(to);
+    if (!picturesThere.readAllNames()) {
+        *error = picturesThere.error();
+        return false;
+    }
     for (const Table& table : copiedTables) {
         QSqlQuery select(from);
         select.setForwardOnly(true);
@@ -76,8 +114,10 @@ bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& childId, QHas
         insert.prepare(QString::fromLatin1(table.insert));
         int count = 0;
         while (select.next()) {
-            for (int i = 0; i < table.columns; ++i)
-                insert.bindValue(i, select.value(i));
+            if (!bindRow(table, select, insert, picturesThere, picturesHere)) {
+                *error = picturesHere.error();
+                return false;
+            }
             if (!insert.exec()) {
                 *error = insert.lastError().text();
                 return false;
@@ -167,6 +207,29 @@ QStringList namesMet(QSqlDatabase& from, QSqlDatabase& to, QString* error)
     return names;
 }
 
+// The children of the imported file that this journal knows by their id
+// under another name: "imported name" -> "name here".
+QList<std::pair<QString, QString>> namesDiffering(QSqlDatabase& from, QSqlDatabase& to, QString* error)
+{
+    QList<std::pair<QString, QString>> differing;
+    QSqlQuery imported(from);
+    if (!imported.exec(QStringLiteral("SELECT id, name FROM children"))) {
+        *error = imported.lastError().text();
+        return differing;
+    }
+    QSqlQuery here(to);
+    here.prepare(QStringLiteral("SELECT name FROM children WHERE id = ?"));
+    while (imported.next()) {
+        if (!execWith(here, {imported.value(0)})) {
+            *error = here.lastError().text();
+            return differing;
+        }
+        if (here.next() && here.value(0).toString() != imported.value(1).toString())
+            differing.append({imported.value(1).toString(), here.value(0).toString()});
+    }
+    return differing;
+}
+
 } // namespace
 
 bool JournalReader::exportChild(const QString& childId, const QString& file)
@@ -236,11 +299,12 @@ JournalReader::ImportResult JournalReader::importFile(const QString& file)
     QSqlDatabase& to = connection_->database.db();
     QString error;
     const QStringList sameNames = namesMet(imported.db(), to, &error);
+    const QList<std::pair<QString, QString>> renamed = namesDiffering(imported.db(), to, &error);
     if (!error.isEmpty())
         return refuse(error);
     QHash<QString, int> added;
-    if (!to.transaction())
-        return refuse(to.lastError().text());
+    if (const QSqlError begun = dialect::beginWrite(to); begun.isValid())
+        return refuse(begun.text());
     if (!copyRows(imported.db(), to, QString(), &added, &error) || !to.commit()) {
         if (error.isEmpty())
             error = to.lastError().text();
@@ -257,7 +321,70 @@ JournalReader::ImportResult JournalReader::importFile(const QString& file)
             JournalText::tr("The journal had another child named %1; the imported one is kept apart under the "
                             "same name and can be renamed.")
                 .arg(name);
+    for (const auto& [there, here] : renamed)
+        result.message += u' ' +
+            JournalText::tr("The child named %1 in the file is %2 in this journal; what was added is %2's.")
+                .arg(there, here);
     connection_->lastError.clear();
+    return result;
+}
+
+JournalReader::ImportResult JournalReader::copyReadable(const QString& damagedFile)
+{
+    ImportResult result;
+    if (!isOpen()) {
+        result.message = error();
+        return result;
+    }
+    QSqlDatabase& to = connection_->database.db();
+    const QString name = QStringLiteral("picture-games-journal-salvage-%1").arg(newId());
+    QString problem;
+    {
+        QSqlDatabase from = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        from.setDatabaseName(damagedFile);
+        // Read only, straight from the file: it is not brought up to date or
+        // checked, just read as far as it reads.
+        from.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!QFileInfo(damagedFile).isFile() || !from.open()) {
+            problem = from.lastError().isValid() ? from.lastError().text() : JournalText::tr("it cannot be read");
+        } else if (const QSqlError begun = dialect::beginWrite(to); begun.isValid()) {
+            problem = begun.text();
+        } else {
+            PictureIds picturesThere(from), picturesHere(to);
+            picturesThere.readAllNames(); // a lost pictures table leaves the boards empty
+            for (const Table& table : copiedTables) {
+                QSqlQuery select(from);
+                select.setForwardOnly(true);
+                QSqlQuery insert(to);
+                insert.prepare(QString::fromLatin1(table.insert));
+                if (!select.exec(QString::fromLatin1(table.select)))
+                    continue; // the table itself is lost
+                int count = 0;
+                // A damaged page ends the table's rows there; a row whose
+                // play or task was lost is left out.
+                while (select.next()) {
+                    if (bindRow(table, select, insert, picturesThere, picturesHere) && insert.exec())
+                        count += std::max(0, insert.numRowsAffected());
+                }
+                if (qstrcmp(table.name, "plays") == 0)
+                    result.playsAdded = count;
+            }
+            if (!to.commit()) {
+                problem = to.lastError().text();
+                to.rollback();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!problem.isEmpty()) {
+        result.message =
+            JournalText::tr("Nothing could be copied from %1: %2").arg(QDir::toNativeSeparators(damagedFile), problem);
+        connection_->fail(result.message);
+        return result;
+    }
+    result.ok = true;
+    result.message = JournalText::tr("%n play(s) copied from the damaged journal.", "", result.playsAdded);
+    connection_->ask();
     return result;
 }
 

@@ -117,24 +117,34 @@ protected:
                         .arg(plays.value(6).toString())
                         .arg(plays.value(7).toInt());
             QSqlQuery tasks(db);
-            tasks.prepare(QStringLiteral("SELECT id, number, shown FROM tasks WHERE play = ? ORDER BY number"));
+            tasks.prepare(QStringLiteral("SELECT id, number, shown, board FROM tasks WHERE play = ? ORDER BY number"));
             tasks.addBindValue(plays.value(0));
             tasks.exec();
             while (tasks.next()) {
                 rows << QStringLiteral(" task %1 +%2")
                             .arg(tasks.value(1).toInt())
                             .arg(tasks.value(2).toLongLong() - started);
-                QSqlQuery pictures(db);
-                pictures.prepare(QStringLiteral("SELECT tile, file, category, item, answer FROM board_pictures"
-                                                " WHERE task = ? ORDER BY tile"));
-                pictures.addBindValue(tasks.value(0));
-                pictures.exec();
-                while (pictures.next()) {
+                // The board: picture ids tile by tile, "*" after an answer's.
+                const QStringList board = tasks.value(3).toString().split(QLatin1Char(','));
+                for (int tile = 1; tile <= board.size(); ++tile) {
+                    QString id = board[tile - 1];
+                    if (id.isEmpty())
+                        continue;
+                    const bool answer = id.endsWith(QLatin1Char('*'));
+                    id.remove(QLatin1Char('*'));
+                    QSqlQuery pictures(db);
+                    pictures.prepare(QStringLiteral("SELECT file, category, item FROM pictures WHERE id = ?"));
+                    pictures.addBindValue(id.toLongLong());
+                    pictures.exec();
+                    if (!pictures.next()) {
+                        rows << QStringLiteral("  %1 no such picture %2").arg(tile).arg(id);
+                        continue;
+                    }
                     rows << QStringLiteral("  %1 %2 %3 %4%5")
-                                .arg(pictures.value(0).toInt())
-                                .arg(pictures.value(1).toString().remove(folder))
-                                .arg(pictures.value(2).toString(), pictures.value(3).toString())
-                                .arg(pictures.value(4).toBool() ? QStringLiteral(" *") : QString());
+                                .arg(tile)
+                                .arg(pictures.value(0).toString().remove(folder))
+                                .arg(pictures.value(1).toString(), pictures.value(2).toString())
+                                .arg(answer ? QStringLiteral(" *") : QString());
                 }
                 QSqlQuery choices(db);
                 choices.prepare(
@@ -151,6 +161,22 @@ protected:
             }
         }
         return rows.join(QLatin1Char('\n'));
+    }
+
+    // The tasks the journal holds now, once what was handed over is written.
+    int tasksWritten()
+    {
+        writer->flush();
+        int count = -1;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_ + QStringLiteral("-count"));
+            db.setDatabaseName(journalFile());
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM tasks")) && query.next())
+                count = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(connection_ + QStringLiteral("-count"));
+        return count;
     }
 
     std::unique_ptr<journal::JournalWriter> writer;
@@ -215,7 +241,8 @@ TEST_F(RecordedPlayTest, Game1ByMouseAndKeysToTheVerdict)
 }
 
 // Game 2, the pair picked in two clicks, and the play left with Back on its
-// second board: the board is still recorded, the verdict empty.
+// second board: the board is still recorded, the verdict empty. A solved pair
+// is kept at once, not with the next board half a second later.
 TEST_F(RecordedPlayTest, Game2PairsAndThePlayLeftWithBack)
 {
     writeNamedSkin();
@@ -228,6 +255,7 @@ TEST_F(RecordedPlayTest, Game2PairsAndThePlayLeftWithBack)
     click(tileName(2, first));
     advance(400);
     click(tileName(2, second));
+    EXPECT_EQ(tasksWritten(), 1);
     advance(500); // the next board
     advance(600);
     click(tileName(2, pair().first));

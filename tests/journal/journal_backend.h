@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 // A fresh, empty journal for one test case: an SQLite file in a folder of its
-// own, or a new database on the test PostgreSQL server.
+// own, or a new database on the test PostgreSQL server. The case's data folder
+// (XDG_DATA_HOME, where a writer to a server keeps its local journal) is the
+// same folder of its own.
 class TestJournal {
 public:
     enum class Backend { Sqlite, Postgres };
@@ -20,6 +22,9 @@ public:
 
     // Whether a missing test server fails the test instead of skipping it.
     static bool serverRequired();
+    // Stops, starts or restarts the test run's server ("stop", "start",
+    // "restart"); why not, or an empty text.
+    static QString controlServer(const QString& action);
 
 private:
     QTemporaryDir folder_;

@@ -3,6 +3,7 @@
 #include "journal_backend.h"
 #include "journal_samples.h"
 
+#include "journal/journal_dialect.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
 
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -194,6 +197,34 @@ TEST_P(JournalOnBothBackends, CsvExportQuotesWhatNeedsIt)
                                  .arg(reader.plays(idOf(reader, QStringLiteral("Петя")), 0).value(0).id)));
 }
 
+// Text that a spreadsheet would run as a formula is written as text, with a
+// leading ', wherever it stands; the same characters inside are left alone.
+TEST_P(JournalOnBothBackends, CsvExportKeepsFormulasText)
+{
+    struct Case {
+        QString name, written;
+    };
+    const QList<Case> cases {
+        {QStringLiteral("=HYPERLINK(\"http://x\",\"Маша\")"),
+         QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\",\"\"Маша\"\")\"")},
+        {QStringLiteral("+79991234567"), QStringLiteral("'+79991234567")},
+        {QStringLiteral("-1"), QStringLiteral("'-1")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+        {QStringLiteral("\tМаша"), QStringLiteral("'\tМаша")},
+        {QStringLiteral("\rМаша"), QStringLiteral("\"'\rМаша\"")},
+        {QStringLiteral("Маша = Мария"), QStringLiteral("Маша = Мария")},
+    };
+    for (const Case& c : cases)
+        writePlay(location(), c.name, 1, {catBoard(1, at(1, 10), {pick(1, true, 700)})});
+    JournalReader reader(location());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QStringList lines = csvOf(reader, idOf(reader, c.name)).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[1].section(u',', 1, -10), c.written);
+    }
+}
+
 // A child's journal exported from one journal is imported into another as
 // the same child (by its unique id); importing it again adds nothing, and a
 // different child who only shares the name is kept apart.
@@ -229,6 +260,14 @@ TEST_P(JournalOnBothBackends, ChildMovesToAnotherJournalOnce)
     EXPECT_EQ(second.playsAdded, 0);
     EXPECT_EQ(csvOf(reader), csvOf(home, masha));
     EXPECT_EQ(reader.children().size(), 2);
+
+    // The same child renamed here meanwhile: the import says which child of
+    // this journal took the plays.
+    ASSERT_TRUE(reader.renameChild(masha, QStringLiteral("Мария")));
+    const JournalReader::ImportResult renamed = reader.importFile(file);
+    EXPECT_TRUE(renamed.ok) << renamed.message.toStdString();
+    EXPECT_TRUE(renamed.message.contains(QStringLiteral("Маша")) && renamed.message.contains(QStringLiteral("Мария")))
+        << renamed.message.toStdString();
 }
 
 // A child's four games of the last weeks (Monday to Sunday, up to today's)
@@ -538,6 +577,110 @@ TEST_P(JournalOnBothBackends, WriterTakesRecordsFromSeveralThreads)
         EXPECT_EQ(plays[0].tasks, tasks);
         EXPECT_EQ(plays[0].verdict, QStringLiteral("Отлично!"));
     }
+}
+
+// Runs statements on the journal as another program would, without the
+// journal's own checks and migrations.
+void runOnJournal(const journal::JournalLocation& location, const QStringList& statements)
+{
+    {
+        QSqlDatabase db;
+        ASSERT_EQ(journal::dialect::open(location, QStringLiteral("raw"), &db), QString());
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            ASSERT_TRUE(query.exec(statement))
+                << statement.toStdString() << ": " << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
+// The values of the one row `select` reads; empty when it fails.
+QStringList valuesOnJournal(const journal::JournalLocation& location, const QString& select)
+{
+    QStringList values;
+    {
+        QSqlDatabase db;
+        if (journal::dialect::open(location, QStringLiteral("raw"), &db).isEmpty()) {
+            QSqlQuery query(db);
+            if (query.exec(select) && query.next()) {
+                for (int i = 0; i < query.record().count(); ++i)
+                    values.append(query.value(i).toString());
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return values;
+}
+
+// A journal of the first version, whose boards kept every picture's names on
+// every task, is brought up to date: each picture kept once, the charts, the
+// misses and the export reading as before.
+TEST_P(JournalOnBothBackends, OldJournalKeepsEachPictureOnce)
+{
+    const bool sqlite = !location().isServer();
+    const QStringList firstVersion = {
+        QStringLiteral("CREATE TABLE journal_version (version INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO journal_version VALUES (1)"),
+        QStringLiteral("CREATE TABLE children (id TEXT PRIMARY KEY, name TEXT NOT NULL, created BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE plays (id TEXT PRIMARY KEY, child TEXT NOT NULL REFERENCES children(id) ON DELETE"
+                       " CASCADE, game INTEGER NOT NULL, folder TEXT NOT NULL, started BIGINT NOT NULL, ended BIGINT,"
+                       " verdict TEXT, seconds INTEGER)"),
+        QStringLiteral("CREATE INDEX plays_by_child ON plays (child, game, started)"),
+        QStringLiteral("CREATE TABLE tasks (id TEXT PRIMARY KEY, play TEXT NOT NULL REFERENCES plays(id) ON DELETE"
+                       " CASCADE, number INTEGER NOT NULL, shown BIGINT NOT NULL, answer_tile INTEGER NOT NULL,"
+                       " choices INTEGER NOT NULL, wrong INTEGER NOT NULL, first_right INTEGER NOT NULL,"
+                       " ms_to_right BIGINT)"),
+        QStringLiteral("CREATE INDEX tasks_by_play ON tasks (play, number)"),
+        QStringLiteral("CREATE TABLE board_pictures (task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+                       " tile INTEGER NOT NULL, file TEXT NOT NULL, category TEXT NOT NULL, item TEXT NOT NULL,"
+                       " answer INTEGER NOT NULL, PRIMARY KEY (task, tile))") +
+            (sqlite ? QStringLiteral(" WITHOUT ROWID") : QString()),
+        QStringLiteral("CREATE TABLE choices (task TEXT NOT NULL REFERENCES tasks(id) ON DELETE CASCADE,"
+                       " seq INTEGER NOT NULL, tile INTEGER NOT NULL, is_right INTEGER NOT NULL, ms BIGINT NOT NULL,"
+                       " input TEXT NOT NULL, PRIMARY KEY (task, seq))") +
+            (sqlite ? QStringLiteral(" WITHOUT ROWID") : QString()),
+        QStringLiteral("INSERT INTO children VALUES ('c', 'Маша', 0)"),
+        QStringLiteral("INSERT INTO plays VALUES ('p', 'c', 1, '/g', %1, NULL, NULL, NULL)")
+            .arg(samples::at(1, 10).toMSecsSinceEpoch()),
+    };
+    QStringList statements = firstVersion;
+    if (sqlite)
+        statements.append(QStringLiteral("PRAGMA application_id = %1").arg(0x50474a31));
+    for (const QString& task : {QStringLiteral("t1"), QStringLiteral("t2")}) {
+        statements.append(QStringLiteral("INSERT INTO tasks VALUES ('%1', 'p', 1, %2, 1, 2, 1, 0, 900)")
+                              .arg(task)
+                              .arg(samples::at(1, 10).toMSecsSinceEpoch()));
+        statements.append(
+            QStringLiteral("INSERT INTO board_pictures VALUES ('%1', 1, 'C01/01.jpg', 'Звери', 'Кошка', 1),"
+                           " ('%1', 2, 'C01/02.jpg', 'Звери', 'Собака', 0),"
+                           " ('%1', 4, 'C02/01.jpg', 'Игрушки', 'Мяч', 0)")
+                .arg(task));
+        statements.append(QStringLiteral("INSERT INTO choices VALUES ('%1', 1, 2, 0, 400, 'mouse'),"
+                                         " ('%1', 2, 1, 1, 900, 'mouse')")
+                              .arg(task));
+    }
+    runOnJournal(location(), statements);
+
+    JournalReader reader(location());
+    ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
+    const QList<journal::Miss> misses = reader.mostMissed(QStringLiteral("c"), 0, 10);
+    ASSERT_EQ(misses.size(), 1);
+    EXPECT_EQ(misses[0].answerItem, QStringLiteral("Кошка"));
+    EXPECT_EQ(misses[0].chosenItem, QStringLiteral("Собака"));
+    EXPECT_EQ(misses[0].chosenFile, QStringLiteral("C01/02.jpg"));
+    EXPECT_EQ(misses[0].times, 2);
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(reader.exportCsv(csv));
+    EXPECT_EQ(QString::fromUtf8(csv.data()).count(QStringLiteral(",Кошка,Собака,0,400,mouse\n")), 2);
+    EXPECT_EQ(QString::fromUtf8(csv.data()).count(QStringLiteral(",Кошка,Кошка,1,900,mouse\n")), 2);
+
+    const QStringList after = valuesOnJournal(
+        location(),
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM pictures), (SELECT board FROM tasks WHERE id = 't1')"));
+    EXPECT_EQ(after, (QStringList {QStringLiteral("3"), QStringLiteral("1*,2,,3")})); // the third tile empty
+    // The old table is gone: asking for it fails.
+    EXPECT_TRUE(valuesOnJournal(location(), QStringLiteral("SELECT COUNT(*) FROM board_pictures")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, JournalOnBothBackends,

@@ -1,6 +1,7 @@
 #include "children_results_window.h"
 
 #include "child_settings_dialog.h"
+#include "background_answer.h"
 #include "children_list_model.h"
 #include "editor_icons.h"
 #include "game_launcher.h"
@@ -8,6 +9,7 @@
 #include "game_names.h"
 #include "journal_place.h"
 #include "journal_place_dialog.h"
+#include "journal_problem_page.h"
 #include "journal_session.h"
 #include "message_bar.h"
 #include "missed_by_picture.h"
@@ -18,7 +20,9 @@
 #include "safe_file_name.h"
 #include "thumbnail_loader.h"
 
+#include "journal/journal_check.h"
 #include "journal/journal_reader.h"
+#include "journal/journal_sender.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,7 +62,38 @@ struct Results {
     QList<MissedPicture> missed;
     QList<CategoryConfusion> confusions;
     QList<journal::PlaySummary> plays;
+    journal::JournalProblem problem;
 };
+
+struct Listed {
+    QList<journal::ChildSummary> children;
+    journal::JournalProblem problem;
+};
+
+struct Days {
+    QList<journal::DayFigures> days;
+    journal::JournalProblem problem;
+};
+
+// What the journal bar says of the journal besides its place: that the games
+// cannot write it, or how many records wait to be sent to the server.
+QString noteOnJournal(const journal::JournalLocation& location, const QString& localFile)
+{
+    if (location.isServer()) {
+        QString error;
+        const int waiting = journal::recordsWaitingToBeSent(localFile, &error);
+        if (waiting > 0)
+            return ChildrenResultsWindow::tr("%n record(s) of this computer wait to be sent to the server.", "",
+                                             waiting);
+        return {};
+    }
+    const QFileInfo file(location.sqliteFile);
+    // The games write beside the file too (its -wal and -shm files).
+    if ((file.exists() && !file.isWritable()) || !QFileInfo(file.absolutePath()).isWritable())
+        return ChildrenResultsWindow::tr("The games cannot write to this journal: it or its folder is read-only. "
+                                         "Plays are not recorded until that is changed.");
+    return {};
+}
 
 // A name as a dialog or a heading shows it: whole unless very long.
 QString shortName(const QString& name, const QFontMetrics& metrics, int width = 480)
@@ -70,34 +105,6 @@ QString documentsFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-// Another program holds the journal: it is sound, and waiting is the cure.
-bool journalLocked(const QString& failure)
-{
-    const QString said = failure.toLower();
-    return said.contains(QLatin1String("locked")) || said.contains(QLatin1String("busy"));
-}
-
-// Why the journal cannot be used, in plain words, from what the database said.
-QString plainJournalProblem(const journal::JournalLocation& location, const QString& failure)
-{
-    const QString said = failure.toLower();
-    if (location.isServer())
-        return ChildrenResultsWindow::tr("The journal server %1 cannot be reached, or it refused the connection. "
-                                         "Check the address, the network and ~/.pgpass, then try again.")
-            .arg(location.describe());
-    const QFileInfo file(location.sqliteFile);
-    if (journalLocked(failure))
-        return ChildrenResultsWindow::tr("The journal is in use by another program (it is locked). Close the other "
-                                         "program, or wait for it to finish, and try again.");
-    if (said.contains(QLatin1String("not a database")) || said.contains(QLatin1String("malformed")) ||
-        said.contains(QLatin1String("corrupt")) || said.contains(QLatin1String("damaged")))
-        return ChildrenResultsWindow::tr("The journal file is damaged and cannot be read.");
-    if ((file.exists() && !file.isWritable()) || said.contains(QLatin1String("readonly")) ||
-        said.contains(QLatin1String("read-only")))
-        return ChildrenResultsWindow::tr("The journal file cannot be written: it or its folder is read-only.");
-    return ChildrenResultsWindow::tr("The journal could not be opened.");
 }
 
 QTableView* makeTable(QAbstractItemModel* model)
@@ -158,6 +165,8 @@ ChildrenResultsWindow::ChildrenResultsWindow(platform::PictureService& pictures,
     pages_->addWidget(splitter);
 
     messages_ = new MessageBar;
+    // The one offer the window makes: copying from a damaged journal set aside.
+    connect(messages_, &MessageBar::offerTaken, this, &ChildrenResultsWindow::copyReadable);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(messages_);
@@ -384,50 +393,11 @@ QWidget* ChildrenResultsWindow::createResultsPanel()
 
 QWidget* ChildrenResultsWindow::createProblemPage()
 {
-    auto* icon = new QLabel;
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-    icon->setAlignment(Qt::AlignTop);
-    problemTitle_ = new QLabel;
-    QFont title = problemTitle_->font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.3);
-    problemTitle_->setFont(title);
-    problemTitle_->setWordWrap(true);
-    problemText_ = new QLabel;
-    problemText_->setObjectName(QStringLiteral("journalProblem"));
-    problemText_->setWordWrap(true);
-    problemText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    problemText_->setTextFormat(Qt::PlainText);
-
-    freshJournal_ = new QPushButton(tr("Start a fresh journal"));
-    freshJournal_->setToolTip(tr("The old file is kept beside the new one, renamed; nothing is deleted."));
-    connect(freshJournal_, &QPushButton::clicked, this, &ChildrenResultsWindow::startFreshJournal);
-    auto* retry = new QPushButton(tr("Try again"));
-    connect(retry, &QPushButton::clicked, this, &ChildrenResultsWindow::openJournal);
-    auto* place = new QPushButton(tr("Where the results are kept…"));
-    connect(place, &QPushButton::clicked, this, &ChildrenResultsWindow::chooseJournalPlace);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(freshJournal_);
-    buttons->addWidget(retry);
-    buttons->addWidget(place);
-    buttons->addStretch();
-
-    auto* words = new QVBoxLayout;
-    words->addWidget(problemTitle_);
-    words->addWidget(problemText_);
-    words->addSpacing(12);
-    words->addLayout(buttons);
-    words->addStretch();
-    auto* row = new QHBoxLayout;
-    row->addWidget(icon);
-    row->addSpacing(12);
-    row->addLayout(words, 1);
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(48, 48, 48, 48);
-    layout->addLayout(row);
-    layout->addStretch();
-    return page;
+    problemPage_ = new JournalProblemPage;
+    connect(problemPage_, &JournalProblemPage::freshJournalAsked, this, &ChildrenResultsWindow::startFreshJournal);
+    connect(problemPage_, &JournalProblemPage::tryAgainAsked, this, &ChildrenResultsWindow::openJournal);
+    connect(problemPage_, &JournalProblemPage::placeAsked, this, &ChildrenResultsWindow::chooseJournalPlace);
+    return problemPage_;
 }
 
 QWidget* ChildrenResultsWindow::createJournalBar()
@@ -437,10 +407,14 @@ QWidget* ChildrenResultsWindow::createJournalBar()
     journalPlace_->setStyleSheet(QStringLiteral("color: palette(dark);"));
     auto* change = new QPushButton(tr("Where the results are kept…"));
     connect(change, &QPushButton::clicked, this, &ChildrenResultsWindow::chooseJournalPlace);
+    journalNote_ = new QLabel;
+    journalNote_->setObjectName(QStringLiteral("journalNote"));
+    journalNote_->setWordWrap(true);
     auto* bar = new QWidget;
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(journalPlace_, 1);
+    layout->addWidget(journalNote_, 1);
     layout->addWidget(change);
     return bar;
 }
@@ -455,25 +429,78 @@ void ChildrenResultsWindow::openJournal()
 {
     journalPlace_->setText(tr("Results journal: %1").arg(QDir::toNativeSeparators(location_.describe())));
     pages_->setCurrentIndex(0);
-    session_->open(location_, [this](const QString& failure) {
-        if (!failure.isEmpty()) {
-            showJournalProblem(failure);
+    journalNote_->clear();
+    showJournalNote();
+    session_->open(location_, [this](const journal::JournalProblem& problem) {
+        if (!problem.isNone()) {
+            showJournalProblem(problem);
             return;
         }
         pages_->setCurrentIndex(2);
+        // The check of every page reads the whole file: it starts once the
+        // window shows the first child's results, not before them.
+        checkPending_ = true;
         showChildren({});
     });
 }
 
-void ChildrenResultsWindow::showJournalProblem(const QString& failure)
+void ChildrenResultsWindow::showJournalProblem(const journal::JournalProblem& problem)
 {
-    problemTitle_->setText(tr("The results journal cannot be used"));
-    problemText_->setText(plainJournalProblem(location_, failure) + QStringLiteral("\n\n") +
-                          tr("What the database said: %1").arg(failure));
-    // A fresh journal mends a file that is damaged or cannot be written, not
-    // one that another program is using.
-    freshJournal_->setVisible(!location_.isServer() && !journalLocked(failure));
+    problemPage_->showProblem(location_, problem);
     pages_->setCurrentIndex(1);
+}
+
+void ChildrenResultsWindow::showJournalNote()
+{
+    // Asked beside the session: the records waiting to be sent matter most
+    // when the server cannot be reached and the session has no journal open.
+    ++checksRunning_;
+    answerInBackground<QString>(
+        this, [location = location_, local = journal::defaultJournalFile()] { return noteOnJournal(location, local); },
+        [this, asked = location_.describe()](QString note) {
+            --checksRunning_;
+            if (location_.describe() == asked)
+                journalNote_->setText(note);
+        });
+}
+
+void ChildrenResultsWindow::checkOnce()
+{
+    if (!checkPending_)
+        return;
+    checkPending_ = false;
+    checkInBackground();
+}
+
+void ChildrenResultsWindow::checkInBackground()
+{
+    if (location_.isServer())
+        return;
+    // Reading every page of a large journal takes a while: on a thread of
+    // its own, beside the questions the window asks.
+    ++checksRunning_;
+    answerInBackground<journal::JournalCheck>(
+        this, [file = location_.sqliteFile] { return journal::checkJournalFile(file); },
+        [this, file = location_.sqliteFile](journal::JournalCheck check) {
+            --checksRunning_;
+            if (!check.sound && !location_.isServer() && location_.sqliteFile == file)
+                showJournalProblem({journal::JournalProblem::Kind::Damaged, check.finding});
+        });
+}
+
+QPushButton* ChildrenResultsWindow::freshJournalButton() const
+{
+    return problemPage_->freshJournalButton();
+}
+
+QPushButton* ChildrenResultsWindow::tryAgainButton() const
+{
+    return problemPage_->tryAgainButton();
+}
+
+QString ChildrenResultsWindow::journalNote() const
+{
+    return journalNote_->text();
 }
 
 bool ChildrenResultsWindow::showsJournalProblem() const
@@ -488,15 +515,30 @@ void ChildrenResultsWindow::startFreshJournal()
     session_->close([this] {
         QString keptAs;
         if (QFileInfo::exists(location_.sqliteFile) && !journal::JournalReader::setAsideBroken(location_, &keptAs)) {
-            showJournalProblem(tr("The old journal could not be moved aside, so no fresh one was started."));
+            showJournalProblem({journal::JournalProblem::Kind::Other,
+                                tr("The old journal could not be moved aside, so no fresh one was started.")});
             return;
         }
         openJournal();
+        damagedJournal_ = keptAs;
         if (!keptAs.isEmpty())
-            messages_->showProblem(
+            messages_->showOffer(
                 tr("A fresh journal was started. The old one is kept as %1.").arg(QDir::toNativeSeparators(keptAs)),
-                true);
+                tr("Copy what can still be read"));
     });
+}
+
+void ChildrenResultsWindow::copyReadable()
+{
+    if (damagedJournal_.isEmpty())
+        return;
+    session_->ask<journal::JournalReader::ImportResult>(
+        this, [file = damagedJournal_](journal::JournalReader& reader) { return reader.copyReadable(file); },
+        [this](journal::JournalReader::ImportResult result) {
+            messages_->showProblem(result.message, !result.ok);
+            if (result.ok)
+                showChildren(chosenChildId());
+        });
 }
 
 void ChildrenResultsWindow::refresh()
@@ -522,9 +564,18 @@ void ChildrenResultsWindow::changeEvent(QEvent* event)
 void ChildrenResultsWindow::showChildren(const QString& chooseId)
 {
     overviewChild_.clear();
-    session_->ask<QList<journal::ChildSummary>>(
-        this, [](journal::JournalReader& reader) { return reader.children(); },
-        [this, chooseId](QList<journal::ChildSummary> children) {
+    session_->ask<Listed>(
+        this,
+        [](journal::JournalReader& reader) {
+            return Listed {reader.children(), reader.problem()};
+        },
+        [this, chooseId](Listed listed) {
+            // A journal that failed to answer is never shown as empty.
+            if (!listed.problem.isNone()) {
+                showJournalProblem(listed.problem);
+                return;
+            }
+            QList<journal::ChildSummary> children = std::move(listed.children);
             const QString keep = chooseId.isEmpty() ? chosenChildId() : chooseId;
             // One load of results for the child chosen at the end, not one
             // for each row the selection passes.
@@ -575,6 +626,7 @@ void ChildrenResultsWindow::loadResults()
         overview_->hide();
         showNotice(tr("No children yet.\n\nPress Add to name a child, choose the child and press Play: the games "
                       "they play are recorded here, day by day."));
+        checkOnce();
         return;
     }
     const journal::ChildSummary& child = children_->children()[children_->rowOf(childId)];
@@ -586,11 +638,19 @@ void ChildrenResultsWindow::loadResults()
                                : tr("No plays yet"));
     // The charts come first, the tables after them: on a journal of years
     // the misses and the plays take as long again to read.
-    session_->ask<QList<journal::DayFigures>>(
-        this, [childId, game](journal::JournalReader& reader) { return reader.days(childId, game); },
-        [this, asked](QList<journal::DayFigures> days) {
+    session_->ask<Days>(
+        this,
+        [childId, game](journal::JournalReader& reader) {
+            return Days {reader.days(childId, game), reader.problem()};
+        },
+        [this, asked](Days answer) {
             if (asked != resultsAsked_)
                 return;
+            if (!answer.problem.isNone()) {
+                showJournalProblem(answer.problem);
+                return;
+            }
+            const QList<journal::DayFigures>& days = answer.days;
             charts_->setDays(days);
             missed_->setMisses({}, {});
             plays_->setPlays({});
@@ -620,13 +680,24 @@ void ChildrenResultsWindow::loadResults()
         [childId, game](journal::JournalReader& reader) {
             // Gathered on the journal's thread too: a child of years has
             // thousands of kinds of misses.
+            Results results;
             const QList<journal::CategorisedMiss> misses = reader.categorisedMisses(childId, game);
-            return Results {groupByPicture(misses).mid(0, kMissedRows), categoryConfusions(misses),
-                            reader.plays(childId, game)};
+            results.problem = reader.problem();
+            if (results.problem.isNone()) {
+                results.missed = groupByPicture(misses).mid(0, kMissedRows);
+                results.confusions = categoryConfusions(misses);
+                results.plays = reader.plays(childId, game);
+                results.problem = reader.problem();
+            }
+            return results;
         },
         [this, asked](Results results) {
             if (asked != resultsAsked_)
                 return;
+            if (!results.problem.isNone()) {
+                showJournalProblem(results.problem);
+                return;
+            }
             // The pictures are looked for in the folder open in the editor
             // first, then in the folders the plays were played from.
             QStringList folders;
@@ -644,6 +715,7 @@ void ChildrenResultsWindow::loadResults()
             missed_->setMisses(std::move(results.missed), folders);
             missedPage_->setCurrentIndex(missed_->rowCount() > 0 ? 1 : 0);
             plays_->setPlays(std::move(results.plays));
+            checkOnce();
             if (plays_->rowCount() == 0 && charts_->firstTryPoints().isEmpty())
                 showNotice(tr("No plays of “%1” yet: press Play.").arg(gameName(chosenGame())));
             else
@@ -667,7 +739,7 @@ void ChildrenResultsWindow::showNotice(const QString& text)
 QString ChildrenResultsWindow::shownNotice() const
 {
     if (pages_->currentIndex() == 1)
-        return problemText_->text();
+        return problemPage_->text();
     if (pages_->currentIndex() == 2 && results_->currentIndex() == 0)
         return notice_->text();
     return {};
@@ -738,7 +810,10 @@ void ChildrenResultsWindow::addChild(const QString& name)
     }
     using Added = std::pair<std::optional<QString>, QString>;
     session_->ask<Added>(
-        this, [trimmed](journal::JournalReader& reader) { return Added{reader.addChild(trimmed), reader.error()}; },
+        this,
+        [trimmed](journal::JournalReader& reader) {
+            return Added {reader.addChild(trimmed), reader.error()};
+        },
         [this](Added added) {
             if (!added.first) {
                 reportFailure(tr("The child could not be added."), added.second);
@@ -760,7 +835,7 @@ void ChildrenResultsWindow::renameChild(const QString& childId, const QString& n
     session_->ask<Renamed>(
         this,
         [childId, name](journal::JournalReader& reader) {
-            return Renamed{reader.renameChild(childId, name), reader.error()};
+            return Renamed {reader.renameChild(childId, name), reader.error()};
         },
         [this, childId](Renamed renamed) {
             if (!renamed.first)
@@ -784,7 +859,9 @@ void ChildrenResultsWindow::deleteChosenChild()
     using Deleted = std::pair<bool, QString>;
     session_->ask<Deleted>(
         this,
-        [childId](journal::JournalReader& reader) { return Deleted{reader.deleteChild(childId), reader.error()}; },
+        [childId](journal::JournalReader& reader) {
+            return Deleted {reader.deleteChild(childId), reader.error()};
+        },
         [this](Deleted deleted) {
             if (!deleted.first)
                 reportFailure(tr("The child could not be deleted."), deleted.second);

@@ -3,6 +3,7 @@
 #include "csv_format.h"
 
 #include "journal/journal_location.h"
+#include "journal/journal_problem.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -23,6 +24,7 @@ namespace editor {
 
 class ChildSettingsDialog;
 class ChildrenListModel;
+class JournalProblemPage;
 class JournalSession;
 class MessageBar;
 class GamesOverview;
@@ -105,7 +107,17 @@ public:
     // why the journal cannot be used; empty while results are shown.
     QString shownNotice() const;
     bool showsJournalProblem() const;
-    QPushButton* freshJournalButton() const { return freshJournal_; }
+    QPushButton* freshJournalButton() const;
+    QPushButton* tryAgainButton() const;
+    // What the journal bar says besides the journal's place: that the games
+    // cannot write it, or how many records wait to be sent.
+    QString journalNote() const;
+    // Copies what can still be read of the damaged journal set aside by
+    // "Start a fresh journal" into the fresh one.
+    void copyReadable();
+    // Background checks of the journal (its pages, its note) not yet
+    // answered; for tests.
+    int checksRunning() const { return checksRunning_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -116,7 +128,11 @@ private:
     QWidget* createProblemPage();
     QWidget* createJournalBar();
     void openJournal();
-    void showJournalProblem(const QString& failure);
+    void showJournalProblem(const journal::JournalProblem& problem);
+    void showJournalNote();
+    void checkInBackground();
+    // The background check of a journal just opened, the first time only.
+    void checkOnce();
     void showChildren(const QString& chooseId);
     void loadResults();
     void updateActions();
@@ -159,10 +175,12 @@ private:
     QPushButton* exportJournal_ = nullptr;
     QPushButton* changeFolder_ = nullptr;
     QLabel* notice_ = nullptr;
-    QLabel* problemTitle_ = nullptr;
-    QLabel* problemText_ = nullptr;
-    QPushButton* freshJournal_ = nullptr;
+    JournalProblemPage* problemPage_ = nullptr;
     QLabel* journalPlace_ = nullptr;
+    QLabel* journalNote_ = nullptr;
+    QString damagedJournal_; // set aside by the last fresh start, to copy from
+    int checksRunning_ = 0;
+    bool checkPending_ = false; // the journal just opened is to be checked
     // Each load of results counts up, so that an answer for a child or game
     // chosen before is dropped.
     int resultsAsked_ = 0;

@@ -20,27 +20,29 @@ JournalSession::~JournalSession()
 {
     // The database connection belongs to the thread that opened it, so it is
     // closed there.
-    QMetaObject::invokeMethod(worker_, [this] { reader_.reset(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [this] { reader_.reset(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
 }
 
-void JournalSession::open(const journal::JournalLocation& location, std::function<void(const QString&)> opened)
+void JournalSession::open(const journal::JournalLocation& location,
+                          std::function<void(const journal::JournalProblem&)> opened)
 {
     ++pending_;
     run([this, location, opened = std::move(opened)] {
         reader_.reset();
         reader_ = std::make_unique<journal::JournalReader>(location);
-        QString failure;
+        journal::JournalProblem problem;
         if (!reader_->isOpen()) {
-            failure = reader_->error();
-            if (failure.isEmpty())
-                failure = QCoreApplication::translate("editor", "The journal could not be opened.");
+            problem = reader_->problem();
+            if (problem.said.isEmpty())
+                problem.said = QCoreApplication::translate("editor", "The journal could not be opened.");
             reader_.reset();
         }
-        deliver([this, failure, opened] {
+        deliver([this, problem, opened] {
             --pending_;
-            opened(failure);
+            opened(problem);
         });
     });
 }

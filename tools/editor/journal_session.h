@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/journal_location.h"
+#include "journal/journal_problem.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,8 +29,9 @@ public:
     ~JournalSession() override;
 
     // Closes the journal open now (if any) and opens the one at `location`;
-    // `opened` gets an empty text, or why it could not be opened.
-    void open(const journal::JournalLocation& location, std::function<void(const QString& failure)> opened);
+    // `opened` gets no problem, or why it could not be opened.
+    void open(const journal::JournalLocation& location,
+              std::function<void(const journal::JournalProblem& problem)> opened);
     // Closes the journal; `closed` runs once its files are let go.
     void close(std::function<void()> closed);
 

@@ -2,6 +2,8 @@
 
 #include "plays_table_model.h"
 
+#include "journal/spreadsheet_text.h"
+
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <QStringList>
@@ -9,8 +11,10 @@
 namespace editor {
 namespace {
 
-QString csvField(const QString& text, QChar separator)
+QString csvField(const QString& cell, QChar separator)
 {
+    // A name a spreadsheet would run as a formula stays text.
+    const QString text = journal::spreadsheetText(cell);
     if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
         !text.contains(QLatin1Char('\r')))
         return text;

@@ -1,5 +1,6 @@
 #include "journal_command.h"
 
+#include "journal/journal_check.h"
 #include "journal/journal_location.h"
 #include "journal/journal_reader.h"
 
@@ -7,6 +8,7 @@
 #include "rules/child_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -24,6 +26,7 @@ QString usage()
         "       picture-games-journal export --child NAME FILE\n"
         "       picture-games-journal import FILE\n"
         "       picture-games-journal child NAME [--set KEY=VALUE]... [--unset KEY]... [--show]\n"
+        "       picture-games-journal check\n"
         "The results journal of the picture games.\n"
         "  list       one line per child: name, number of plays, last play (tab-separated)\n"
         "  export --csv [--child NAME]\n"
@@ -36,9 +39,10 @@ QString usage()
         "             the child's own settings, which win over the game folder's: ScanInterval\n"
         "             (milliseconds, 0: off), ScanClose, Speak, SpeakNames, RecordedNames and\n"
         "             Feedback (1: on, 0: off); --show prints them as KEY=VALUE lines\n"
+        "  check      reads the whole journal file and says whether it is sound or damaged\n"
         "The journal: PICTURE_GAMES_JOURNAL (an SQLite file, or postgresql://USER@HOST/DATABASE;\n"
         "keep a password in ~/.pgpass), else the game's journal.sqlite.\n"
-        "Exit status: 0 done, 1 not.\n");
+        "Exit status: 0 done (check: sound), 1 not (check: damaged, or it cannot be read).\n");
 }
 
 int fail(FILE* err, const QString& message)
@@ -201,6 +205,29 @@ int childSettings(const QStringList& arguments, FILE* out, FILE* err)
     return 0;
 }
 
+int check(const journal::JournalLocation& location, FILE* out, FILE* err)
+{
+    const QString where = location.describe();
+    if (location.isServer()) {
+        // A server looks after its own files; what can be told from here is
+        // whether it answers with a journal of ours.
+        journal::JournalReader reader(location);
+        if (!reader.isOpen())
+            return fail(err, reader.error());
+        printText(out, JournalCommandText::tr("The journal %1 answers.").arg(where) + u'\n');
+        return 0;
+    }
+    if (!QFileInfo::exists(location.sqliteFile)) {
+        printText(out, JournalCommandText::tr("There is no journal at %1 yet.").arg(where) + u'\n');
+        return 0;
+    }
+    const journal::JournalCheck found = journal::checkJournalFile(location.sqliteFile);
+    if (!found.sound)
+        return fail(err, JournalCommandText::tr("The journal %1 is damaged: %2").arg(where, found.finding));
+    printText(out, JournalCommandText::tr("The journal %1 is sound.").arg(where) + u'\n');
+    return 0;
+}
+
 } // namespace
 
 int run(const QStringList& arguments, FILE* out, FILE* err)
@@ -231,8 +258,11 @@ int run(const QStringList& arguments, FILE* out, FILE* err)
     const bool exportingCsv = command == QLatin1String("export") && csv && files.isEmpty();
     const bool exportingChild = command == QLatin1String("export") && !csv && !childName.isNull() && files.size() == 1;
     const bool importing = command == QLatin1String("import") && childName.isNull() && !csv && files.size() == 1;
-    if (!listing && !exportingCsv && !exportingChild && !importing)
+    const bool checking = command == QLatin1String("check") && rest.isEmpty();
+    if (!listing && !exportingCsv && !exportingChild && !importing && !checking)
         return fail(err, usage());
+    if (checking)
+        return check(journal::journalLocationFromEnvironment(), out, err);
 
     journal::JournalReader reader(journal::journalLocationFromEnvironment());
     if (!reader.isOpen())

@@ -50,6 +50,46 @@ void writePlays(const journal::JournalLocation& location, const QString& child, 
     writer.flush();
 }
 
+// Damages an SQLite journal past its first page, where opening it does not
+// notice: 40 bytes over the head of its last page.
+void damageInside(const QString& file)
+{
+    QFile journalFile(file);
+    ASSERT_TRUE(journalFile.open(QIODevice::ReadWrite));
+    ASSERT_GE(journalFile.size(), 3 * 4096);
+    journalFile.seek(journalFile.size() - 4096);
+    journalFile.write(QByteArray(40, '\xff'));
+}
+
+// check reads the whole journal: sound, exit status 0; damaged inside, the
+// finding and exit status 1, the file left as it was.
+TEST(JournalCheckCommand, FindsDamageInside)
+{
+    TestJournal test(TestJournal::Backend::Sqlite);
+    const QString file = test.location().sqliteFile;
+    // Written before the command first runs, in a suite of its own:
+    // ThreadSanitizer loses sight of the writer's locks once this process has
+    // started another.
+    for (int child = 0; child < 20; ++child)
+        writePlays(test.location(), QStringLiteral("Ребёнок %1").arg(child), 3);
+    const CommandRun none = runCommand(test.path(QStringLiteral("none.sqlite")), {QStringLiteral("check")});
+    EXPECT_EQ(none.status, 0) << none.err.toStdString();
+    const CommandRun sound = runCommand(file, {QStringLiteral("check")});
+    EXPECT_EQ(sound.status, 0) << sound.err.toStdString();
+    EXPECT_TRUE(sound.out.contains(QStringLiteral("sound"))) << sound.out.toStdString();
+
+    damageInside(file);
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    const CommandRun damaged = runCommand(file, {QStringLiteral("check")});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_TRUE(damaged.err.contains(QStringLiteral("damaged"))) << damaged.err.toStdString();
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+}
+
 // A child's results listed, exported as CSV, and moved to another journal
 // with export and import; importing again adds nothing.
 TEST(JournalCommand, ListsExportsAndMovesAChild)

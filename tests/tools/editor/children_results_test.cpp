@@ -27,8 +27,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -119,10 +123,10 @@ struct ChildrenResultsTest : ::testing::Test {
              {task(1, at(kSecondDay, 9, 0), cat, {dog, pear, cat}, 4000),
               task(2, at(kSecondDay, 9, 1), cat, {cat}, 4000)},
              QString(), 0);
-        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11), {task(1, at(kSecondDay, 11), cat, {cat}, 900)},
-             QStringLiteral("Хорошо!"), 30);
-        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12), {task(1, at(kSecondDay, 12), cat, {cat}, 700)},
-             QStringLiteral("Отлично!"), 5);
+        play(writer, QStringLiteral("Маша"), 2, folder, at(kSecondDay, 11),
+             {task(1, at(kSecondDay, 11), cat, {cat}, 900)}, QStringLiteral("Хорошо!"), 30);
+        play(writer, QStringLiteral("Петя"), 1, folder, at(kSecondDay, 12),
+             {task(1, at(kSecondDay, 12), cat, {cat}, 700)}, QStringLiteral("Отлично!"), 5);
         writer.flush();
         ASSERT_EQ(writer.failure(), QString());
     }
@@ -134,7 +138,31 @@ struct ChildrenResultsTest : ::testing::Test {
         settle();
     }
 
-    void settle() { ASSERT_TRUE(editor::waitUntilAnswered(window->session())); }
+    // Until the window has every answer: the session's and the background
+    // checks'.
+    void settle()
+    {
+        ASSERT_TRUE(editor::waitUntilAnswered(window->session()));
+        for (int wait = 0; wait < 30000 && window->checksRunning() > 0; ++wait) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        ASSERT_EQ(window->checksRunning(), 0);
+        ASSERT_TRUE(editor::waitUntilAnswered(window->session()));
+    }
+
+    // Runs SQL on the journal file as another program would.
+    void runSql(const QString& statement)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+            db.setDatabaseName(location.sqliteFile);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+    }
 
     QString childId(const QString& name)
     {
@@ -162,7 +190,7 @@ TEST_F(ChildrenResultsTest, showsAChildsDaysMissesAndPlays)
 {
     writeJournal();
     openWindow();
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Маша"), QStringLiteral("Петя")}));
+    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Маша"), QStringLiteral("Петя")}));
 
     window->chooseChild(childId(QStringLiteral("Маша")));
     window->chooseGame(1);
@@ -427,6 +455,24 @@ TEST_F(ChildrenResultsTest, exportsForTheSpreadsheetOfTheUsersLanguage)
                   .arg(editor::gameName(1), QDir::toNativeSeparators(folder)));
 }
 
+// A name a spreadsheet would run as a formula is exported as text.
+TEST_F(ChildrenResultsTest, exportKeepsFormulasText)
+{
+    writeJournal();
+    openWindow();
+    window->renameChild(childId(QStringLiteral("Маша")), QStringLiteral("=HYPERLINK(\"http://x\")"));
+    settle();
+    window->chooseChild(childId(QStringLiteral("=HYPERLINK(\"http://x\")")));
+    window->chooseGame(1);
+    settle();
+    const QString file = temporary.filePath("Маша.csv");
+    ASSERT_EQ(window->exportShown(file, editor::csvFormatFor(QLocale(QLocale::English, QLocale::UnitedStates))),
+              QString());
+    const QStringList lines = QString::fromUtf8(readAll(file).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\","))) << lines[1].toStdString();
+}
+
 // Renaming and deleting change the journal itself; deleting asks first,
 // naming the child and the number of plays.
 TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
@@ -436,7 +482,7 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     const QString masha = childId(QStringLiteral("Маша"));
     window->renameChild(masha, QStringLiteral("Мария"));
     settle();
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Мария"), QStringLiteral("Петя")}));
+    EXPECT_EQ(listedNames(), (QStringList {QStringLiteral("Мария"), QStringLiteral("Петя")}));
 
     window->chooseChild(masha);
     settle();
@@ -451,7 +497,7 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     settle();
     EXPECT_TRUE(question.contains(QStringLiteral("Мария"))) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("3"))) << question.toStdString();
-    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Петя")});
+    EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Петя")});
 
     window.reset();
     journal::JournalReader reader(location);
@@ -517,15 +563,109 @@ TEST_F(ChildrenResultsTest, offersAFreshJournalInPlaceOfADamagedOne)
     EXPECT_EQ(readAll(temporary.filePath(kept[0])), garbage);
     window->addChild(QStringLiteral("Маша"));
     settle();
-    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Маша")});
+    EXPECT_EQ(listedNames(), QStringList {QStringLiteral("Маша")});
+}
+
+// Damage inside the file, where opening it does not notice, is found by the
+// check the window runs in the background: the fresh journal is offered, the
+// old file kept, and what can still be read of it is copied over.
+TEST_F(ChildrenResultsTest, findsDamageInsideAndCopiesWhatCanBeRead)
+{
+    writeJournal();
+    {
+        journal::JournalWriter writer(location);
+        for (int n = 0; n < 40; ++n)
+            play(writer, QStringLiteral("Ребёнок %1").arg(n), 1, folder, at(kFirstDay, 9),
+                 {task(1, at(kFirstDay, 9), QStringLiteral("cat"), {QStringLiteral("cat")}, 700)},
+                 QStringLiteral("Отлично!"), 5);
+        writer.flush();
+    }
+    QFile file(location.sqliteFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() - 4096);
+    file.write(QByteArray(40, '\xff'));
+    file.close();
+
+    openWindow();
+    ASSERT_TRUE(window->showsJournalProblem());
+    EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("damaged"))) << window->shownNotice().toStdString();
+    ASSERT_TRUE(window->freshJournalButton()->isVisible());
+    window->freshJournalButton()->click();
+    settle();
+    EXPECT_FALSE(window->showsJournalProblem());
+    EXPECT_EQ(QDir(temporary.path()).entryList({QStringLiteral("journal.sqlite.broken-*")}).size(), 1);
+    window->copyReadable();
+    settle();
+    EXPECT_GT(window->childrenModel()->rowCount(), 0);
+    EXPECT_FALSE(window->showsJournalProblem());
+}
+
+// "Start a fresh journal" is for a damaged file only: a newer program's
+// journal and another program's database are sound files that a fresh start
+// would take away from their owners.
+TEST_F(ChildrenResultsTest, offersNoFreshJournalForSoundFiles)
+{
+    const QStringList statements = {QStringLiteral("CREATE TABLE notes (text TEXT)"),
+                                    QStringLiteral("UPDATE journal_version SET version = 99")};
+    for (const QString& statement : statements) {
+        SCOPED_TRACE(statement.toStdString());
+        QFile::remove(location.sqliteFile);
+        if (statement.contains(QLatin1String("journal_version")))
+            writeJournal();
+        runSql(statement);
+        openWindow();
+        EXPECT_TRUE(window->showsJournalProblem());
+        EXPECT_FALSE(window->freshJournalButton()->isVisible());
+        window.reset();
+    }
+}
+
+// A question that fails is a problem with the database's words, never an
+// empty list; "Try again" connects anew and shows the children again.
+TEST_F(ChildrenResultsTest, failedQuestionIsAProblemAndTryAgainReconnects)
+{
+    writeJournal();
+    openWindow();
+    ASSERT_EQ(listedNames().size(), 2);
+    runSql(QStringLiteral("ALTER TABLE plays RENAME TO plays_away"));
+    window->refresh();
+    settle();
+    ASSERT_TRUE(window->showsJournalProblem());
+    EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("plays"))) << window->shownNotice().toStdString();
+    EXPECT_FALSE(window->freshJournalButton()->isVisible());
+
+    runSql(QStringLiteral("ALTER TABLE plays_away RENAME TO plays"));
+    window->tryAgainButton()->click();
+    settle();
+    EXPECT_FALSE(window->showsJournalProblem());
+    EXPECT_EQ(listedNames().size(), 2);
+}
+
+// With a centre's server, the journal bar says how many of this computer's
+// records wait to be sent, even while the server cannot be reached.
+TEST_F(ChildrenResultsTest, saysHowManyRecordsWaitToBeSent)
+{
+    location = journal::journalLocationFromText(QStringLiteral("postgresql://teacher@/results?host=") +
+                                                temporary.filePath("no-server"));
+    {
+        journal::JournalWriter writer(location);
+        play(writer, QStringLiteral("Маша"), 1, folder, at(kFirstDay, 10),
+             {task(1, at(kFirstDay, 10), QStringLiteral("cat"), {QStringLiteral("cat")}, 700)},
+             QStringLiteral("Отлично!"), 5);
+        writer.flush();
+    }
+    openWindow();
+    EXPECT_TRUE(window->showsJournalProblem());
+    EXPECT_TRUE(window->journalNote().contains(QStringLiteral("2 record"))) << window->journalNote().toStdString();
 }
 
 // Play starts the game as the child, with each argument as it is and the
 // journal the window reads in the game's environment.
 TEST(ChildrenResultsPlay, startsTheGameAsTheChildOnTheSameJournal)
 {
-    EXPECT_EQ(editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
-              (QStringList{QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
+    EXPECT_EQ(
+        editor::gameArgumentsForChild(QStringLiteral("/games/Звери"), QStringLiteral("-Маша \"x\"; rm")),
+        (QStringList {QStringLiteral("--child"), QStringLiteral("-Маша \"x\"; rm"), QStringLiteral("/games/Звери")}));
     journal::JournalLocation server;
     server.server = QUrl(QStringLiteral("postgresql://teacher@school/results"));
     EXPECT_EQ(editor::gameEnvironment(server).value(QStringLiteral("PICTURE_GAMES_JOURNAL")),
