@@ -57,9 +57,9 @@ private:
     QtMessageHandler previous_;
 };
 
-// A journal of the first version, made before children had settings of
-// their own, gains them when it is opened, and keeps what it held.
-TEST(SqliteJournal, AFirstVersionJournalGainsChildSettings)
+// A journal made before children had settings of their own gains them when
+// it is opened, and keeps what it held.
+TEST(SqliteJournal, AJournalFromBeforeChildSettingsGainsThem)
 {
     TestJournal test(TestJournal::Backend::Sqlite);
     const QString file = test.location().sqliteFile;
@@ -68,7 +68,7 @@ TEST(SqliteJournal, AFirstVersionJournalGainsChildSettings)
         ASSERT_TRUE(reader.addChild(QStringLiteral("Маша")));
     }
     runSql(file, QStringLiteral("DROP TABLE child_settings"));
-    runSql(file, QStringLiteral("UPDATE journal_version SET version = 1"));
+    runSql(file, QStringLiteral("UPDATE journal_version SET version = 2"));
 
     JournalReader reader(test.location());
     ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
