@@ -65,7 +65,7 @@ Cost decodeInChild(const char* extension, const QByteArray& bytes, QSize shownSi
         Cost cost;
         try {
             const auto decode = platform::pictures::decoderForExtension(QString::fromLatin1(extension));
-            cost.decoded = !decode(bytes, shownSize).pixels.isNull();
+            cost.decoded = !decode(bytes, shownSize, {}).pixels.isNull();
         } catch (const platform::pictures::DecodeFailure&) {
         }
         cost.cpuSeconds = cpuSecondsSoFar() - cpuBefore;

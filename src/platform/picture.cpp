@@ -80,14 +80,14 @@ PictureFile locatePictureFile(const QString& path)
     return file;
 }
 
-Picture decodePictureFile(const PictureFile& file, QSize shownSize)
+Picture decodePictureFile(const PictureFile& file, QSize shownSize, const DecodeControl& control)
 {
     const QByteArray bytes = readPictureBytes(file.resolved, file.path);
     if (bytes.isEmpty())
         throw PictureLoadError(file.path, PictureText::tr("file is empty"));
     Picture picture;
     try {
-        picture = shrinkToShown(file.decode(bytes, shownSize), shownSize);
+        picture = shrinkToShown(file.decode(bytes, shownSize, control), shownSize);
     } catch (const DecodeFailure& failure) {
         throw PictureLoadError(file.path, failure.reason());
     } catch (const std::bad_alloc&) {

@@ -26,7 +26,7 @@ TEST(HostilePictures, DrawnFromTheDataPresentOrRefused)
         const auto decode = platform::pictures::decoderForExtension(QString::fromLatin1(picture.extension));
         ASSERT_NE(decode, nullptr);
         try {
-            const QImage pixels = decode(picture.bytes, picture.shownSize).pixels;
+            const QImage pixels = decode(picture.bytes, picture.shownSize, {}).pixels;
             EXPECT_TRUE(picture.drawable) << "drawn at " << pixels.width() << "x" << pixels.height();
             EXPECT_LE(qint64(pixels.width()) * pixels.height(), platform::pictures::kScreenfulPixels);
         } catch (const DecodeFailure& failure) {
@@ -41,9 +41,10 @@ TEST(HostilePictures, DrawnFromTheDataPresentOrRefused)
 TEST(HostilePictures, CutPhotoKeepsItsTopAndTurnsGreyBelow)
 {
     const QByteArray photo = test_support::soundPhotoJpeg();
-    const QImage whole = platform::pictures::decoderForExtension(QStringLiteral("jpg"))(photo, {200, 150}).pixels;
+    const QImage whole = platform::pictures::decoderForExtension(QStringLiteral("jpg"))(photo, {200, 150}, {}).pixels;
     const QImage cut =
-        platform::pictures::decoderForExtension(QStringLiteral("jpg"))(photo.left(photo.size() / 2), {200, 150}).pixels;
+        platform::pictures::decoderForExtension(QStringLiteral("jpg"))(photo.left(photo.size() / 2), {200, 150}, {})
+            .pixels;
     ASSERT_EQ(cut.size(), whole.size());
     EXPECT_EQ(cut.pixel(10, 2), whole.pixel(10, 2));
     EXPECT_EQ(cut.pixel(10, cut.height() - 1), qRgb(128, 128, 128));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/pictures/decode_control.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -8,7 +9,7 @@
 
 namespace platform::pictures {
 
-using DecodeFunction = Picture (*)(const QByteArray& bytes, QSize shownSize);
+using DecodeFunction = Picture (*)(const QByteArray& bytes, QSize shownSize, const DecodeControl& control);
 
 // The decoder for a file extension (without the dot, any case), or nullptr.
 DecodeFunction decoderForExtension(const QString& extension);

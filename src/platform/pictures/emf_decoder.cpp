@@ -78,7 +78,7 @@ QImage drawEmfHere(const QByteArray& bytes, QSize shownSize)
     return image;
 }
 
-Picture decodeEmf(const QByteArray& bytes, QSize shownSize)
+Picture decodeEmf(const QByteArray& bytes, QSize shownSize, const DecodeControl& control)
 {
     checkEmfHeader(bytes);
     // NOTE: libemf2svg runs in the metafile helper. For every text record it

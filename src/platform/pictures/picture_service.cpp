@@ -20,10 +20,16 @@ bool covers(QSize decoded, QSize wanted)
     return !wanted.isEmpty() && decoded.width() >= wanted.width() && decoded.height() >= wanted.height();
 }
 
+// The working memory the large decodes of all threads may hold at once: a
+// board of progressive photos decoded on every worker stays within it.
+constexpr qint64 kSharedWorkingMemoryBytes = 256ll * 1024 * 1024;
+
 } // namespace
 
 PictureService::PictureService(PictureServiceOptions options)
     : options_(std::move(options)),
+      workingMemory_(kSharedWorkingMemoryBytes),
+      control_ {&workingMemory_, &abandoned_},
       executor_(options_.workers),
       stretched_(executor_),
       budgetBytes_(PictureCache::kDefaultLimitBytes / 4 * 3)
@@ -32,6 +38,8 @@ PictureService::PictureService(PictureServiceOptions options)
 
 PictureService::~PictureService()
 {
+    // A metafile helper still drawing is stopped: nobody will show its picture.
+    abandoned_.store(true);
     cancel();
 }
 
@@ -58,7 +66,7 @@ Picture PictureService::load(const QString& path, QSize shownSize)
 
 Picture PictureService::decodeAndCache(const PictureFile& file, QSize shownSize)
 {
-    Picture picture = decodePictureFile(file, shownSize);
+    Picture picture = decodePictureFile(file, shownSize, control_);
     cache_.insert(file.resolved, file.stamp, shownSize, picture);
     std::lock_guard lock(mutex_);
     ++stats_.decodes;
@@ -84,7 +92,7 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const 
         std::optional<Picture> result;
         bool kept = true;
         try {
-            Picture picture = decodePictureFile(file, shownSize);
+            Picture picture = decodePictureFile(file, shownSize, control_);
             if (withinBudget) {
                 std::unique_lock lock(mutex_);
                 const qint64 budget = budgetBytes_;

@@ -4,10 +4,12 @@
 #include "platform/pictures/executor.h"
 #include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/pictures/working_memory_gate.h"
 #include "platform/stretched_pictures.h"
 
 #include <QSize>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -101,8 +103,12 @@ private:
     std::optional<pictures::PictureFile> nextCatalogueFile(long generation);
 
     PictureServiceOptions options_;
-    // First: what the workers use is made after it, and the destructor has
-    // the workers idle before anything goes.
+    // Made before the workers, which use them, and gone after them.
+    pictures::WorkingMemoryGate workingMemory_;
+    std::atomic<bool> abandoned_ {false};
+    pictures::DecodeControl control_;
+    // First of what the workers use: what they use is made after it, and the
+    // destructor has the workers idle before anything goes.
     pictures::Executor executor_;
     pictures::PictureCache cache_;
     StretchedPictures stretched_;

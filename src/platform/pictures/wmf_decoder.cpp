@@ -173,7 +173,7 @@ QImage drawWmfHere(const QByteArray& bytes, QSize shownSize)
     return rasterize(playWithLibwmf(bytes, shownSize));
 }
 
-Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
+Picture decodeWmf(const QByteArray& bytes, QSize shownSize, const DecodeControl& control)
 {
     checkWmfRecords(bytes);
 
