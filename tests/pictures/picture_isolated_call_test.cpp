@@ -9,8 +9,13 @@
 #include "platform/pictures/isolated_call.h"
 #include "platform/pictures/metafile_helper.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using platform::pictures::IsolationLimits;
 using platform::pictures::runIsolated;
@@ -18,9 +23,9 @@ using platform::pictures::runIsolated;
 namespace {
 
 std::optional<QByteArray> runShell(const QString& script, const QByteArray& input, const IsolationLimits& limits,
-                                   QString& why)
+                                   QString& why, platform::pictures::IsolatedFailure* failure = nullptr)
 {
-    return runIsolated(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, input, limits, why);
+    return runIsolated(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, input, limits, why, failure);
 }
 
 } // namespace
@@ -50,6 +55,8 @@ TEST(PictureIsolatedCall, HelperFaultsBecomeReasons)
         {"refusal", "exit 1", "could not be read"},
         {"hang", "exec sleep 60", "took too long"},
         {"flood", "exec head -c 2097152 /dev/zero", "produced too much data"},
+        {"killed from outside", "kill -KILL $$", "was stopped from outside (signal 9)"},
+        {"terminated from outside", "kill -TERM $$", "was stopped from outside (signal 15)"},
     };
     IsolationLimits limits;
     limits.timeoutMilliseconds = 500;
@@ -63,6 +70,28 @@ TEST(PictureIsolatedCall, HelperFaultsBecomeReasons)
     QString why;
     EXPECT_FALSE(runIsolated(QStringLiteral("/nonexistent/helper"), {}, {}, limits, why).has_value());
     EXPECT_EQ(why, QStringLiteral("could not start a helper process"));
+}
+
+// A helper whose answer is no longer wanted is stopped within a frame or
+// so, not waited for until its time is up.
+TEST(PictureIsolatedCall, AbandonedHelperIsStoppedAtOnce)
+{
+    std::atomic<bool> abandoned {false};
+    IsolationLimits limits;
+    limits.timeoutMilliseconds = 60000;
+    limits.abandoned = &abandoned;
+    QString why;
+    platform::pictures::IsolatedFailure failure {};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        abandoned = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(runShell(QStringLiteral("exec sleep 60"), {}, limits, why, &failure).has_value());
+    stopper.join();
+    EXPECT_EQ(failure, platform::pictures::IsolatedFailure::Abandoned);
+    EXPECT_LT(clock.elapsed(), 30000) << "the helper was waited for until its time was up";
 }
 
 // A helper that asks for more memory than it is allowed gets none and fails,

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -281,5 +282,73 @@ TEST(PictureWmf, TextWithADeletedSelectedFontDoesNotTakeTheProgramDown)
         decodeWmf(wmf.file(), {100, 100});
     } catch (const DecodeFailure& failure) {
         EXPECT_FALSE(failure.reason().isEmpty());
+    }
+}
+
+namespace {
+
+// Points the program at another metafile helper for as long as it lives.
+class HelperReplaced {
+public:
+    explicit HelperReplaced(const QString& path) : previous_(qgetenv("PICTURE_GAMES_METAFILE_HELPER"))
+    {
+        qputenv("PICTURE_GAMES_METAFILE_HELPER", QFile::encodeName(path));
+    }
+    ~HelperReplaced() { qputenv("PICTURE_GAMES_METAFILE_HELPER", previous_); }
+
+private:
+    QByteArray previous_;
+};
+
+QString writeScript(const QTemporaryDir& folder, const char* name, const QByteArray& body)
+{
+    const QString path = folder.filePath(QLatin1String(name));
+    QFile script(path);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + body + "\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+// A helper that is missing, cannot run or is killed is a broken
+// installation, named with its path, never a damaged picture; one that
+// writes more than the shown size needs is stopped there.
+TEST(PictureWmf, HelperFaultsAreToldApartFromDamagedPictures)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("picture-games-metafile"));
+    const QString notExecutable = folder.filePath(QStringLiteral("not-executable"));
+    {
+        QFile file(notExecutable);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+    }
+    const QString killed = writeScript(folder, "killed", "kill -KILL $$");
+    const QString flooding = writeScript(folder, "flooding", "exec cat /dev/zero");
+    const struct {
+        const char* name;
+        QString helper;
+        const char* reason;
+        bool namesHelper;
+    } cases[] = {
+        {"missing", missing, "the program is not installed completely", true},
+        {"not executable", notExecutable, "the program is not installed completely", true},
+        {"killed", killed, "the program is not installed completely", true},
+        {"flooding", flooding, "damaged WMF data: libwmf produced too much data", false},
+    };
+    const QByteArray metafile = polygonAndPolyline().file();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const HelperReplaced replaced(row.helper);
+        try {
+            decodeWmf(metafile, {64, 64});
+            ADD_FAILURE() << "drawn";
+        } catch (const DecodeFailure& failure) {
+            EXPECT_TRUE(failure.reason().startsWith(QLatin1String(row.reason))) << failure.reason().toStdString();
+            EXPECT_EQ(failure.reason().contains(row.helper), row.namesHelper) << failure.reason().toStdString();
+        }
     }
 }

@@ -86,7 +86,7 @@ Picture decodeEmf(const QByteArray& bytes, QSize shownSize, const DecodeControl&
     // aborts the program), and damaged files can make it run for minutes. The
     // helper takes those blows; the program gets a clean error.
     Picture picture;
-    picture.pixels = drawInMetafileHelper(MetafileKind::Emf, bytes, shownSize, IsolationLimits {},
+    picture.pixels = drawInMetafileHelper(MetafileKind::Emf, bytes, shownSize, IsolationLimits {}, control,
                                           PictureText::tr("damaged EMF data: libemf2svg %1"));
     // Metafiles are drawn for one size; a larger showing draws them again.
     picture.reduced = true;

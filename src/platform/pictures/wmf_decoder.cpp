@@ -183,9 +183,8 @@ Picture decodeWmf(const QByteArray& bytes, QSize shownSize, const DecodeControl&
     // is left ends the helper, not the program.
     IsolationLimits limits;
     limits.timeoutMilliseconds = 10000;
-    limits.maxOutputBytes = 12 + kMaxPicturePixels * 4;
     Picture picture;
-    picture.pixels = drawInMetafileHelper(MetafileKind::Wmf, bytes, shownSize, limits,
+    picture.pixels = drawInMetafileHelper(MetafileKind::Wmf, bytes, shownSize, limits, control,
                                           PictureText::tr("damaged WMF data: libwmf %1"));
     // Metafiles are drawn for one size; a larger showing draws them again.
     picture.reduced = true;
