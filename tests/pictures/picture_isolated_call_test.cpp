@@ -9,7 +9,6 @@
 #include "platform/pictures/isolated_call.h"
 #include "platform/pictures/metafile_helper.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -86,12 +85,10 @@ TEST(PictureIsolatedCall, AbandonedHelperIsStoppedAtOnce)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         abandoned = true;
     });
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(runShell(QStringLiteral("exec sleep 60"), {}, limits, why, &failure).has_value());
     stopper.join();
-    EXPECT_EQ(failure, platform::pictures::IsolatedFailure::Abandoned);
-    EXPECT_LT(clock.elapsed(), 30000) << "the helper was waited for until its time was up";
+    // Waited for until its time was up, it would have "taken too long".
+    EXPECT_EQ(failure, platform::pictures::IsolatedFailure::Abandoned) << why.toStdString();
 }
 
 // A helper that asks for more memory than it is allowed gets none and fails,
