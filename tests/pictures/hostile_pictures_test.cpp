@@ -36,6 +36,16 @@ TEST(HostilePictures, DrawnFromTheDataPresentOrRefused)
     }
 }
 
+// The budgets leave room for the largest photos a phone takes, progressive
+// ones too, whose coefficients take 144 MB.
+TEST(HostilePictures, PhonePhotoOfFortyEightMegapixelsLoads)
+{
+    const QImage pixels =
+        platform::pictures::decoderForExtension(QStringLiteral("jpg"))(test_support::phonePhotoJpeg(), {200, 150}, {})
+            .pixels;
+    EXPECT_EQ(pixels.size(), QSize(1000, 750));
+}
+
 // A photo cut short keeps the rows its data covers; below them it is grey,
 // as libjpeg pads a short file.
 TEST(HostilePictures, CutPhotoKeepsItsTopAndTurnsGreyBelow)

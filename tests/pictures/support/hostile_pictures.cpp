@@ -204,6 +204,11 @@ QByteArray soundPhotoJpeg()
     return encodeJpeg(photoLike({1600, 1200}), false);
 }
 
+QByteArray phonePhotoJpeg()
+{
+    return encodeJpeg(photoLike({8000, 6000}), true);
+}
+
 std::vector<HostilePicture> hostilePictures()
 {
     const QByteArray small = encodeJpeg(photoLike({32, 32}), false);
@@ -214,8 +219,6 @@ std::vector<HostilePicture> hostilePictures()
     // single-scan file needs, but not for the coefficients it would keep.
     const QByteArray progressivePhoto = encodeJpeg(photoLike({1000, 750}), true);
     const QByteArray arithmetic = encodeArithmeticJpeg(photoLike({64, 64}));
-    // A 48-megapixel phone photo as some phones save it, progressive.
-    const QByteArray phonePhoto = encodeJpeg(photoLike({8000, 6000}), true);
     return {
         {"JPEG claiming 65500x65500", "jpg", claimingSize(small, 65500, 65500), kTile, false},
         {"progressive JPEG claiming 65500x65500", "jpg", claimingSize(smallProgressive, 65500, 65500), kTile, false},
@@ -232,7 +235,6 @@ std::vector<HostilePicture> hostilePictures()
         {"progressive JPEG claiming 4000x3000", "jpg", claimingSize(progressivePhoto, 4000, 3000), kTile, true},
         {"arithmetic-coded JPEG claiming 24000x24000", "jpg", claimingSize(arithmetic, 24000, 24000), kTile, false},
         {"arithmetic-coded JPEG of 64x64", "jpg", arithmetic, kTile, true},
-        {"progressive 48-megapixel photo", "jpg", phonePhoto, kTile, true},
         {"WMF with bounds of 32767 inches", "wmf", metafileWithHugeBounds(), kTile, true},
         {"EMF with bounds of a kilometre", "emf", enhancedMetafileWithHugeBounds(), kTile, true},
     };
