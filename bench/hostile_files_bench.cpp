@@ -288,7 +288,6 @@ void measureHangingHelperBoard(const QTemporaryDir& folder, const std::vector<te
     QStringList paths;
     for (int i = 0; i < kBoardTiles; ++i)
         paths << writeFile(folder, QStringLiteral("metafile%1.wmf").arg(i), metafile + QByteArray(2 * i, '\0'));
-    qputenv("PICTURE_GAMES_METAFILE_HELPER", QFile::encodeName(writeStandInHelper()));
     qputenv("PG_BENCH_HANG", "1");
     const BoardRun run = loadBoard(paths, 200);
     qunsetenv("PG_BENCH_HANG");
@@ -303,10 +302,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // Metafiles are drawn by the helper the build made, as an installed game
-    // has its own beside it.
-    if (qEnvironmentVariableIsEmpty("PICTURE_GAMES_METAFILE_HELPER"))
-        qputenv("PICTURE_GAMES_METAFILE_HELPER", PG_METAFILE_HELPER);
+    // Metafiles are drawn by the helper the build made (through a stand-in
+    // that can be told to hang), as an installed game has its own beside it.
+    qputenv("PICTURE_GAMES_METAFILE_HELPER", QFile::encodeName(writeStandInHelper()));
     const auto hostile = test_support::hostilePictures();
     const QByteArray photo = test_support::soundPhotoJpeg();
 
