@@ -258,14 +258,17 @@ void measureCraftedBoard(const QTemporaryDir& folder, const std::vector<test_sup
                 blocks[0] > 0 ? blocks[1] / blocks[0] : 0.0, peaks[1] < 500 ? "met" : "NOT met");
 }
 
-// Where the benchmark puts a stand-in helper that hangs when asked to, or
-// runs the real one: the programs find it as their helper.
-const char* const kStandInFolder = "/tmp/picture-games-bench-helper";
-
-QString writeStandInHelper()
+// A stand-in for the metafile helper that hangs when asked to, else runs the
+// real one; the programs find it as their helper. It is put in a folder of
+// the run's own, or in PG_BENCH_STAND_IN_FOLDER for a build that looks for
+// its helper at a fixed place.
+QString writeStandInHelper(const QTemporaryDir& own)
 {
-    QDir().mkpath(QLatin1String(kStandInFolder));
-    const QString path = QLatin1String(kStandInFolder) + QStringLiteral("/picture-games-metafile");
+    QString folder = qEnvironmentVariable("PG_BENCH_STAND_IN_FOLDER");
+    if (folder.isEmpty())
+        folder = own.path();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/picture-games-metafile");
     QFile script(path);
     if (script.open(QIODevice::WriteOnly)) {
         script.write("#!/bin/sh\nif [ -n \"$PG_BENCH_HANG\" ]; then exec sleep 600; fi\nexec '" PG_METAFILE_HELPER
@@ -304,7 +307,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // Metafiles are drawn by the helper the build made (through a stand-in
     // that can be told to hang), as an installed game has its own beside it.
-    qputenv("PICTURE_GAMES_METAFILE_HELPER", QFile::encodeName(writeStandInHelper()));
+    const QTemporaryDir standInFolder;
+    qputenv("PICTURE_GAMES_METAFILE_HELPER", QFile::encodeName(writeStandInHelper(standInFolder)));
     const auto hostile = test_support::hostilePictures();
     const QByteArray photo = test_support::soundPhotoJpeg();
 
