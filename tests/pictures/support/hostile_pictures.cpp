@@ -113,15 +113,30 @@ QByteArray bitmapClaiming(qint32 width, qint32 height, quint16 bits, quint32 com
     return file + pixels;
 }
 
+// The checksum PNG chunks carry (CRC-32 of their type and data).
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 // An icon whose one entry is a PNG claiming width×height.
 QByteArray iconWithPngClaiming(quint32 width, quint32 height)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    photoLike({16, 16}).save(&buffer, "png");
+    photoLike({10, 10}).save(&buffer, "png");
     qToBigEndian<quint32>(width, png.data() + 16);
     qToBigEndian<quint32>(height, png.data() + 20);
+    // The header chunk's checksum made right again, so that the claim is
+    // believed rather than refused as a damaged chunk.
+    qToBigEndian<quint32>(crc32(png.mid(12, 17)), png.data() + 29);
     QByteArray file(6 + 16, '\0');
     qToLittleEndian<quint16>(1, file.data() + 2);
     qToLittleEndian<quint16>(1, file.data() + 4);
