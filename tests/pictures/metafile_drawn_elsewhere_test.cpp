@@ -80,11 +80,20 @@ protected:
     platform::RecordingReporter reporter;
 };
 
+// NOTE: one test a suite. ThreadSanitizer cannot follow the clone Qt starts
+// a helper with: a process that did so must start no more threads, so
+// scripts/tsan.sh runs each suite in a process of its own.
+class MetafileImage : public MetafileDrawnElsewhere {};
+class MetafileBoard : public MetafileDrawnElsewhere {};
+class MetafileFailure : public MetafileDrawnElsewhere {};
+class MetafileRequests : public MetafileDrawnElsewhere {};
+class MetafileHelpers : public MetafileDrawnElsewhere {};
+
 } // namespace
 
 // The image is blank while its helper draws and shows the picture once it
 // comes; the load itself returned long before.
-TEST_F(MetafileDrawnElsewhere, ImageShowsThePictureWhenItComes)
+TEST_F(MetafileImage, ShowsThePictureWhenItComes)
 {
     const StandInHelper helper(kHeldUntilReleased);
     platform::PictureService pictures;
@@ -102,8 +111,14 @@ TEST_F(MetafileDrawnElsewhere, ImageShowsThePictureWhenItComes)
 }
 
 // All the metafiles of a board are drawn at once, not one after another.
-TEST_F(MetafileDrawnElsewhere, BoardsMetafilesAreDrawnTogether)
+TEST_F(MetafileBoard, MetafilesAreDrawnTogether)
 {
+#if defined(__SANITIZE_THREAD__)
+    // Helpers started from several threads at once blind ThreadSanitizer to
+    // those threads' later locks (see above): it reports the tasks they ran
+    // as raced.
+    GTEST_SKIP() << "ThreadSanitizer cannot follow helpers started from several threads";
+#endif
     const StandInHelper helper(kHeldUntilReleased);
     platform::PictureServiceOptions options;
     options.workers = 1;
@@ -124,7 +139,7 @@ TEST_F(MetafileDrawnElsewhere, BoardsMetafilesAreDrawnTogether)
 }
 
 // A helper that fails is reported when it does, naming the picture, once.
-TEST_F(MetafileDrawnElsewhere, FailureIsReportedWhenItComes)
+TEST_F(MetafileFailure, IsReportedWhenItComes)
 {
     const StandInHelper helper("kill -KILL $$");
     platform::PictureService pictures;
@@ -141,7 +156,7 @@ TEST_F(MetafileDrawnElsewhere, FailureIsReportedWhenItComes)
 }
 
 // A picture loaded again before its drawing came takes the later one only.
-TEST_F(MetafileDrawnElsewhere, OnlyTheLastRequestedPictureIsShown)
+TEST_F(MetafileRequests, OnlyTheLastRequestedPictureIsShown)
 {
     const StandInHelper helper(kHeldUntilReleased);
     platform::PictureService pictures;
@@ -163,7 +178,7 @@ TEST_F(MetafileDrawnElsewhere, OnlyTheLastRequestedPictureIsShown)
 
 // Helpers still drawing when the pictures are no longer wanted are stopped:
 // none is left running, and nothing is reported for them.
-TEST_F(MetafileDrawnElsewhere, NoHelperOutlivesItsPictures)
+TEST_F(MetafileHelpers, NoneOutlivesItsPictures)
 {
     const StandInHelper helper("touch \"$folder/started.$$\"\nexec sleep 600");
     QStringList pids;

@@ -102,23 +102,23 @@ std::optional<QByteArray> runIsolated(const QString& program, const QStringList&
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
-    const pid_t parent = ::getpid();
 #ifndef PG_UNDER_SANITIZER
+    const pid_t parent = ::getpid();
     const rlim_t allowed = rlim_t(limits.memoryBytes);
-#endif
-    // Runs in the new process before it starts the program.
+    // Runs in the new process before it starts the program. NOTE: left out
+    // of sanitizer builds, whose shadow memory needs far more address space
+    // and which cannot follow what a child does before it starts its program.
     process.setChildProcessModifier([=] {
-        // NOTE: killed by the system when the thread that started it ends,
-        // which covers the program being killed or ending mid-drawing; a
-        // parent gone before this line leaves it to end itself.
+        // Killed by the system when the thread that started it ends, which
+        // covers the program being killed or ending mid-drawing; a parent
+        // gone before this line leaves it to end itself.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(1);
-#ifndef PG_UNDER_SANITIZER
         const rlimit memory {allowed, allowed};
         ::setrlimit(RLIMIT_AS, &memory);
-#endif
     });
+#endif
     process.start(QIODevice::ReadWrite);
     if (!process.waitForStarted(limits.timeoutMilliseconds))
         return fail(IsolatedFailure::NotStarted, 0, why, failure);
