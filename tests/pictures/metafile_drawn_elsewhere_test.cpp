@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -196,4 +197,56 @@ TEST_F(MetafileHelpers, NoneOutlivesItsPictures)
     EXPECT_EQ(errno, ESRCH);
     QCoreApplication::processEvents();
     EXPECT_TRUE(reporter.messages.empty());
+}
+
+namespace {
+
+// Run by the test below in a process of its own: starts a hanging helper
+// for the metafile PG_HOLD_METAFILE names, then waits to be killed.
+TEST(MetafileHolder, HoldsAHelperUntilKilled)
+{
+    const QString metafile = qEnvironmentVariable("PG_HOLD_METAFILE");
+    if (metafile.isEmpty())
+        GTEST_SKIP() << "only run by MetafileKilledProgram";
+    platform::PictureService pictures;
+    QWidget parent;
+    platform::Image image(QStringLiteral("imTest"), &parent, pictures);
+    image.resize(120, 90);
+    image.loadFromFile(metafile);
+    QTest::qWait(600'000);
+}
+
+} // namespace
+
+// A program killed while its helper draws takes the helper with it: the
+// system ends the helper when the thread that started it is gone.
+TEST_F(MetafileHelpers, NoneOutlivesAKilledProgram)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "sanitizer builds start their helpers without a death signal";
+#endif
+    const StandInHelper helper("touch \"$folder/started.$$\"\nexec sleep 600");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PG_HOLD_METAFILE"), paths[0]);
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=MetafileHolder.HoldsAHelperUntilKilled")});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper.started() == 1; }, 30000));
+    const int pid = helper.startedPids().value(0).toInt();
+    program.kill();
+    program.waitForFinished();
+    // Gone, or a zombie left for whoever reaps orphans.
+    const auto running = [pid] {
+        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = status.readAll();
+        const qsizetype state = line.lastIndexOf(')') + 2;
+        return state < line.size() && line[state] != 'Z';
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !running(); }, 10000)) << "helper " << pid << " outlived the program";
+    if (running())
+        ::kill(pid, SIGKILL);
 }
