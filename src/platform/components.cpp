@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <utility>
 #include <QPainter>
 
 namespace platform {
@@ -50,11 +51,12 @@ Image::Image(const QString& name, QWidget* parent, PictureService& pictures, int
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void Image::loadFromFile(const QString& path)
+void Image::loadFromFile(const QString& path, std::function<void()> ifFailedLater)
 {
     // Until a picture drawn elsewhere comes, the image shows nothing rather
     // than the picture of the item it stood for before.
     setPicture(loadOrAwait(path, true).value_or(Picture {}));
+    ifAwaitedFails_ = awaited_ != 0 ? std::move(ifFailedLater) : nullptr;
 }
 
 std::optional<Picture> Image::loadOrAwait(const QString& path, bool reportFailure)
@@ -62,6 +64,7 @@ std::optional<Picture> Image::loadOrAwait(const QString& path, bool reportFailur
     // A new request makes any earlier one unwanted, even when it fails.
     const unsigned long request = ++lastRequest_;
     awaited_ = 0;
+    ifAwaitedFails_ = nullptr;
     const QPointer<Image> self(this);
     std::optional<Picture> now = pictures_.loadOrDrawLater(path, size(), [self, request](PictureArrival arrival) {
         // On a helper thread: the image is only reached on its own thread,
@@ -91,8 +94,10 @@ void Image::arrive(unsigned long request, const PictureArrival& arrival)
     if (arrival.picture) {
         setPicture(*arrival.picture);
     } else if (arrival.error && awaitedReportsFailure_) {
-        // Reported as the load's own failure would have been.
-        dispatchEvent([&] { throw *arrival.error; });
+        if (const std::function<void()> instead = std::exchange(ifAwaitedFails_, nullptr))
+            dispatchEvent(instead);
+        else // reported as the load's own failure would have been
+            dispatchEvent([&] { throw *arrival.error; });
     }
 }
 

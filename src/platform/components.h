@@ -52,8 +52,9 @@ public:
     // Loads a picture file for the image's current size. On failure the image
     // keeps the picture it had and PictureLoadError propagates. A metafile
     // not drawn yet is drawn away from the interface thread: the image shows
-    // nothing until it comes, and a failure then is reported as any load's.
-    void loadFromFile(const QString& path);
+    // nothing until it comes, and a failure then is reported as any load's,
+    // or, when `ifFailedLater` is given, handled by it instead.
+    void loadFromFile(const QString& path, std::function<void()> ifFailedLater = {});
     // True while a picture asked for is still being drawn.
     bool awaitsPicture() const { return awaited_ != 0; }
     void setPicture(const Picture& picture);
@@ -100,6 +101,7 @@ private:
     unsigned long awaited_ = 0;
     unsigned long lastRequest_ = 0;
     bool awaitedReportsFailure_ = false;
+    std::function<void()> ifAwaitedFails_;
 };
 
 // Text over the screen's picture: centred, wrapped at word boundaries, cut at
