@@ -230,6 +230,11 @@ TEST_F(Game1Test, Game1MissingPictureInALaterPlayDrawsTheNameOverTheOldPicture)
 // too, without a message, as a picture that cannot be loaded at once does.
 TEST_F(Game1Test, Game1MetafileFailingAfterTheBoardIsShownShowsTheName)
 {
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer cannot follow the clone Qt starts a helper with: the
+    // threads Qt starts afterwards to draw the tiles end the whole run.
+    GTEST_SKIP() << "ThreadSanitizer cannot follow the start of a helper";
+#endif
     writeSkin(8, 1);
     const QString metafile = dir.filePath(QStringLiteral("c3.wmf"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(PG_CORPUS_DIR "/wmf/good/ant.wmf"), metafile));
