@@ -271,7 +271,8 @@ QString writeStandInHelper(const QTemporaryDir& own)
     const QString path = folder + QStringLiteral("/picture-games-metafile");
     QFile script(path);
     if (script.open(QIODevice::WriteOnly)) {
-        script.write("#!/bin/sh\nif [ -n \"$PG_BENCH_HANG\" ]; then exec sleep 600; fi\nexec '" PG_METAFILE_HELPER
+        script.write("#!/bin/sh\nif [ -n \"$PG_BENCH_HANG\" ]; then exec sleep 600; fi\n"
+                     "if [ -n \"$PG_BENCH_FLOOD\" ]; then exec cat /dev/zero; fi\nexec '" PG_METAFILE_HELPER
                      "' \"$@\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -297,6 +298,18 @@ void measureHangingHelperBoard(const QTemporaryDir& folder, const std::vector<te
     std::printf("\nboard of 9 metafiles, helper hanging: longest UI block %.1f ms (target 16), first message after "
                 "%.1f s, last after %.1f s, %d of 9 reported\n",
                 run.longestBlockMs, run.firstOutcomeSeconds, run.lastOutcomeSeconds, run.messages);
+
+    // A helper that writes without end: what the game reads of it.
+    qputenv("PG_BENCH_FLOOD", "1");
+    const Cost cost = measureInChild([&](Cost& measured) {
+        const BoardRun flooded = loadBoard(paths, 200);
+        measured.longestBlockMs = flooded.longestBlockMs;
+        return flooded.messages == paths.size();
+    });
+    qunsetenv("PG_BENCH_FLOOD");
+    std::printf("board of 9 metafiles, helper flooding: longest UI block %.1f ms, CPU %.2f s with the helpers, peak "
+                "%.1f MB, all reported: %s\n",
+                cost.longestBlockMs, cost.cpuSeconds, cost.extraMegabytes, cost.decoded ? "yes" : "no");
 }
 
 } // namespace
