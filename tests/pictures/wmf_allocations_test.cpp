@@ -1,5 +1,5 @@
 // The strings libwmf hands the drawing layer are read within the block that
-// holds them, whatever the pointer.
+// holds them; one in none of its blocks is told apart.
 #include "platform/pictures/wmf_allocations.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,8 @@ TEST(WmfAllocations, StringsAreReadWithinTheirBlock)
     EXPECT_EQ(allocations.boundedString(name), QByteArray("Arial"));
     EXPECT_EQ(allocations.boundedString(name + 2), QByteArray("ial"));
     EXPECT_EQ(allocations.boundedString(unended), QByteArray(40, 'x'));
-    EXPECT_EQ(allocations.boundedString(outside), QByteArray());
-    EXPECT_EQ(allocations.boundedString(nullptr), QByteArray());
+    EXPECT_EQ(allocations.boundedString(outside), std::nullopt);
+    EXPECT_EQ(allocations.boundedString(nullptr), std::nullopt);
 
     name = static_cast<char*>(WmfAllocations::reallocate(&allocations, name, 64));
     EXPECT_EQ(allocations.boundedString(name), QByteArray("Arial"));

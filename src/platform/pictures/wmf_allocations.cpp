@@ -76,18 +76,18 @@ void* WmfAllocations::reallocate(void* context, void* memory, std::size_t size)
     return moved;
 }
 
-QByteArray WmfAllocations::boundedString(const char* text) const
+std::optional<QByteArray> WmfAllocations::boundedString(const char* text) const
 {
     if (text == nullptr)
-        return {};
+        return std::nullopt;
     // The last block starting at or before the text.
     auto block = blocks_.upper_bound(text);
     if (block == blocks_.begin())
-        return {};
+        return std::nullopt;
     --block;
     const std::size_t offset = std::size_t(text - block->first);
     if (offset >= block->second)
-        return {};
+        return std::nullopt;
     return QByteArray(text, qsizetype(strnlen(text, block->second - offset)));
 }
 

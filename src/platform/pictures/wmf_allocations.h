@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <cstddef>
 #include <map>
+#include <optional>
 
 namespace platform::pictures {
 
@@ -24,11 +25,12 @@ public:
     static void release(void* context, void* memory);
 
     // The zero-ended string at `text`, read no further than the end of the
-    // block it lies in. NOTE: libwmf hands over pointers it never checked,
+    // libwmf block it lies in; nullopt when it lies in none (libwmf also
+    // hands over strings of its own stack, such as one character of a
+    // spaced-out text). NOTE: libwmf hands over pointers it never checked,
     // such as the face name of a font slot that holds another kind of
-    // object (found by fuzzing the helper); one that points into none of its
-    // blocks gives an empty string, never a read of whatever lies there.
-    QByteArray boundedString(const char* text) const;
+    // object (found by fuzzing the helper): such a name is never read.
+    std::optional<QByteArray> boundedString(const char* text) const;
 
 private:
     std::size_t used_ = 0;

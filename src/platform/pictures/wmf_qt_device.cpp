@@ -348,15 +348,24 @@ void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw)
 
 constexpr unsigned char kRussianCharset = 204;
 
-// The string at a pointer libwmf hands over, read within its block.
-QByteArray stringAt(wmfAPI* api, const char* text)
+// A text libwmf hands over: read within its block when it lies in one,
+// else where libwmf made it (a buffer of its own, which it ends).
+QByteArray textAt(wmfAPI* api, const char* text)
 {
-    return canvasOf(api).allocations->boundedString(text);
+    if (text == nullptr)
+        return {};
+    return canvasOf(api).allocations->boundedString(text).value_or(QByteArray(text));
+}
+
+// A font's face name: only ever one of libwmf's blocks, else none.
+QByteArray faceNameOf(wmfAPI* api, const wmfFont* font)
+{
+    return canvasOf(api).allocations->boundedString(font->lfFaceName).value_or(QByteArray());
 }
 
 QString textOf(wmfAPI* api, const wmfFont* font, const char* bytes)
 {
-    const QByteArray text = stringAt(api, bytes);
+    const QByteArray text = textAt(api, bytes);
     // FIXME: character sets other than Cyrillic are read as Latin-1.
     if (font != nullptr && font->lfCharSet == kRussianCharset)
         return decodeCp1251(text);
@@ -367,7 +376,7 @@ QFont fontOf(wmfAPI* api, const wmfDC* dc, double pixelHeight)
 {
     QFont font;
     if (dc->font != nullptr) {
-        if (const QByteArray face = stringAt(api, dc->font->lfFaceName); !face.isEmpty())
+        if (const QByteArray face = faceNameOf(api, dc->font); !face.isEmpty())
             font.setFamily(QString::fromLatin1(face));
         font.setWeight(dc->font->lfWeight >= 600 ? QFont::Bold : QFont::Normal);
         font.setItalic(dc->font->lfItalic != 0);
@@ -447,7 +456,7 @@ float stringWidth(wmfAPI* api, wmfFont* font, char* string)
     constexpr double kReferencePixels = 100.0;
     QFont qfont;
     if (font != nullptr) {
-        if (const QByteArray face = stringAt(api, font->lfFaceName); !face.isEmpty())
+        if (const QByteArray face = faceNameOf(api, font); !face.isEmpty())
             qfont.setFamily(QString::fromLatin1(face));
     }
     qfont.setPixelSize(int(kReferencePixels));
