@@ -179,7 +179,8 @@ TEST(PictureWmf, LargeDrawingAfterQtWorkerThreadsRan)
     EXPECT_FALSE(decodeWmf(clipArt.readAll(), {1200, 1200}).pixels.isNull());
 }
 
-// Text in a Cyrillic font is decoded from Windows-1251 and drawn.
+// Text in a Cyrillic font is decoded from Windows-1251 and drawn, also when
+// the metafile spaces its characters out.
 TEST(PictureWmf, TextIsDrawn)
 {
     QByteArray font(18, '\0');
@@ -187,24 +188,44 @@ TEST(PictureWmf, TextIsDrawn)
     qToLittleEndian<quint16>(400, font.data() + 8);
     font[13] = char(204); // Russian character set
     font += QByteArray("Arial").leftJustified(32, '\0');
-    WmfWriter wmf;
-    wmf.record(kSetWindowOrg, {0, 0})
-        .record(kSetWindowExt, {200, 100})
-        .record(kCreateBrush, {0, 0xffff, 0x00ff, 0})
-        .record(kSelectObject, {0})
-        .record(kPolygon, {4, 0, 0, 200, 0, 200, 100, 0, 100}) // white ground, fixes the extent
-        .bytesRecord(kCreateFont, font)
-        .record(kSelectObject, {1})
-        .record(kSetTextColour, {0, 0})
-        .text(20, 70, QByteArray("\xca\xee\xf2")); // "Кот" in Windows-1251
-    const QByteArray file = wmf.file();
+    const QByteArray cat("\xca\xee\xf2"); // "Кот" in Windows-1251
+    // ExtTextOut: y, x, count, options, the characters (padded), each one's advance.
+    QByteArray spaced;
+    for (const int word : {70, 20, 3, 0}) {
+        char pair[2];
+        qToLittleEndian<quint16>(quint16(word), pair);
+        spaced.append(pair, 2);
+    }
+    spaced += cat + QByteArray(1, '\0');
+    for (int i = 0; i < 3; ++i) {
+        char pair[2];
+        qToLittleEndian<quint16>(40, pair);
+        spaced.append(pair, 2);
+    }
+    for (const bool withSpacing : {false, true}) {
+        SCOPED_TRACE(withSpacing ? "ExtTextOut with spacing" : "TextOut");
+        WmfWriter wmf;
+        wmf.record(kSetWindowOrg, {0, 0})
+            .record(kSetWindowExt, {200, 100})
+            .record(kCreateBrush, {0, 0xffff, 0x00ff, 0})
+            .record(kSelectObject, {0})
+            .record(kPolygon, {4, 0, 0, 200, 0, 200, 100, 0, 100}) // white ground, fixes the extent
+            .bytesRecord(kCreateFont, font)
+            .record(kSelectObject, {1})
+            .record(kSetTextColour, {0, 0});
+        if (withSpacing)
+            wmf.bytesRecord(0x0a32, spaced);
+        else
+            wmf.text(20, 70, cat);
+        const QByteArray file = wmf.file();
 
-    const QImage pixels = decodeWmf(file, {200, 100}).pixels;
-    int dark = 0;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x)
-            dark += qGray(pixels.pixel(x, y)) < 128 && qAlpha(pixels.pixel(x, y)) > 0 ? 1 : 0;
-    EXPECT_GT(dark, 20) << "no text was drawn";
+        const QImage pixels = decodeWmf(file, {200, 100}).pixels;
+        int dark = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                dark += qGray(pixels.pixel(x, y)) < 128 && qAlpha(pixels.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(dark, 20) << "no text was drawn";
+    }
 }
 
 // The writer's header declares 8 objects; this creates 9 without deleting.
