@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
 #include "platform/pictures/decode_failure.h"
+#include "platform/pictures/metafile_answer.h"
 
 #include <QGuiApplication>
 #include <cstdlib>
@@ -22,9 +23,17 @@ int fuzzDecoder(DecodeForFuzzing decode, const std::uint8_t* data, std::size_t s
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QSize shown : {QSize(), QSize(64, 48)}) {
         try {
-            decode(bytes, shown);
+            decode(bytes, shown, {});
         } catch (const platform::pictures::DecodeFailure&) {
         }
     }
+    return 0;
+}
+
+int fuzzMetafileHelper(platform::pictures::MetafileKind kind, const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const QSize shown : {QSize(), QSize(64, 48)})
+        platform::pictures::answerMetafile(kind, bytes, shown);
     return 0;
 }

@@ -4,7 +4,8 @@
 # through them or fuzzes.
 #
 #   bash fuzz/run.sh replay               every corpus file once through its decoder
-#   bash fuzz/run.sh fuzz SECONDS [fmt..] fuzz each target (jpeg bmp ico wmf emf ini check) for SECONDS
+#   bash fuzz/run.sh fuzz SECONDS [fmt..] fuzz each target (jpeg bmp ico wmf emf wmf_helper emf_helper ini check)
+#                                         for SECONDS
 #
 # The shared corpus is taken from $PG_CORPUS_DIR, else ../shared/corpus beside
 # the project. Inputs found while fuzzing are kept in build-fuzz/corpus/<format>,
@@ -14,7 +15,7 @@ set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$project_dir/build-fuzz"
 corpus_dir="${PG_CORPUS_DIR:-$project_dir/../shared/corpus}"
-formats_all=(jpeg bmp ico wmf emf ini check)
+formats_all=(jpeg bmp ico wmf emf wmf_helper emf_helper ini check)
 
 build() {
     CC=clang-14 CXX=clang++-14 cmake -S "$project_dir/fuzz" -B "$build_dir" -G Ninja \
@@ -24,7 +25,8 @@ build() {
 
 # The folders that seed one format.
 seed_dirs() {
-    local format=$1
+    # The helper's targets read the files of their format.
+    local format=${1%_helper}
     if [[ -d "$corpus_dir/$format" ]]; then
         find "$corpus_dir/$format" -type d
     fi
@@ -38,6 +40,8 @@ seed_dirs() {
 }
 
 export QT_QPA_PLATFORM=offscreen
+# The decoders' targets have the main build's helper draw metafiles, as the game does.
+export PICTURE_GAMES_METAFILE_HELPER="${PICTURE_GAMES_METAFILE_HELPER:-$project_dir/build/demo/picture-games-metafile}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$project_dir/fuzz/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -68,6 +68,11 @@ done
 status=0
 "$root/lib/picture-games/picture-games-metafile" </dev/null >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "the installed metafile helper does not start (status $status)"
+# Nothing installed knows the build tree: an installed program whose helper
+# is missing must not run whatever sits where the build put one.
+if grep -rlF "$build/" "$root/lib" "$root/games" >"$work/build_paths" 2>/dev/null; then
+    fail "installed files name the build tree: $(tr '\n' ' ' <"$work/build_paths")"
+fi
 pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
 [ "$pictures" -gt 30 ] || fail "only $pictures pictures installed"
 

@@ -1214,10 +1214,6 @@ Exit status: 0 done (check: sound), 1 not (check: damaged, or it cannot be read)
         <translation>файл не читается: %1</translation>
     </message>
     <message>
-        <source>file too large, the limit is %1 MB</source>
-        <translation>файл слишком большой, можно не больше %1 МБ</translation>
-    </message>
-    <message>
         <source>no picture file named</source>
         <translation>файл картинки не указан</translation>
     </message>
@@ -1400,6 +1396,34 @@ Exit status: 0 done (check: sound), 1 not (check: damaged, or it cannot be read)
     <message>
         <source>picture too large to show: %1×%2 pixels even at the smallest scale for a place of %3×%4</source>
         <translation>картинка слишком велика для показа: %1×%2 точек даже в самом малом масштабе для места %3×%4</translation>
+    </message>
+    <message>
+        <source>was stopped from outside (signal %1)</source>
+        <translation>была остановлена извне (сигнал %1)</translation>
+    </message>
+    <message>
+        <source>was stopped, the picture is no longer needed</source>
+        <translation>была остановлена: картинка больше не нужна</translation>
+    </message>
+    <message>
+        <source>damaged JPEG data: the header claims %1×%2 pixels, far more than a progressive file of %3 bytes can hold (the file is cut short or damaged)</source>
+        <translation>повреждённые данные JPEG: заголовок заявляет %1×%2 точек, намного больше, чем вмещает прогрессивный файл в %3 байт (файл обрезан или испорчен)</translation>
+    </message>
+    <message>
+        <source>the program is not installed completely: its helper for WMF and EMF pictures, %1, is missing or cannot run; install the picture games again</source>
+        <translation>программа установлена не полностью: её помощник для картинок WMF и EMF, %1, отсутствует или не запускается; установите игры с картинками заново</translation>
+    </message>
+    <message>
+        <source>not a file but a named pipe</source>
+        <translation>это не файл, а именованный канал</translation>
+    </message>
+    <message>
+        <source>not a file but a device</source>
+        <translation>это не файл, а устройство</translation>
+    </message>
+    <message>
+        <source>not a file but a socket</source>
+        <translation>это не файл, а сокет</translation>
     </message>
 </context>
 <context>

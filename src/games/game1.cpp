@@ -42,12 +42,16 @@ void T_Main::Game1LoadTiles()
         auto& tile = image(QStringLiteral("imGame1%1").arg(tileOfOuterPosition(position)));
         // NOTE: the one place a picture that cannot be loaded is not reported:
         // the tile shows the item's name instead and keeps its category, so it
-        // still answers a sample of that category.
-        try {
-            loadItemPicture(tile, files[position - 1], {category, item});
-        } catch (const platform::PictureLoadError&) {
+        // still answers a sample of that category; also when a metafile drawn
+        // elsewhere fails after the board is shown.
+        const auto showName = [this, &tile, category, item] {
             tile.drawTextOnPicture(itemName(*this, {category, item}), kNamePointSize);
             recordShownItem(tile, {category, item});
+        };
+        try {
+            loadItemPicture(tile, files[position - 1], {category, item}, showName);
+        } catch (const platform::PictureLoadError&) {
+            showName();
         }
     }
 }

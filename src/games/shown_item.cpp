@@ -24,9 +24,10 @@ void loadItemPicture(const T_Main& window, platform::Image& tile, CatalogueItem 
     loadItemPicture(tile, itemPictureFile(window, item.category, item.item), item);
 }
 
-void loadItemPicture(platform::Image& tile, const QString& file, CatalogueItem item)
+void loadItemPicture(platform::Image& tile, const QString& file, CatalogueItem item,
+                     std::function<void()> ifFailedLater)
 {
-    tile.loadFromFile(file);
+    tile.loadFromFile(file, std::move(ifFailedLater));
     recordShownItem(tile, item);
 }
 

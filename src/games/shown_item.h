@@ -3,6 +3,7 @@
 #include "rules/board_draws.h"
 
 #include <QString>
+#include <functional>
 
 class T_Main;
 namespace platform {
@@ -20,8 +21,10 @@ using CatalogueItem = rules::ItemNumber;
 // picture and its record.
 void loadItemPicture(const T_Main& window, platform::Image& tile, CatalogueItem item);
 // The same for a picture file read before, as a board reads all its files
-// before it loads the first.
-void loadItemPicture(platform::Image& tile, const QString& file, CatalogueItem item);
+// before it loads the first. A picture drawn away from the interface thread
+// that fails when it comes is handled by `ifFailedLater` when given.
+void loadItemPicture(platform::Image& tile, const QString& file, CatalogueItem item,
+                     std::function<void()> ifFailedLater = {});
 
 // The same for a picture on a board in play: one that cannot be loaded (a
 // file deleted or damaged while the child plays) is named in the log and the

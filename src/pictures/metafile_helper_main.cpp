@@ -9,11 +9,8 @@
 // platform/pictures/metafile_helper.h). Exit status 1 when the library
 // refused the file without a reason.
 
-#include "platform/pictures/decode_failure.h"
-#include "platform/pictures/emf_decoder.h"
-#include "platform/pictures/metafile_helper.h"
+#include "platform/pictures/metafile_answer.h"
 #include "platform/pictures/picture_limits.h"
-#include "platform/pictures/wmf_decoder.h"
 #include "platform/translations.h"
 
 #include <QFile>
@@ -50,14 +47,13 @@ int main(int argc, char** argv)
 
     QByteArray answer;
     try {
-        const QImage drawing =
-            arguments[0] == QLatin1String("wmf") ? drawWmfHere(bytes, shownSize) : drawEmfHere(bytes, shownSize);
-        answer = packDrawing(drawing);
-    } catch (const DecodeFailure& failure) {
-        answer = packFailure(failure.reason());
+        answer = answerMetafile(arguments[0] == QLatin1String("wmf") ? MetafileKind::Wmf : MetafileKind::Emf, bytes,
+                                shownSize);
     } catch (...) {
         return 1;
     }
+    if (answer.isEmpty())
+        return 1;
     if (output.write(answer) != answer.size() || !output.flush())
         return 1;
     return 0;

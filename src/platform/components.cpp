@@ -4,7 +4,10 @@
 #include "platform/load_error.h"
 #include "platform/pictures/picture_service.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
+#include <utility>
 #include <QPainter>
 
 namespace platform {
@@ -48,9 +51,54 @@ Image::Image(const QString& name, QWidget* parent, PictureService& pictures, int
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void Image::loadFromFile(const QString& path)
+void Image::loadFromFile(const QString& path, std::function<void()> ifFailedLater)
 {
-    setPicture(pictures_.load(path, size()));
+    // Until a picture drawn elsewhere comes, the image shows nothing rather
+    // than the picture of the item it stood for before.
+    setPicture(loadOrAwait(path, true).value_or(Picture {}));
+    ifAwaitedFails_ = awaited_ != 0 ? std::move(ifFailedLater) : nullptr;
+}
+
+std::optional<Picture> Image::loadOrAwait(const QString& path, bool reportFailure)
+{
+    // A new request makes any earlier one unwanted, even when it fails.
+    const unsigned long request = ++lastRequest_;
+    awaited_ = 0;
+    ifAwaitedFails_ = nullptr;
+    const QPointer<Image> self(this);
+    std::optional<Picture> now = pictures_.loadOrDrawLater(path, size(), [self, request](PictureArrival arrival) {
+        // On a helper thread: the image is only reached on its own thread,
+        // through the application, which outlives it.
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                application,
+                [self, request, arrival = std::move(arrival)] {
+                    if (self)
+                        self->arrive(request, arrival);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    if (!now) {
+        awaited_ = request;
+        awaitedReportsFailure_ = reportFailure;
+    }
+    return now;
+}
+
+void Image::arrive(unsigned long request, const PictureArrival& arrival)
+{
+    if (request != awaited_)
+        return;
+    awaited_ = 0;
+    if (arrival.picture) {
+        setPicture(*arrival.picture);
+    } else if (arrival.error && awaitedReportsFailure_) {
+        if (const std::function<void()> instead = std::exchange(ifAwaitedFails_, nullptr))
+            dispatchEvent(instead);
+        else // reported as the load's own failure would have been
+            dispatchEvent([&] { throw *arrival.error; });
+    }
 }
 
 void Image::setPicture(const Picture& picture)
@@ -122,11 +170,16 @@ void Image::prepareStretch()
 
 void Image::refreshScaledPixmap()
 {
-    // If the file has gone meanwhile, keep showing what we have.
+    // If the file has gone meanwhile, keep showing what we have; a sharper
+    // metafile drawn elsewhere replaces it when it comes.
     if (needsSharperDecode()) {
         try {
-            picture_ = pictures_.load(picture_.sourcePath, size());
-            coverWhatLiesUnder();
+            if (std::optional<Picture> sharper = loadOrAwait(picture_.sourcePath, false)) {
+                picture_ = *sharper;
+                coverWhatLiesUnder();
+            } else {
+                picture_.reduced = false;
+            }
         } catch (const LoadError&) {
             picture_.reduced = false;
         }

@@ -9,10 +9,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
 class PictureService;
+struct PictureArrival;
 
 // Bounds set one property at a time, as the layout code computes them.
 void setLeft(QWidget& widget, int left);
@@ -48,8 +50,13 @@ public:
     Handler onMouseUp;
 
     // Loads a picture file for the image's current size. On failure the image
-    // keeps the picture it had and PictureLoadError propagates.
-    void loadFromFile(const QString& path);
+    // keeps the picture it had and PictureLoadError propagates. A metafile
+    // not drawn yet is drawn away from the interface thread: the image shows
+    // nothing until it comes, and a failure then is reported as any load's,
+    // or, when `ifFailedLater` is given, handled by it instead.
+    void loadFromFile(const QString& path, std::function<void()> ifFailedLater = {});
+    // True while a picture asked for is still being drawn.
+    bool awaitsPicture() const { return awaited_ != 0; }
     void setPicture(const Picture& picture);
     const Picture& picture() const { return picture_; }
     bool hasPicture() const { return !picture_.isNull(); }
@@ -74,6 +81,10 @@ protected:
 
 private:
     void fire(const Handler& handler);
+    // Asks the service for the picture at `path`; nullopt when it comes
+    // later, and then a failure is reported if `reportFailure`.
+    std::optional<Picture> loadOrAwait(const QString& path, bool reportFailure);
+    void arrive(unsigned long request, const PictureArrival& arrival);
     void refreshScaledPixmap();
     void pictureChanged();
     void coverWhatLiesUnder();
@@ -85,6 +96,12 @@ private:
     std::shared_ptr<const QPixmap> scaled_;
     StretchedPictures::Ahead stretchAhead_;
     bool leftPressed_ = false;
+    // The request whose picture is awaited, 0 when none: a later load makes
+    // an earlier one's picture unwanted.
+    unsigned long awaited_ = 0;
+    unsigned long lastRequest_ = 0;
+    bool awaitedReportsFailure_ = false;
+    std::function<void()> ifAwaitedFails_;
 };
 
 // Text over the screen's picture: centred, wrapped at word boundaries, cut at

@@ -6,12 +6,12 @@
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/file_stamp.h"
+#include "platform/pictures/picture_bytes.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/picture_limits.h"
 #include "platform/pictures/shrink_to_shown.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <new>
@@ -22,40 +22,19 @@ using namespace pictures;
 
 namespace {
 
-QString describeStampFailure(StampResult result)
+QString describeStampFailure(StampResult result, const QString& resolved)
 {
     switch (result) {
     case StampResult::Missing:
         return PictureText::tr("file not found");
     case StampResult::NotAFile:
-        return PictureText::tr("not a file");
+        return notAFileReason(resolved);
     // Worded as when opening the file is refused.
     case StampResult::NoReadPermission:
         return PictureText::tr("file cannot be read: %1").arg(qt_error_string(EACCES));
     default:
         return PictureText::tr("file cannot be read");
     }
-}
-
-QByteArray readWholeFile(const QString& resolved, const QString& path, const FileStamp& stamp)
-{
-    if (stamp.sizeBytes > kMaxPictureFileBytes)
-        throw PictureLoadError(path,
-                               PictureText::tr("file too large: %1 MB, the limit is %2 MB")
-                                   .arg(stamp.sizeBytes >> 20)
-                                   .arg(kMaxPictureFileBytes >> 20));
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureLoadError(path, PictureText::tr("file cannot be read: %1").arg(file.errorString()));
-    // Read one byte more than allowed so that a file grown since it was
-    // looked at is still refused rather than cut short.
-    QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
-    if (bytes.size() > kMaxPictureFileBytes)
-        throw PictureLoadError(path,
-                               PictureText::tr("file too large, the limit is %1 MB").arg(kMaxPictureFileBytes >> 20));
-    if (file.error() != QFileDevice::NoError)
-        throw PictureLoadError(path, PictureText::tr("file cannot be read: %1").arg(file.errorString()));
-    return bytes;
 }
 
 } // namespace
@@ -97,18 +76,18 @@ PictureFile locatePictureFile(const QString& path)
         }
     }
     if (found != StampResult::Ok)
-        throw PictureLoadError(path, describeStampFailure(found));
+        throw PictureLoadError(path, describeStampFailure(found, file.resolved));
     return file;
 }
 
-Picture decodePictureFile(const PictureFile& file, QSize shownSize)
+Picture decodePictureFile(const PictureFile& file, QSize shownSize, const DecodeControl& control)
 {
-    const QByteArray bytes = readWholeFile(file.resolved, file.path, file.stamp);
+    const QByteArray bytes = readPictureBytes(file.resolved, file.path);
     if (bytes.isEmpty())
         throw PictureLoadError(file.path, PictureText::tr("file is empty"));
     Picture picture;
     try {
-        picture = shrinkToShown(file.decode(bytes, shownSize), shownSize);
+        picture = shrinkToShown(file.decode(bytes, shownSize, control), shownSize);
     } catch (const DecodeFailure& failure) {
         throw PictureLoadError(file.path, failure.reason());
     } catch (const std::bad_alloc&) {

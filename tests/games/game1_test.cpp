@@ -1,6 +1,8 @@
 #include "games/game_play_test.h"
+#include "games/shown_item.h"
 
 #include <QFile>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -222,6 +224,52 @@ TEST_F(Game1Test, Game1MissingPictureInALaterPlayDrawsTheNameOverTheOldPicture)
         EXPECT_EQ(pixels.size(), before[tile].size());
         EXPECT_NE(pixels, before[tile]);
     }
+}
+
+// A metafile whose helper fails once the board is shown shows its item's name
+// too, without a message, as a picture that cannot be loaded at once does.
+TEST_F(Game1Test, Game1MetafileFailingAfterTheBoardIsShownShowsTheName)
+{
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer cannot follow the clone Qt starts a helper with: the
+    // threads Qt starts afterwards to draw the tiles end the whole run.
+    GTEST_SKIP() << "ThreadSanitizer cannot follow the start of a helper";
+#endif
+    writeSkin(8, 1);
+    const QString metafile = dir.filePath(QStringLiteral("c3.wmf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PG_CORPUS_DIR "/wmf/good/ant.wmf"), metafile));
+    ini.set(QStringLiteral("Category3"), QStringLiteral("Item1File"), metafile);
+    writeIni();
+    const QString killed = dir.filePath(QStringLiteral("killed-helper"));
+    {
+        QFile script(killed);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nkill -KILL $$\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray realHelper = qgetenv("PICTURE_GAMES_METAFILE_HELPER");
+    qputenv("PICTURE_GAMES_METAFILE_HELPER", QFile::encodeName(killed));
+    showWindow();
+    w().LayOutTiles(1);
+    asEvent([&] { w().Game1LoadTiles(); });
+    int position = 1;
+    while (position <= 8 && w().Categories[position] != 3)
+        ++position;
+    ASSERT_LE(position, 8);
+    const auto& tile = img(tileName(1, kOuterTiles[position - 1]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile.awaitsPicture(); }, 30000));
+    qputenv("PICTURE_GAMES_METAFILE_HELPER", realHelper);
+
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front().toStdString();
+    ASSERT_TRUE(tile.hasPicture());
+    EXPECT_EQ(::shownItem(tile).category, 3); // it still answers a sample of its category
+    const QImage& pixels = tile.picture().pixels;
+    bool hasText = false;
+    for (int y = 0; y < pixels.height() && !hasText; ++y) {
+        for (int x = 0; x < pixels.width() && !hasText; ++x)
+            hasText = qGray(pixels.pixel(x, y)) < 128;
+    }
+    EXPECT_TRUE(hasText);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST(HostilePictures, DrawnFromTheDataPresentOrRefused)
         const auto decode = platform::pictures::decoderForExtension(QString::fromLatin1(picture.extension));
         ASSERT_NE(decode, nullptr);
         try {
-            const QImage pixels = decode(picture.bytes, picture.shownSize).pixels;
+            const QImage pixels = decode(picture.bytes, picture.shownSize, {}).pixels;
             EXPECT_TRUE(picture.drawable) << "drawn at " << pixels.width() << "x" << pixels.height();
             EXPECT_LE(qint64(pixels.width()) * pixels.height(), platform::pictures::kScreenfulPixels);
         } catch (const DecodeFailure& failure) {
@@ -36,14 +36,25 @@ TEST(HostilePictures, DrawnFromTheDataPresentOrRefused)
     }
 }
 
+// The budgets leave room for the largest photos a phone takes, progressive
+// ones too, whose coefficients take 144 MB.
+TEST(HostilePictures, PhonePhotoOfFortyEightMegapixelsLoads)
+{
+    const QImage pixels =
+        platform::pictures::decoderForExtension(QStringLiteral("jpg"))(test_support::phonePhotoJpeg(), {200, 150}, {})
+            .pixels;
+    EXPECT_EQ(pixels.size(), QSize(1000, 750));
+}
+
 // A photo cut short keeps the rows its data covers; below them it is grey,
 // as libjpeg pads a short file.
 TEST(HostilePictures, CutPhotoKeepsItsTopAndTurnsGreyBelow)
 {
     const QByteArray photo = test_support::soundPhotoJpeg();
-    const QImage whole = platform::pictures::decoderForExtension(QStringLiteral("jpg"))(photo, {200, 150}).pixels;
+    const QImage whole = platform::pictures::decoderForExtension(QStringLiteral("jpg"))(photo, {200, 150}, {}).pixels;
     const QImage cut =
-        platform::pictures::decoderForExtension(QStringLiteral("jpg"))(photo.left(photo.size() / 2), {200, 150}).pixels;
+        platform::pictures::decoderForExtension(QStringLiteral("jpg"))(photo.left(photo.size() / 2), {200, 150}, {})
+            .pixels;
     ASSERT_EQ(cut.size(), whole.size());
     EXPECT_EQ(cut.pixel(10, 2), whole.pixel(10, 2));
     EXPECT_EQ(cut.pixel(10, cut.height() - 1), qRgb(128, 128, 128));

@@ -12,15 +12,19 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using platform::pictures::IsolationLimits;
 using platform::pictures::runIsolated;
 
 namespace {
 
 std::optional<QByteArray> runShell(const QString& script, const QByteArray& input, const IsolationLimits& limits,
-                                   QString& why)
+                                   QString& why, platform::pictures::IsolatedFailure* failure = nullptr)
 {
-    return runIsolated(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, input, limits, why);
+    return runIsolated(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, input, limits, why, failure);
 }
 
 } // namespace
@@ -50,6 +54,8 @@ TEST(PictureIsolatedCall, HelperFaultsBecomeReasons)
         {"refusal", "exit 1", "could not be read"},
         {"hang", "exec sleep 60", "took too long"},
         {"flood", "exec head -c 2097152 /dev/zero", "produced too much data"},
+        {"killed from outside", "kill -KILL $$", "was stopped from outside (signal 9)"},
+        {"terminated from outside", "kill -TERM $$", "was stopped from outside (signal 15)"},
     };
     IsolationLimits limits;
     limits.timeoutMilliseconds = 500;
@@ -63,6 +69,26 @@ TEST(PictureIsolatedCall, HelperFaultsBecomeReasons)
     QString why;
     EXPECT_FALSE(runIsolated(QStringLiteral("/nonexistent/helper"), {}, {}, limits, why).has_value());
     EXPECT_EQ(why, QStringLiteral("could not start a helper process"));
+}
+
+// A helper whose answer is no longer wanted is stopped within a frame or
+// so, not waited for until its time is up.
+TEST(PictureIsolatedCall, AbandonedHelperIsStoppedAtOnce)
+{
+    std::atomic<bool> abandoned {false};
+    IsolationLimits limits;
+    limits.timeoutMilliseconds = 60000;
+    limits.abandoned = &abandoned;
+    QString why;
+    platform::pictures::IsolatedFailure failure {};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        abandoned = true;
+    });
+    EXPECT_FALSE(runShell(QStringLiteral("exec sleep 60"), {}, limits, why, &failure).has_value());
+    stopper.join();
+    // Waited for until its time was up, it would have "taken too long".
+    EXPECT_EQ(failure, platform::pictures::IsolatedFailure::Abandoned) << why.toStdString();
 }
 
 // A helper that asks for more memory than it is allowed gets none and fails,

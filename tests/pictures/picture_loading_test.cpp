@@ -2,6 +2,7 @@
 // how it names failures, where relative paths lead, and what the cache keeps.
 #include "platform/load_error.h"
 #include "platform/picture.h"
+#include "platform/pictures/picture_file.h"
 #include "platform/pictures/picture_service.h"
 
 #include <QBuffer>
@@ -12,6 +13,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +120,53 @@ TEST_F(PictureLoading, DirectoryIsNotAPicture)
 {
     QDir(dir.path()).mkdir(QStringLiteral("folder.bmp"));
     EXPECT_EQ(failureReason(pathOf(QStringLiteral("folder.bmp"))), QStringLiteral("not a file"));
+}
+
+// A named pipe or a device is never read as a picture, however it is
+// reached: a load would wait for a writer forever or read without end.
+TEST_F(PictureLoading, PipesAndDevicesAreRefusedByName)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pathOf(QStringLiteral("pipe.jpg"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), pathOf(QStringLiteral("zero.bmp"))));
+    ASSERT_TRUE(QFile::link(pathOf(QStringLiteral("pipe.jpg")), pathOf(QStringLiteral("to_pipe.ico"))));
+    const struct {
+        const char* name;
+        const char* kind;
+    } cases[] = {{"pipe.jpg", "named pipe"}, {"zero.bmp", "device"}, {"to_pipe.ico", "named pipe"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString reason = failureReason(pathOf(QLatin1String(row.name)));
+        EXPECT_TRUE(reason.startsWith(QLatin1String("not a file"))) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QLatin1String(row.kind))) << reason.toStdString();
+    }
+}
+
+// A picture replaced by a named pipe between being found and being read is
+// refused at once, not waited on.
+TEST_F(PictureLoading, PictureTurnedIntoAPipeIsNotWaitedFor)
+{
+    const QString path = pathOf(QStringLiteral("swapped.bmp"));
+    writeFile(path, encode(filled({16, 8}, Qt::red), "BMP"));
+    const platform::pictures::PictureFile found = platform::pictures::locatePictureFile(path);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    auto decode = std::async(std::launch::async, [&] {
+        try {
+            platform::pictures::decodePictureFile(found, {});
+            return QString();
+        } catch (const platform::PictureLoadError& error) {
+            return error.reason();
+        }
+    });
+    if (decode.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Lets the stuck read go so that the test can end.
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        ADD_FAILURE() << "the read waited for a writer of the pipe";
+    }
+    const QString reason = decode.get();
+    EXPECT_TRUE(reason.startsWith(QLatin1String("not a file"))) << reason.toStdString();
 }
 
 // Catalogues written on Windows use "\"; relative paths start from the

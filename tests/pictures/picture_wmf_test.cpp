@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -178,7 +179,8 @@ TEST(PictureWmf, LargeDrawingAfterQtWorkerThreadsRan)
     EXPECT_FALSE(decodeWmf(clipArt.readAll(), {1200, 1200}).pixels.isNull());
 }
 
-// Text in a Cyrillic font is decoded from Windows-1251 and drawn.
+// Text in a Cyrillic font is decoded from Windows-1251 and drawn, also when
+// the metafile spaces its characters out.
 TEST(PictureWmf, TextIsDrawn)
 {
     QByteArray font(18, '\0');
@@ -186,24 +188,44 @@ TEST(PictureWmf, TextIsDrawn)
     qToLittleEndian<quint16>(400, font.data() + 8);
     font[13] = char(204); // Russian character set
     font += QByteArray("Arial").leftJustified(32, '\0');
-    WmfWriter wmf;
-    wmf.record(kSetWindowOrg, {0, 0})
-        .record(kSetWindowExt, {200, 100})
-        .record(kCreateBrush, {0, 0xffff, 0x00ff, 0})
-        .record(kSelectObject, {0})
-        .record(kPolygon, {4, 0, 0, 200, 0, 200, 100, 0, 100}) // white ground, fixes the extent
-        .bytesRecord(kCreateFont, font)
-        .record(kSelectObject, {1})
-        .record(kSetTextColour, {0, 0})
-        .text(20, 70, QByteArray("\xca\xee\xf2")); // "Кот" in Windows-1251
-    const QByteArray file = wmf.file();
+    const QByteArray cat("\xca\xee\xf2"); // "Кот" in Windows-1251
+    // ExtTextOut: y, x, count, options, the characters (padded), each one's advance.
+    QByteArray spaced;
+    for (const int word : {70, 20, 3, 0}) {
+        char pair[2];
+        qToLittleEndian<quint16>(quint16(word), pair);
+        spaced.append(pair, 2);
+    }
+    spaced += cat + QByteArray(1, '\0');
+    for (int i = 0; i < 3; ++i) {
+        char pair[2];
+        qToLittleEndian<quint16>(40, pair);
+        spaced.append(pair, 2);
+    }
+    for (const bool withSpacing : {false, true}) {
+        SCOPED_TRACE(withSpacing ? "ExtTextOut with spacing" : "TextOut");
+        WmfWriter wmf;
+        wmf.record(kSetWindowOrg, {0, 0})
+            .record(kSetWindowExt, {200, 100})
+            .record(kCreateBrush, {0, 0xffff, 0x00ff, 0})
+            .record(kSelectObject, {0})
+            .record(kPolygon, {4, 0, 0, 200, 0, 200, 100, 0, 100}) // white ground, fixes the extent
+            .bytesRecord(kCreateFont, font)
+            .record(kSelectObject, {1})
+            .record(kSetTextColour, {0, 0});
+        if (withSpacing)
+            wmf.bytesRecord(0x0a32, spaced);
+        else
+            wmf.text(20, 70, cat);
+        const QByteArray file = wmf.file();
 
-    const QImage pixels = decodeWmf(file, {200, 100}).pixels;
-    int dark = 0;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x)
-            dark += qGray(pixels.pixel(x, y)) < 128 && qAlpha(pixels.pixel(x, y)) > 0 ? 1 : 0;
-    EXPECT_GT(dark, 20) << "no text was drawn";
+        const QImage pixels = decodeWmf(file, {200, 100}).pixels;
+        int dark = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                dark += qGray(pixels.pixel(x, y)) < 128 && qAlpha(pixels.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(dark, 20) << "no text was drawn";
+    }
 }
 
 // The writer's header declares 8 objects; this creates 9 without deleting.
@@ -281,5 +303,73 @@ TEST(PictureWmf, TextWithADeletedSelectedFontDoesNotTakeTheProgramDown)
         decodeWmf(wmf.file(), {100, 100});
     } catch (const DecodeFailure& failure) {
         EXPECT_FALSE(failure.reason().isEmpty());
+    }
+}
+
+namespace {
+
+// Points the program at another metafile helper for as long as it lives.
+class HelperReplaced {
+public:
+    explicit HelperReplaced(const QString& path) : previous_(qgetenv("PICTURE_GAMES_METAFILE_HELPER"))
+    {
+        qputenv("PICTURE_GAMES_METAFILE_HELPER", QFile::encodeName(path));
+    }
+    ~HelperReplaced() { qputenv("PICTURE_GAMES_METAFILE_HELPER", previous_); }
+
+private:
+    QByteArray previous_;
+};
+
+QString writeScript(const QTemporaryDir& folder, const char* name, const QByteArray& body)
+{
+    const QString path = folder.filePath(QLatin1String(name));
+    QFile script(path);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + body + "\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+// A helper that is missing, cannot run or is killed is a broken
+// installation, named with its path, never a damaged picture; one that
+// writes more than the shown size needs is stopped there.
+TEST(PictureWmf, HelperFaultsAreToldApartFromDamagedPictures)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("picture-games-metafile"));
+    const QString notExecutable = folder.filePath(QStringLiteral("not-executable"));
+    {
+        QFile file(notExecutable);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+    }
+    const QString killed = writeScript(folder, "killed", "kill -KILL $$");
+    const QString flooding = writeScript(folder, "flooding", "exec cat /dev/zero");
+    const struct {
+        const char* name;
+        QString helper;
+        const char* reason;
+        bool namesHelper;
+    } cases[] = {
+        {"missing", missing, "the program is not installed completely", true},
+        {"not executable", notExecutable, "the program is not installed completely", true},
+        {"killed", killed, "the program is not installed completely", true},
+        {"flooding", flooding, "damaged WMF data: libwmf produced too much data", false},
+    };
+    const QByteArray metafile = polygonAndPolyline().file();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const HelperReplaced replaced(row.helper);
+        try {
+            decodeWmf(metafile, {64, 64});
+            ADD_FAILURE() << "drawn";
+        } catch (const DecodeFailure& failure) {
+            EXPECT_TRUE(failure.reason().startsWith(QLatin1String(row.reason))) << failure.reason().toStdString();
+            EXPECT_EQ(failure.reason().contains(row.helper), row.namesHelper) << failure.reason().toStdString();
+        }
     }
 }

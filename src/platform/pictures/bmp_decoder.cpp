@@ -41,7 +41,7 @@ void requireDeclaredSizeWithinBudget(const QByteArray& bytes)
 
 } // namespace
 
-Picture decodeBmp(const QByteArray& bytes, QSize)
+Picture decodeBmp(const QByteArray& bytes, QSize, const DecodeControl&)
 {
     requireDeclaredSizeWithinBudget(bytes);
     Picture picture;

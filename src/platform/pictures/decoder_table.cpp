@@ -39,4 +39,9 @@ DecodeFunction decoderForExtension(const QString& extension)
     return row ? row->decode : nullptr;
 }
 
+bool decodesInHelper(DecodeFunction decode)
+{
+    return decode == decodeWmf || decode == decodeEmf;
+}
+
 } // namespace platform::pictures

@@ -78,7 +78,7 @@ QImage drawEmfHere(const QByteArray& bytes, QSize shownSize)
     return image;
 }
 
-Picture decodeEmf(const QByteArray& bytes, QSize shownSize)
+Picture decodeEmf(const QByteArray& bytes, QSize shownSize, const DecodeControl& control)
 {
     checkEmfHeader(bytes);
     // NOTE: libemf2svg runs in the metafile helper. For every text record it
@@ -86,7 +86,7 @@ Picture decodeEmf(const QByteArray& bytes, QSize shownSize)
     // aborts the program), and damaged files can make it run for minutes. The
     // helper takes those blows; the program gets a clean error.
     Picture picture;
-    picture.pixels = drawInMetafileHelper(MetafileKind::Emf, bytes, shownSize, IsolationLimits {},
+    picture.pixels = drawInMetafileHelper(MetafileKind::Emf, bytes, shownSize, IsolationLimits {}, control,
                                           PictureText::tr("damaged EMF data: libemf2svg %1"));
     // Metafiles are drawn for one size; a larger showing draws them again.
     picture.reduced = true;

@@ -2,10 +2,13 @@
 
 #include "platform/picture_text.h"
 #include "platform/pictures/decode_failure.h"
+#include "platform/pictures/picture_limits.h"
 #include "platform/pictures/qt_format_reader.h"
 
 #include <QList>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
 
 namespace platform::pictures {
 
@@ -36,6 +39,36 @@ int declaredBitsPerPixel(const QByteArray& bytes, int index)
             return qFromLittleEndian<quint16>(data + offset + 14);
     }
     return directoryBits;
+}
+
+// Throws DecodeFailure when an entry's own header (PNG or BMP) claims more
+// pixels than the entry's bytes can describe: Qt's reader would decode, or
+// pad, every one of them.
+void requireEntryData(const QByteArray& bytes, int index)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 entry = kDirectoryHeaderBytes + qint64(index) * kDirectoryEntryBytes;
+    if (entry + kDirectoryEntryBytes > bytes.size())
+        return; // the reader refuses it
+    const qint64 size = qFromLittleEndian<quint32>(data + entry + 8);
+    const qint64 offset = qFromLittleEndian<quint32>(data + entry + 12);
+    if (offset >= bytes.size() || offset + 24 > bytes.size())
+        return;
+    const qint64 present = std::min(size, bytes.size() - offset);
+    static const uchar kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    qint64 width = 0, height = 0;
+    if (std::equal(kPngSignature, kPngSignature + 8, data + offset)) {
+        width = qFromBigEndian<quint32>(data + offset + 16);
+        height = qFromBigEndian<quint32>(data + offset + 20);
+    } else {
+        // A BMP entry's height counts its mask's rows too.
+        width = std::abs(qFromLittleEndian<qint32>(data + offset + 4));
+        height = std::abs(qFromLittleEndian<qint32>(data + offset + 8)) / 2;
+    }
+    if (width <= 0 || height <= 0)
+        return; // the reader refuses it
+    requirePixelBudget(width, height);
+    requireDataForClaimedSize(width, height, present, "ICO");
 }
 
 constexpr quint32 kInfoHeaderBytes = 40;
@@ -95,7 +128,7 @@ QByteArray withShortBmpHeaders(const QByteArray& bytes)
 
 } // namespace
 
-Picture decodeIco(const QByteArray& original, QSize)
+Picture decodeIco(const QByteArray& original, QSize, const DecodeControl&)
 {
     const QByteArray bytes = withShortBmpHeaders(original);
     QtFormatReader source(bytes, "ico");
@@ -113,6 +146,7 @@ Picture decodeIco(const QByteArray& original, QSize)
             continue;
         QImage image;
         try {
+            requireEntryData(bytes, index);
             image = source.readChecked("ICO");
         } catch (const DecodeFailure& failure) {
             // One damaged entry does not spoil the others.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/pictures/decode_control.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -11,6 +12,6 @@ namespace platform::pictures {
 // entries it keeps the largest, and of equal sizes the one with the most
 // colours, because icons are stretched to the size of a button.
 // Throws DecodeFailure.
-Picture decodeIco(const QByteArray& bytes, QSize shownSize);
+Picture decodeIco(const QByteArray& bytes, QSize shownSize, const DecodeControl& control = {});
 
 } // namespace platform::pictures

@@ -4,12 +4,14 @@
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/picture_limits.h"
+#include "platform/pictures/working_memory_gate.h"
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -21,8 +23,22 @@ namespace {
 
 // NOTE: libjpeg's working memory (coefficient buffers of progressive files are
 // kept at full size whatever the output scale) is capped separately from the
-// output picture; past this libjpeg stops with "insufficient memory".
-constexpr long kMaxLibjpegMemory = 768l * 1024 * 1024;
+// output picture; past this libjpeg stops with "insufficient memory". A
+// 48-megapixel progressive photo without colour subsampling needs 288 MB.
+constexpr long kMaxLibjpegMemory = 320l * 1024 * 1024;
+// A progressive file keeps every coefficient of the whole picture, two bytes
+// for each of its 64 a block, however small it is shown, and each scan goes
+// over all of them: the buffer, not the output, is what such a file costs.
+// Real photos hold far more than a byte of data for every 64 bytes of
+// coefficients (a third of a bit a pixel); a header patched to a larger size
+// does not, so the buffer may take this much for each byte of the file, and
+// this much whatever the file holds.
+constexpr qint64 kCoefficientBytesPerFileByte = 64;
+constexpr qint64 kCoefficientBytesAlwaysAllowed = 96ll * 1024 * 1024;
+// Arithmetic coding writes a block of one colour in a fraction of a bit, so
+// its files may claim more pixels a byte; but not without end, as every
+// claimed block is still decoded.
+constexpr qint64 kArithmeticPixelsPerFileByte = 4096;
 // A progressive file with thousands of tiny scans takes minutes to decode;
 // real encoders write a dozen.
 constexpr int kMaxProgressiveScans = 500;
@@ -41,6 +57,9 @@ struct JpegSession {
     bool dataRanOut = false; // libjpeg has met the end of the bytes and pads from here on
     QImage image;
     std::vector<JSAMPLE> cmykRow;
+    // The coefficient buffer's share of the working memory, held until
+    // libjpeg is done.
+    std::optional<WorkingMemoryGate::Share> coefficientShare;
 };
 
 void jumpBackOnError(j_common_ptr common)
@@ -78,6 +97,34 @@ void watchProgress(j_common_ptr common)
     }
 }
 
+// The bytes libjpeg allocates for the coefficients of a multi-scan file:
+// every component's blocks, padded to whole MCUs.
+qint64 coefficientBufferBytes(const jpeg_decompress_struct& info)
+{
+    qint64 bytes = 0;
+    for (int index = 0; index < info.num_components; ++index) {
+        const jpeg_component_info& component = info.comp_info[index];
+        const qint64 across = (qint64(component.width_in_blocks) + component.h_samp_factor - 1) /
+            component.h_samp_factor * component.h_samp_factor;
+        const qint64 down = (qint64(component.height_in_blocks) + component.v_samp_factor - 1) /
+            component.v_samp_factor * component.v_samp_factor;
+        bytes += across * down * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
+void requireCoefficientBudget(const jpeg_decompress_struct& info, qint64 fileBytes)
+{
+    const qint64 needed = coefficientBufferBytes(info);
+    if (needed <= std::max(kCoefficientBytesAlwaysAllowed, fileBytes * kCoefficientBytesPerFileByte))
+        return;
+    throw DecodeFailure(PictureText::tr("damaged JPEG data: the header claims %1×%2 pixels, far more than a "
+                                        "progressive file of %3 bytes can hold (the file is cut short or damaged)")
+                            .arg(info.image_width)
+                            .arg(info.image_height)
+                            .arg(fileBytes));
+}
+
 int readOrientation(const jpeg_decompress_struct& info)
 {
     for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
@@ -105,7 +152,8 @@ void cmykRowToRgb32(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inver
 // Runs libjpeg. Returns false with session.message set when libjpeg failed.
 // NOTE: this function holds no objects with destructors of its own, because a
 // longjmp into it skips them; all state is in the session.
-bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, int& orientation)
+bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, const DecodeControl& control,
+                int& orientation)
 {
     jpeg_decompress_struct& info = session.info;
     info.err = jpeg_std_error(&session.errors);
@@ -141,11 +189,16 @@ bool runLibjpeg(JpegSession& session, const QByteArray& bytes, QSize shownSize, 
 #endif
     jpeg_calc_output_dimensions(&info);
     requirePixelBudget(info.output_width, info.output_height);
-    // Every 8×8 block of every component takes at least one bit (arithmetic
-    // coding aside, which no camera writes).
-    if (!info.arith_code)
-        requireDataForClaimedSize(info.image_width, info.image_height, bytes.size(), "JPEG");
+    // Every 8×8 block of every component takes at least one bit, but with
+    // arithmetic coding, which no camera writes.
+    requireDataForClaimedSize(info.image_width, info.image_height, bytes.size(), "JPEG",
+                              info.arith_code ? kArithmeticPixelsPerFileByte : kMaxPixelsPerFileByte);
     requireShownBudget(info.output_width, info.output_height, shownSize);
+    if (jpeg_has_multiple_scans(&info)) {
+        requireCoefficientBudget(info, bytes.size());
+        if (control.workingMemory != nullptr)
+            session.coefficientShare.emplace(*control.workingMemory, coefficientBufferBytes(info));
+    }
 
     session.image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (session.image.isNull())
@@ -198,13 +251,13 @@ int chooseDctScaleEighths(QSize uprightSize, QSize shownSize)
     return 8;
 }
 
-Picture decodeJpeg(const QByteArray& bytes, QSize shownSize)
+Picture decodeJpeg(const QByteArray& bytes, QSize shownSize, const DecodeControl& control)
 {
     auto session = std::make_unique<JpegSession>();
     int orientation = 1;
     bool decoded = false;
     try {
-        decoded = runLibjpeg(*session, bytes, shownSize, orientation);
+        decoded = runLibjpeg(*session, bytes, shownSize, control, orientation);
     } catch (...) {
         // Thrown between libjpeg calls (the pixel budget), never from inside libjpeg.
         if (session->created)
@@ -214,6 +267,7 @@ Picture decodeJpeg(const QByteArray& bytes, QSize shownSize)
     const bool reduced = decoded && session->info.scale_num < session->info.scale_denom;
     if (session->created)
         jpeg_destroy_decompress(&session->info);
+    session->coefficientShare.reset();
     if (!decoded) {
         const QString message = QString::fromLocal8Bit(session->message);
         if (session->errors.msg_code == JERR_BAD_PRECISION)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/pictures/decode_control.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -15,6 +16,6 @@ int chooseDctScaleEighths(QSize uprightSize, QSize shownSize);
 // Decodes JPEG bytes with libjpeg, scaled down by DCT scaling as far as
 // `shownSize` allows, turned upright by the EXIF orientation.
 // Throws DecodeFailure for data libjpeg cannot read.
-Picture decodeJpeg(const QByteArray& bytes, QSize shownSize);
+Picture decodeJpeg(const QByteArray& bytes, QSize shownSize, const DecodeControl& control = {});
 
 } // namespace platform::pictures

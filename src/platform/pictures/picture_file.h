@@ -26,6 +26,6 @@ PictureFile locatePictureFile(const QString& path);
 
 // Reads and decodes the file for `shownSize`, leaving any cache alone. Safe on
 // any thread. Throws PictureLoadError.
-Picture decodePictureFile(const PictureFile& file, QSize shownSize);
+Picture decodePictureFile(const PictureFile& file, QSize shownSize, const DecodeControl& control = {});
 
 } // namespace platform::pictures

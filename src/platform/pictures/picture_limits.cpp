@@ -7,10 +7,6 @@
 
 namespace platform::pictures {
 
-namespace {
-constexpr qint64 kMaxPixelsPerFileByte = 256;
-} // namespace
-
 void requirePixelBudget(qint64 width, qint64 height)
 {
     if (width <= 0 || height <= 0)
@@ -23,12 +19,13 @@ void requirePixelBudget(qint64 width, qint64 height)
                                 .arg(kMaxPicturePixels / 1'000'000));
 }
 
-void requireDataForClaimedSize(qint64 width, qint64 height, qint64 fileBytes, const char* formatName)
+void requireDataForClaimedSize(qint64 width, qint64 height, qint64 fileBytes, const char* formatName,
+                               qint64 pixelsPerFileByte)
 {
     if (width <= 0 || height <= 0 || width > 0xffffffffll || height > 0xffffffffll)
         return; // requirePixelBudget names these
     const qint64 pixels = width * height;
-    if (pixels <= kScreenfulPixels || pixels / kMaxPixelsPerFileByte <= fileBytes)
+    if (pixels <= kScreenfulPixels || pixels / pixelsPerFileByte <= fileBytes)
         return;
     throw DecodeFailure(PictureText::tr("damaged %1 data: the header claims %2×%3 pixels, far more than "
                                         "%4 bytes can hold (the file is cut short or damaged)")

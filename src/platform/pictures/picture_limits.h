@@ -18,13 +18,16 @@ inline constexpr qint64 kScreenfulPixels = 3840ll * 2400;
 // Sizes are taken in 64 bits so that the product cannot overflow.
 void requirePixelBudget(qint64 width, qint64 height);
 
+inline constexpr qint64 kMaxPixelsPerFileByte = 256;
+
 // Throws DecodeFailure when a header claims far more pixels than a file of
-// `fileBytes` can describe: more than a screenful and more than 256 pixels
-// for every byte. No format we read packs real pictures that densely (a
+// `fileBytes` can describe: more than a screenful and more than
+// `pixelsPerFileByte` pixels for every byte. No format we read packs real pictures that densely (a
 // JPEG needs at least a bit for every 8×8 block of every component), so such
 // a file is cut short or made up, and drawing it would cost seconds of
 // padding for nothing to see.
-void requireDataForClaimedSize(qint64 width, qint64 height, qint64 fileBytes, const char* formatName);
+void requireDataForClaimedSize(qint64 width, qint64 height, qint64 fileBytes, const char* formatName,
+                               qint64 pixelsPerFileByte = kMaxPixelsPerFileByte);
 
 // Throws DecodeFailure when a picture decoded for a place of `shownSize`
 // would still have far more pixels than that place (more than four times

@@ -20,11 +20,21 @@ bool covers(QSize decoded, QSize wanted)
     return !wanted.isEmpty() && decoded.width() >= wanted.width() && decoded.height() >= wanted.height();
 }
 
+// The working memory the large decodes of all threads may hold at once: a
+// board of progressive photos decoded on every worker stays within it.
+constexpr qint64 kSharedWorkingMemoryBytes = 256ll * 1024 * 1024;
+// As many as a board has pictures (nine tiles of the pair game), so a board
+// of metafiles whose helper hangs has all its messages within one time limit.
+constexpr int kHelperThreads = 9;
+
 } // namespace
 
 PictureService::PictureService(PictureServiceOptions options)
     : options_(std::move(options)),
+      workingMemory_(kSharedWorkingMemoryBytes),
+      control_ {&workingMemory_, &abandoned_},
       executor_(options_.workers),
+      helperRuns_(kHelperThreads),
       stretched_(executor_),
       budgetBytes_(PictureCache::kDefaultLimitBytes / 4 * 3)
 {
@@ -41,13 +51,17 @@ Picture PictureService::load(const QString& path, QSize shownSize)
         std::lock_guard lock(mutex_);
         ++stats_.loads;
     }
-    const PictureFile file = locatePictureFile(path);
+    return loadFile(locatePictureFile(path), shownSize);
+}
+
+Picture PictureService::loadFile(const PictureFile& file, QSize shownSize)
+{
     if (std::optional<Picture> cached = cache_.find(file.resolved, file.stamp, shownSize))
         return *cached;
     // Being decoded in the background: that decode is done here if it has
     // not begun, else waited for, rather than done twice at once.
     if (const std::shared_ptr<DecodeTask> task = workFor(file, shownSize)) {
-        if (std::optional<Picture> done = task->get()) {
+        if (std::optional<Picture> done = task->get().picture) {
             std::lock_guard lock(mutex_);
             ++stats_.takenFromWork;
             return *done;
@@ -56,9 +70,43 @@ Picture PictureService::load(const QString& path, QSize shownSize)
     return decodeAndCache(file, shownSize);
 }
 
+std::optional<Picture> PictureService::loadOrDrawLater(const QString& path, QSize shownSize,
+                                                       std::function<void(PictureArrival)> arrived)
+{
+    {
+        std::lock_guard lock(mutex_);
+        ++stats_.loads;
+    }
+    const PictureFile file = locatePictureFile(path);
+    if (!decodesInHelper(file.decode))
+        return loadFile(file, shownSize);
+    if (std::optional<Picture> cached = cache_.find(file.resolved, file.stamp, shownSize))
+        return cached;
+    const std::shared_ptr<DecodeTask> task = workFor(file, shownSize);
+    helperRuns_.submit<int>([this, file, shownSize, task, arrived = std::move(arrived)] {
+        PictureArrival arrival;
+        // The board's own drawing of it, done here if it has not begun; its
+        // failure is taken as it is, never drawn (and waited for) again.
+        if (task)
+            arrival = task->get();
+        if (!arrival.picture && !arrival.error) {
+            try {
+                arrival.picture = decodeAndCache(file, shownSize);
+            } catch (const PictureLoadError& error) {
+                arrival.error = error;
+            }
+        }
+        // Stopped because nobody wants it: nothing to tell.
+        if (!abandoned_.load())
+            arrived(std::move(arrival));
+        return 0;
+    });
+    return std::nullopt;
+}
+
 Picture PictureService::decodeAndCache(const PictureFile& file, QSize shownSize)
 {
-    Picture picture = decodePictureFile(file, shownSize);
+    Picture picture = decodePictureFile(file, shownSize, control_);
     cache_.insert(file.resolved, file.stamp, shownSize, picture);
     std::lock_guard lock(mutex_);
     ++stats_.decodes;
@@ -78,13 +126,14 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::workFor(const Pictur
 std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const PictureFile& file, QSize shownSize,
                                                                           bool withinBudget)
 {
-    auto task = std::make_shared<DecodeTask>([this, file, shownSize, withinBudget]() -> std::optional<Picture> {
+    auto task = std::make_shared<DecodeTask>([this, file, shownSize, withinBudget]() -> PictureArrival {
         if (Executor::onWorker() && options_.beforeBackgroundDecode)
             options_.beforeBackgroundDecode(file.resolved);
         std::optional<Picture> result;
+        std::optional<PictureLoadError> failure;
         bool kept = true;
         try {
-            Picture picture = decodePictureFile(file, shownSize);
+            Picture picture = decodePictureFile(file, shownSize, control_);
             if (withinBudget) {
                 std::unique_lock lock(mutex_);
                 const qint64 budget = budgetBytes_;
@@ -94,9 +143,11 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const 
                 cache_.insert(file.resolved, file.stamp, shownSize, picture);
             }
             result = std::move(picture);
+        } catch (const PictureLoadError& error) {
+            // Nothing is reported from here: the picture's own load reports
+            // what is wrong with it.
+            failure = error;
         } catch (...) {
-            // Nothing is reported from here: the picture's own load decodes
-            // it again and reports what is wrong with it.
         }
         std::lock_guard lock(mutex_);
         std::erase_if(underWay_,
@@ -109,7 +160,7 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const 
         }
         if (!kept)
             stats_.budgetReached = true;
-        return result;
+        return PictureArrival {std::move(result), std::move(failure)};
     });
     underWay_.push_back(Work {file, shownSize, task});
     return task;
@@ -137,17 +188,25 @@ void PictureService::decodeAhead(const QStringList& paths, QSize shownSize)
             std::erase_if(underWay_, [&](const Work& work) { return work.task == task; });
     }
     board_.clear();
+    boardDrawnInHelper_.clear();
     // The first picture is its load's own, which begins right away.
     for (std::size_t i = 1; i < files.size(); ++i) {
         const PictureFile& file = files[i];
         const bool underWay = std::any_of(underWay_.begin(), underWay_.end(), [&](const Work& work) {
             return work.file.resolved == file.resolved && work.file.stamp == file.stamp && covers(work.size, shownSize);
         });
-        if (!underWay)
+        if (!underWay) {
             board_.push_back(newWorkLocked(file, shownSize, false));
+            boardDrawnInHelper_.push_back(decodesInHelper(file.decode));
+        }
     }
-    // Queued before anything else, the last first.
-    executor_.post(std::vector<std::shared_ptr<Task>>(board_.begin(), board_.end()), Executor::Order::First);
+    // Queued before anything else, the last first; metafiles on the threads
+    // that wait for their helper.
+    std::vector<std::shared_ptr<Task>> decodes, helperDrawings;
+    for (std::size_t i = 0; i < board_.size(); ++i)
+        (boardDrawnInHelper_[i] ? helperDrawings : decodes).push_back(board_[i]);
+    executor_.post(decodes, Executor::Order::First);
+    helperRuns_.post(helperDrawings, Executor::Order::First);
 }
 
 void PictureService::predecodeCatalogue(std::function<QStringList()> listPictures, QSize shownSize)
@@ -247,8 +306,14 @@ void PictureService::cancel()
                 std::erase_if(underWay_, [&](const Work& work) { return work.task == task; });
         }
         board_.clear();
+        boardDrawnInHelper_.clear();
     }
+    // A metafile helper still drawing is stopped rather than waited for:
+    // nobody will show its picture.
+    abandoned_.store(true);
     executor_.waitUntilIdle();
+    helperRuns_.waitUntilIdle();
+    abandoned_.store(false);
 }
 
 void PictureService::setPredecodeBudget(qint64 bytes)

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/load_error.h"
 #include "platform/pictures/executor.h"
 #include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/pictures/working_memory_gate.h"
 #include "platform/stretched_pictures.h"
 
 #include <QSize>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -15,6 +18,13 @@
 #include <vector>
 
 namespace platform {
+
+// What a picture drawn away from the interface thread comes to: the picture,
+// or why it cannot be shown (neither when the work was dropped unasked).
+struct PictureArrival {
+    std::optional<Picture> picture;
+    std::optional<PictureLoadError> error;
+};
 
 struct PictureServiceOptions {
     int workers = pictures::Executor::defaultWorkerCount();
@@ -36,7 +46,8 @@ struct PictureServiceOptions {
 class PictureService {
 public:
     explicit PictureService(PictureServiceOptions options = {});
-    // Drops the work not begun and waits for the decodes running.
+    // Drops the work not begun, stops the metafile helpers drawing and waits
+    // for the decodes running.
     ~PictureService();
     PictureService(const PictureService&) = delete;
     PictureService& operator=(const PictureService&) = delete;
@@ -44,6 +55,15 @@ public:
     // As platform::loadPicture, through the cache and the decodes under way.
     // Throws PictureLoadError.
     Picture load(const QString& path, QSize shownSize = {});
+
+    // As load(), for a caller that must not wait long: a picture drawn by the
+    // metafile helper (which may take seconds, or hang until its time is up)
+    // and not yet cached is drawn on a helper thread, several at once, and
+    // nullopt comes back at once; `arrived` is then called on that thread
+    // with the picture or the error. Any other picture is loaded here, as
+    // load() does. Throws PictureLoadError for a picture that cannot be found.
+    std::optional<Picture> loadOrDrawLater(const QString& path, QSize shownSize,
+                                           std::function<void(PictureArrival)> arrived);
 
     // The pictures a board is about to load at `shownSize`, in the order it
     // loads them: all but the first (which its load begins at once) are
@@ -58,7 +78,9 @@ public:
     // decoding stops before the cache would pass the budget. Each call starts
     // over with a fresh list, so a catalogue edited meanwhile is followed.
     void predecodeCatalogue(std::function<QStringList()> listPictures, QSize shownSize);
-    // Drops all background work not begun and waits for what is running.
+    // Drops all background work not begun, stops the metafile helpers
+    // drawing (nothing is told of their pictures) and waits for what is
+    // running.
     void cancel();
 
     // Bytes of cached pictures beyond which nothing more is pre-decoded
@@ -87,13 +109,14 @@ public:
     void waitUntilIdle() { executor_.waitUntilIdle(); }
 
 private:
-    using DecodeTask = pictures::TaskOf<std::optional<Picture>>;
+    using DecodeTask = pictures::TaskOf<PictureArrival>;
     struct Work {
         pictures::PictureFile file;
         QSize size;
         std::shared_ptr<DecodeTask> task;
     };
 
+    Picture loadFile(const pictures::PictureFile& file, QSize shownSize);
     Picture decodeAndCache(const pictures::PictureFile& file, QSize shownSize);
     std::shared_ptr<DecodeTask> workFor(const pictures::PictureFile& file, QSize shownSize);
     std::shared_ptr<DecodeTask> newWorkLocked(const pictures::PictureFile& file, QSize shownSize, bool withinBudget);
@@ -101,15 +124,24 @@ private:
     std::optional<pictures::PictureFile> nextCatalogueFile(long generation);
 
     PictureServiceOptions options_;
-    // First: what the workers use is made after it, and the destructor has
-    // the workers idle before anything goes.
+    // Made before the workers, which use them, and gone after them.
+    pictures::WorkingMemoryGate workingMemory_;
+    std::atomic<bool> abandoned_ {false};
+    pictures::DecodeControl control_;
+    // First of what the workers use: what they use is made after it, and the
+    // destructor has the workers idle before anything goes.
     pictures::Executor executor_;
+    // Threads that mostly wait for the metafile helper, so that every
+    // metafile of a board is drawn at once and none holds up the photos.
+    pictures::Executor helperRuns_;
     pictures::PictureCache cache_;
     StretchedPictures stretched_;
 
     mutable std::mutex mutex_;
     std::vector<Work> underWay_; // queued or running on the workers
     std::vector<std::shared_ptr<DecodeTask>> board_;
+    std::vector<bool> boardDrawnInHelper_; // for each of board_
+
     Stats stats_;
     qint64 budgetBytes_;
 

@@ -6,6 +6,7 @@
 #include "platform/pictures/metafile_helper.h"
 #include "platform/pictures/metafile_size.h"
 #include "platform/pictures/picture_limits.h"
+#include "platform/pictures/wmf_allocations.h"
 #include "platform/pictures/wmf_qt_device.h"
 #include "platform/pictures/wmf_record_check.h"
 
@@ -18,71 +19,8 @@ namespace platform::pictures {
 
 namespace {
 
-// NOTE: libwmf allocates through these, so one metafile cannot take more
-// than this much memory however its records lie.
-constexpr std::size_t kMaxLibwmfBytes = 64 * 1024 * 1024;
-
-struct AllocationBudget {
-    std::size_t used = 0;
-};
-
-// Each block carries its size in front so that frees and reallocs can be counted.
-constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
-// NOTE: libwmf reads some strings it allocated without room for their end,
-// such as the face name of a font record that holds none (found by fuzzing:
-// an empty name was read past its zero-byte block). Zeroed slack behind
-// every block ends such strings where they began, as a C allocator's
-// minimum block size happens to do.
-constexpr std::size_t kZeroSlack = 16;
-
-void* budgetMalloc(void* context, std::size_t size)
-{
-    auto* budget = static_cast<AllocationBudget*>(context);
-    if (size > kMaxLibwmfBytes - budget->used)
-        return nullptr;
-    auto* block = static_cast<unsigned char*>(std::calloc(1, kBlockHeader + size + kZeroSlack));
-    if (block == nullptr)
-        return nullptr;
-    std::memcpy(block, &size, sizeof size);
-    budget->used += size;
-    return block + kBlockHeader;
-}
-
-std::size_t blockSize(void* memory)
-{
-    std::size_t size = 0;
-    std::memcpy(&size, static_cast<unsigned char*>(memory) - kBlockHeader, sizeof size);
-    return size;
-}
-
-void budgetFree(void* context, void* memory)
-{
-    if (memory == nullptr)
-        return;
-    static_cast<AllocationBudget*>(context)->used -= blockSize(memory);
-    std::free(static_cast<unsigned char*>(memory) - kBlockHeader);
-}
-
-void* budgetRealloc(void* context, void* memory, std::size_t size)
-{
-    if (memory == nullptr)
-        return budgetMalloc(context, size);
-    auto* budget = static_cast<AllocationBudget*>(context);
-    const std::size_t old = blockSize(memory);
-    if (size > old && size - old > kMaxLibwmfBytes - budget->used)
-        return nullptr;
-    auto* block = static_cast<unsigned char*>(
-        std::realloc(static_cast<unsigned char*>(memory) - kBlockHeader, kBlockHeader + size + kZeroSlack));
-    if (block == nullptr)
-        return nullptr;
-    std::memcpy(block, &size, sizeof size);
-    std::memset(block + kBlockHeader + size, 0, kZeroSlack);
-    budget->used = budget->used - old + size;
-    return block + kBlockHeader;
-}
-
 struct WmfSession {
-    AllocationBudget budget;
+    WmfAllocations allocations;
     wmfAPI* api = nullptr;
     ~WmfSession()
     {
@@ -109,10 +47,10 @@ RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
 {
     WmfSession session;
     wmfAPI_Options options {};
-    options.context = &session.budget;
-    options.malloc = budgetMalloc;
-    options.realloc = budgetRealloc;
-    options.free = budgetFree;
+    options.context = &session.allocations;
+    options.malloc = WmfAllocations::allocate;
+    options.realloc = WmfAllocations::reallocate;
+    options.free = WmfAllocations::release;
     options.function = installWmfQtDevice;
     const unsigned long flags =
         WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
@@ -121,6 +59,7 @@ RecordedPicture playWithLibwmf(const QByteArray& bytes, QSize shownSize)
         failWith(QT_TRANSLATE_NOOP("PictureText", "libwmf could not start on it"), error);
     }
     WmfCanvas canvas;
+    canvas.allocations = &session.allocations;
     session.api->user_data = &canvas;
 
     // libwmf reads from this copy; it never writes to it.
@@ -173,7 +112,7 @@ QImage drawWmfHere(const QByteArray& bytes, QSize shownSize)
     return rasterize(playWithLibwmf(bytes, shownSize));
 }
 
-Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
+Picture decodeWmf(const QByteArray& bytes, QSize shownSize, const DecodeControl& control)
 {
     checkWmfRecords(bytes);
 
@@ -183,9 +122,8 @@ Picture decodeWmf(const QByteArray& bytes, QSize shownSize)
     // is left ends the helper, not the program.
     IsolationLimits limits;
     limits.timeoutMilliseconds = 10000;
-    limits.maxOutputBytes = 12 + kMaxPicturePixels * 4;
     Picture picture;
-    picture.pixels = drawInMetafileHelper(MetafileKind::Wmf, bytes, shownSize, limits,
+    picture.pixels = drawInMetafileHelper(MetafileKind::Wmf, bytes, shownSize, limits, control,
                                           PictureText::tr("damaged WMF data: libwmf %1"));
     // Metafiles are drawn for one size; a larger showing draws them again.
     picture.reduced = true;

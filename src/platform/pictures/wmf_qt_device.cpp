@@ -1,6 +1,7 @@
 #include "platform/pictures/wmf_qt_device.h"
 
 #include "platform/cp1251.h"
+#include "platform/pictures/wmf_allocations.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -347,22 +348,36 @@ void bmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw)
 
 constexpr unsigned char kRussianCharset = 204;
 
-QString textOf(const wmfDC* dc, const char* bytes)
+// A text libwmf hands over: read within its block when it lies in one,
+// else where libwmf made it (a buffer of its own, which it ends).
+QByteArray textAt(wmfAPI* api, const char* text)
 {
-    if (bytes == nullptr)
+    if (text == nullptr)
         return {};
-    // FIXME: character sets other than Cyrillic are read as Latin-1.
-    if (dc->font != nullptr && dc->font->lfCharSet == kRussianCharset)
-        return decodeCp1251(QByteArray(bytes));
-    return QString::fromLatin1(bytes);
+    return canvasOf(api).allocations->boundedString(text).value_or(QByteArray(text));
 }
 
-QFont fontOf(const wmfDC* dc, double pixelHeight)
+// A font's face name: only ever one of libwmf's blocks, else none.
+QByteArray faceNameOf(wmfAPI* api, const wmfFont* font)
+{
+    return canvasOf(api).allocations->boundedString(font->lfFaceName).value_or(QByteArray());
+}
+
+QString textOf(wmfAPI* api, const wmfFont* font, const char* bytes)
+{
+    const QByteArray text = textAt(api, bytes);
+    // FIXME: character sets other than Cyrillic are read as Latin-1.
+    if (font != nullptr && font->lfCharSet == kRussianCharset)
+        return decodeCp1251(text);
+    return QString::fromLatin1(text);
+}
+
+QFont fontOf(wmfAPI* api, const wmfDC* dc, double pixelHeight)
 {
     QFont font;
     if (dc->font != nullptr) {
-        if (dc->font->lfFaceName != nullptr)
-            font.setFamily(QString::fromLatin1(dc->font->lfFaceName));
+        if (const QByteArray face = faceNameOf(api, dc->font); !face.isEmpty())
+            font.setFamily(QString::fromLatin1(face));
         font.setWeight(dc->font->lfWeight >= 600 ? QFont::Bold : QFont::Normal);
         font.setItalic(dc->font->lfItalic != 0);
         font.setUnderline(dc->font->lfUnderline != 0);
@@ -375,7 +390,7 @@ QFont fontOf(const wmfDC* dc, double pixelHeight)
 void drawText(wmfAPI* api, wmfDrawText_t* text)
 {
     QPainter& painter = canvasOf(api).painter;
-    const QString string = textOf(text->dc, text->str);
+    const QString string = textOf(api, text->dc->font, text->str);
     if (text->flags & ETO_OPAQUE)
         painter.fillRect(rectOf(text->TL, text->BR), colourOf(text->dc->bgcolor));
     if (string.isEmpty())
@@ -390,7 +405,7 @@ void drawText(wmfAPI* api, wmfDrawText_t* text)
     painter.translate(origin);
     if (text->dc->font != nullptr && text->dc->font->lfEscapement != 0)
         painter.rotate(-text->dc->font->lfEscapement / 10.0);
-    painter.setFont(fontOf(text->dc, pixelHeight));
+    painter.setFont(fontOf(api, text->dc, pixelHeight));
     painter.setPen(colourOf(text->dc->textcolor));
     painter.drawText(QPointF(0, 0), string);
     painter.restore();
@@ -436,15 +451,16 @@ void regionClip(wmfAPI* api, wmfPolyRectangle_t* rects)
 }
 
 // Text widths for the player's layout, as a fraction of the font height.
-float stringWidth(wmfAPI*, wmfFont* font, char* string)
+float stringWidth(wmfAPI* api, wmfFont* font, char* string)
 {
     constexpr double kReferencePixels = 100.0;
     QFont qfont;
-    if (font != nullptr && font->lfFaceName != nullptr)
-        qfont.setFamily(QString::fromLatin1(font->lfFaceName));
+    if (font != nullptr) {
+        if (const QByteArray face = faceNameOf(api, font); !face.isEmpty())
+            qfont.setFamily(QString::fromLatin1(face));
+    }
     qfont.setPixelSize(int(kReferencePixels));
-    const QString text = font != nullptr && font->lfCharSet == kRussianCharset ? decodeCp1251(QByteArray(string))
-                                                                               : QString::fromLatin1(string);
+    const QString text = textOf(api, font, string);
     return float(QFontMetricsF(qfont).horizontalAdvance(text) / kReferencePixels);
 }
 

@@ -11,11 +11,15 @@ extern "C" {
 
 namespace platform::pictures {
 
+class WmfAllocations;
+
 // What libwmf's player draws into: a QPainter recording into a QPicture for
 // a picture of `size` pixels, mapping the metafile's bounding box onto it.
 // NOTE: the player runs in the metafile helper, which then rasterizes the
 // recording itself and hands the program plain pixels.
 struct WmfCanvas {
+    // Where the strings libwmf hands over are read within their blocks.
+    const WmfAllocations* allocations = nullptr;
     QSize size;
     QPicture recording;
     QRectF bounds; // in libwmf's device coordinates

@@ -1,5 +1,7 @@
 #include "pictures/support/hostile_pictures.h"
 
+#include "pictures/support/libjpeg_reference.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -40,12 +42,36 @@ QByteArray encodeJpeg(const QImage& image, bool progressive)
     return bytes;
 }
 
-// The frame header (SOF0 or SOF2) rewritten to claim another size.
+// Written by libjpeg with arithmetic coding, which Qt's writer cannot do.
+QByteArray encodeArithmeticJpeg(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    libjpeg_reference::MemoryWriter writer;
+    writer.info.image_width = JDIMENSION(rgb.width());
+    writer.info.image_height = JDIMENSION(rgb.height());
+    writer.info.input_components = 3;
+    writer.info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&writer.info);
+    writer.info.arith_code = TRUE;
+    jpeg_start_compress(&writer.info, TRUE);
+    for (int y = 0; y < rgb.height(); ++y) {
+        auto* row = const_cast<JSAMPLE*>(rgb.constScanLine(y));
+        jpeg_write_scanlines(&writer.info, &row, 1);
+    }
+    jpeg_finish_compress(&writer.info);
+    return writer.bytes();
+}
+
+// The frame header (baseline, progressive or arithmetic-coded) rewritten to
+// claim another size.
 QByteArray claimingSize(QByteArray jpeg, int width, int height)
 {
-    qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
-    if (frame < 0)
-        frame = jpeg.indexOf(QByteArray("\xff\xc2", 2));
+    qsizetype frame = -1;
+    for (const char* marker : {"\xff\xc0", "\xff\xc2", "\xff\xc9", "\xff\xca"}) {
+        frame = jpeg.indexOf(QByteArray(marker, 2));
+        if (frame >= 0)
+            break;
+    }
     if (frame < 0)
         return jpeg;
     qToBigEndian<quint16>(quint16(height), jpeg.data() + frame + 5);
@@ -87,15 +113,30 @@ QByteArray bitmapClaiming(qint32 width, qint32 height, quint16 bits, quint32 com
     return file + pixels;
 }
 
+// The checksum PNG chunks carry (CRC-32 of their type and data).
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 // An icon whose one entry is a PNG claiming width×height.
 QByteArray iconWithPngClaiming(quint32 width, quint32 height)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    photoLike({16, 16}).save(&buffer, "png");
+    photoLike({10, 10}).save(&buffer, "png");
     qToBigEndian<quint32>(width, png.data() + 16);
     qToBigEndian<quint32>(height, png.data() + 20);
+    // The header chunk's checksum made right again, so that the claim is
+    // believed rather than refused as a damaged chunk.
+    qToBigEndian<quint32>(crc32(png.mid(12, 17)), png.data() + 29);
     QByteArray file(6 + 16, '\0');
     qToLittleEndian<quint16>(1, file.data() + 2);
     qToLittleEndian<quint16>(1, file.data() + 4);
@@ -178,12 +219,21 @@ QByteArray soundPhotoJpeg()
     return encodeJpeg(photoLike({1600, 1200}), false);
 }
 
+QByteArray phonePhotoJpeg()
+{
+    return encodeJpeg(photoLike({8000, 6000}), true);
+}
+
 std::vector<HostilePicture> hostilePictures()
 {
     const QByteArray small = encodeJpeg(photoLike({32, 32}), false);
     const QByteArray smallProgressive = encodeJpeg(photoLike({32, 32}), true);
     const QByteArray photo = soundPhotoJpeg();
     const qsizetype scanStart = photo.indexOf(QByteArray("\xff\xda", 2));
+    // About half a megabyte, enough data for 100 megapixels by the bytes a
+    // single-scan file needs, but not for the coefficients it would keep.
+    const QByteArray progressivePhoto = encodeJpeg(photoLike({1000, 750}), true);
+    const QByteArray arithmetic = encodeArithmeticJpeg(photoLike({64, 64}));
     return {
         {"JPEG claiming 65500x65500", "jpg", claimingSize(small, 65500, 65500), kTile, false},
         {"progressive JPEG claiming 65500x65500", "jpg", claimingSize(smallProgressive, 65500, 65500), kTile, false},
@@ -194,6 +244,12 @@ std::vector<HostilePicture> hostilePictures()
         {"BMP claiming 9000x9000, 24 bits", "bmp", bitmapClaiming(9000, 9000, 24, 0, 300), kTile, false},
         {"BMP claiming 9000x9000, RLE8", "bmp", bitmapClaiming(9000, 9000, 8, 1, 300), kTile, false},
         {"ICO whose PNG claims 65500x65500", "ico", iconWithPngClaiming(65500, 65500), kTile, false},
+        {"ICO whose PNG claims 65536x256", "ico", iconWithPngClaiming(65536, 256), kTile, false},
+        {"progressive JPEG claiming 10000x10000", "jpg", claimingSize(progressivePhoto, 10000, 10000), kTile, false},
+        {"progressive JPEG claiming 16000x6000", "jpg", claimingSize(progressivePhoto, 16000, 6000), kTile, false},
+        {"progressive JPEG claiming 4000x3000", "jpg", claimingSize(progressivePhoto, 4000, 3000), kTile, true},
+        {"arithmetic-coded JPEG claiming 24000x24000", "jpg", claimingSize(arithmetic, 24000, 24000), kTile, false},
+        {"arithmetic-coded JPEG of 64x64", "jpg", arithmetic, kTile, true},
         {"WMF with bounds of 32767 inches", "wmf", metafileWithHugeBounds(), kTile, true},
         {"EMF with bounds of a kilometre", "emf", enhancedMetafileWithHugeBounds(), kTile, true},
     };

@@ -20,6 +20,9 @@ struct HostilePicture {
 
 // A sound 1600×1200 photo-like JPEG, the yardstick for the hostile ones.
 QByteArray soundPhotoJpeg();
+// A 48-megapixel photo as some phones save it, progressive: the largest
+// sound picture the budgets must still let through.
+QByteArray phonePhotoJpeg();
 std::vector<HostilePicture> hostilePictures();
 
 } // namespace test_support
