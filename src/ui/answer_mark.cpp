@@ -15,6 +15,8 @@ AnswerMark::AnswerMark()
 void AnswerMark::showOver(QWidget& tile, bool right)
 {
     right_ = right;
+    hide(); // the tile's own look, without the last mark
+    chosen_ = tile.grab();
     if (parentWidget() != &tile)
         setParent(&tile);
     setGeometry(tile.rect());
@@ -27,6 +29,7 @@ void AnswerMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPixmap(rect(), chosen_);
     if (right_)
         paintRight(painter);
     else

@@ -73,6 +73,26 @@ TEST_F(AnswerFeedbackTest, AMarkLastsAtMostItsTimeAndTheBoardGoesOnAtOnce)
     EXPECT_FALSE(mark()->right()) << "a wrong choice has its own, gentle mark";
 }
 
+// The next board is under the mark at once; the mark shows the picture that
+// was chosen, so the tick is never seen on a picture the child did not choose.
+TEST_F(AnswerFeedbackTest, ARightMarkShowsThePictureChosenOverTheNextBoard)
+{
+    writeSkin(2, 3);
+    ini.set("Main", "Feedback", "1");
+    writeIni();
+    showWindow();
+    startPlay(3);
+    const QString chosen = tileName(3, static_cast<int>(w().Answer));
+    const QImage before = img(chosen).grab().toImage();
+    click(chosen);
+    ASSERT_TRUE(mark());
+    const QImage shown = const_cast<AnswerMark*>(mark())->grab().toImage();
+    ASSERT_EQ(shown.size(), before.size());
+    // Beside the tick and inside the frame.
+    const QPoint beside(shown.width() / 5, shown.height() * 4 / 5);
+    EXPECT_EQ(shown.pixel(beside), before.pixel(beside));
+}
+
 TEST_F(AnswerFeedbackTest, AMarkLetsTheNextClickThroughAndLeavesWithItsScreen)
 {
     writeSkin(2, 3);
