@@ -70,7 +70,14 @@ status=0
 [ "$status" -eq 2 ] || fail "the installed metafile helper does not start (status $status)"
 # Nothing installed knows the build tree: an installed program whose helper
 # is missing must not run whatever sits where the build put one.
-if grep -rlF "$build/" "$root/lib" "$root/games" >"$work/build_paths" 2>/dev/null; then
+# Debug information names the files that were compiled, harmlessly; what a
+# program can use when it runs is in the rest, so each is looked at without it.
+find "$root/lib" "$root/games" -type f | while read -r file; do
+    look=$file
+    if objcopy --strip-debug "$file" "$work/without_debug" 2>/dev/null; then look=$work/without_debug; fi
+    if grep -qF "$build/" "$look"; then echo "$file"; fi
+done >"$work/build_paths"
+if [ -s "$work/build_paths" ]; then
     fail "installed files name the build tree: $(tr '\n' ' ' <"$work/build_paths")"
 fi
 pictures=$(find "$root/lib/picture-games/Pictures" -type f | wc -l)
