@@ -3,6 +3,7 @@
 #include "journal/board_pictures.h"
 #include "journal/journal_reader_connection.h"
 #include "journal/journal_text.h"
+#include "journal/wrong_choices.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -95,35 +96,11 @@ QList<CategorisedMiss> JournalReader::categorisedMisses(const QString& childId, 
     if (!isOpen())
         return misses;
     connection_->ask();
-    QSqlQuery query(connection_->database.db());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT t.id, t.board, t.answer_tile, c.tile FROM plays p"
-                                 " JOIN tasks t ON t.play = p.id AND t.wrong > 0"
-                                 " JOIN choices c ON c.task = t.id AND c.is_right = 0"
-                                 " WHERE p.child = ?") +
-                  (game == 0 ? QString() : QStringLiteral(" AND p.game = ?")) + QStringLiteral(" ORDER BY t.id"));
-    if (!execWith(query, game == 0 ? QVariantList {childId} : QVariantList {childId, game})) {
-        connection_->fail(query);
-        return misses;
-    }
-    // Wrong choices by the answer's picture and the picture chosen, counted
-    // here: a board is a short text of picture ids.
-    QHash<std::pair<qint64, qint64>, int> counts;
-    QString task;
-    QHash<int, qint64> onTile;
-    while (query.next()) {
-        if (query.value(0).toString() != task) {
-            task = query.value(0).toString();
-            onTile.clear();
-            for (const BoardTile& tile : boardTiles(query.value(1).toString()))
-                onTile.insert(tile.tile, tile.picture);
-        }
-        const qint64 answer = onTile.value(query.value(2).toInt()), chosen = onTile.value(query.value(3).toInt());
-        if (answer != 0 && chosen != 0)
-            ++counts[{answer, chosen}];
-    }
-    if (query.lastError().isValid()) {
-        connection_->fail(query);
+    QSqlError failure;
+    const std::optional<WrongChoiceCounts> counts =
+        countWrongChoices(connection_->database.db(), childId, game, &failure);
+    if (!counts) {
+        connection_->fail(failure.text(), failure);
         return misses;
     }
     PictureIds pictures(connection_->database.db());
@@ -131,7 +108,7 @@ QList<CategorisedMiss> JournalReader::categorisedMisses(const QString& childId, 
         connection_->fail(pictures.error());
         return {};
     }
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    for (auto it = counts->cbegin(); it != counts->cend(); ++it) {
         const std::optional<PictureNames> answer = pictures.namesOf(it.key().first);
         const std::optional<PictureNames> chosen = pictures.namesOf(it.key().second);
         if (answer && chosen)

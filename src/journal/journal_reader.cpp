@@ -3,6 +3,7 @@
 #include "journal/board_pictures.h"
 #include "journal/journal_reader_connection.h"
 #include "journal/journal_text.h"
+#include "journal/wrong_choices.h"
 
 #include <QCollator>
 #include <QHash>
@@ -200,35 +201,11 @@ QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limi
     if (!isOpen())
         return misses;
     connection_->ask();
-    QSqlQuery query(connection_->database.db());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT t.id, t.board, t.answer_tile, c.tile FROM plays p"
-                                 " JOIN tasks t ON t.play = p.id AND t.wrong > 0"
-                                 " JOIN choices c ON c.task = t.id AND c.is_right = 0"
-                                 " WHERE p.child = ?") +
-                  gameFilter(game) + QStringLiteral(" ORDER BY t.id"));
-    if (!execWith(query, childAndGame(childId, game))) {
-        connection_->fail(query);
-        return misses;
-    }
-    // Wrong choices by the answer's picture and the picture chosen, counted
-    // here: a board is a short text of picture ids.
-    QHash<std::pair<qint64, qint64>, int> counts;
-    QString task;
-    QHash<int, qint64> onTile;
-    while (query.next()) {
-        if (query.value(0).toString() != task) {
-            task = query.value(0).toString();
-            onTile.clear();
-            for (const BoardTile& tile : boardTiles(query.value(1).toString()))
-                onTile.insert(tile.tile, tile.picture);
-        }
-        const qint64 answer = onTile.value(query.value(2).toInt()), chosen = onTile.value(query.value(3).toInt());
-        if (answer != 0 && chosen != 0)
-            ++counts[{answer, chosen}];
-    }
-    if (query.lastError().isValid()) {
-        connection_->fail(query);
+    QSqlError failure;
+    const std::optional<WrongChoiceCounts> counts =
+        countWrongChoices(connection_->database.db(), childId, game, &failure);
+    if (!counts) {
+        connection_->fail(failure.text(), failure);
         return misses;
     }
     // Pictures of the same file and item count as one, whatever category.
@@ -238,7 +215,7 @@ QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limi
         return {};
     }
     QHash<QStringList, int> byNames;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    for (auto it = counts->cbegin(); it != counts->cend(); ++it) {
         const std::optional<PictureNames> answer = pictures.namesOf(it.key().first);
         const std::optional<PictureNames> chosen = pictures.namesOf(it.key().second);
         if (answer && chosen)
