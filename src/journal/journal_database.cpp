@@ -22,9 +22,10 @@ QString newConnectionName()
 
 } // namespace
 
-Database::Database(const JournalLocation& location, int busyTimeoutMs) : location_(location), name_(newConnectionName())
+Database::Database(const JournalLocation& location, int busyTimeoutMs, dialect::Patience patience)
+    : location_(location), name_(newConnectionName())
 {
-    QString problem = dialect::open(location_, name_, &db_, busyTimeoutMs);
+    QString problem = dialect::open(location_, name_, &db_, busyTimeoutMs, patience);
     if (problem.isEmpty())
         problem = schema::prepare(db_);
     if (problem.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/journal_dialect.h"
 #include "journal/journal_location.h"
 
 #include <QSqlDatabase>
@@ -16,7 +17,8 @@ namespace journal {
 // migrates its tables.
 class Database {
 public:
-    explicit Database(const JournalLocation& location, int busyTimeoutMs = 5000);
+    explicit Database(const JournalLocation& location, int busyTimeoutMs = 5000,
+                      dialect::Patience patience = dialect::Patience::Usual);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
