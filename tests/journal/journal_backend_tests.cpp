@@ -512,6 +512,41 @@ TEST_P(JournalOnBothBackends, ChildrenAreAddedRenamedAndDeletedWithTheirRecords)
     EXPECT_EQ(csvOf(reader).count(u'\n'), 1); // the header alone
 }
 
+// A child's name is at most 200 characters, counted as a reader counts them,
+// when a child is added and when renamed; a longer one is refused in plain
+// words and the journal is left as it was.
+TEST_P(JournalOnBothBackends, ChildNamesAreBoundedWhenGiven)
+{
+    struct NameCase {
+        const char* what;
+        QString name;
+        bool taken;
+    };
+    const QString bear = QStringLiteral("🐻");
+    const NameCase cases[] = {
+        {"200 letters", QString(200, QChar(u'я')), true},
+        {"201 letters", QString(201, QChar(u'я')), false},
+        {"200 letters outside the basic plane", bear.repeated(200), true},
+        {"a megabyte pasted", QString(1 << 20, QChar(u'a')), false},
+    };
+    JournalReader reader(location());
+    const auto kept = reader.addChild(QStringLiteral("Маша"));
+    ASSERT_TRUE(kept) << reader.error().toStdString();
+    for (const NameCase& named : cases) {
+        SCOPED_TRACE(named.what);
+        const auto added = reader.addChild(named.name);
+        EXPECT_EQ(added.has_value(), named.taken);
+        if (added)
+            ASSERT_TRUE(reader.deleteChild(*added));
+        EXPECT_EQ(reader.renameChild(*kept, named.name), named.taken);
+        if (!named.taken)
+            EXPECT_TRUE(reader.error().contains(QStringLiteral("200"))) << reader.error().toStdString();
+        ASSERT_TRUE(reader.renameChild(*kept, QStringLiteral("Маша")));
+    }
+    ASSERT_EQ(reader.children().size(), 1);
+    EXPECT_EQ(reader.children()[0].name, QStringLiteral("Маша"));
+}
+
 // A child's own settings are kept with the child: set, replaced, removed,
 // found by the name the game plays under, kept as written whatever they
 // hold, and gone with the child.
