@@ -23,19 +23,27 @@ struct ChildOnServer {
 };
 
 // What the server knows of the child: nothing when it has no such child.
-// False when it could not be asked.
-bool askServer(Database& server, const QString& name, std::optional<ChildOnServer>* child)
+// False when it could not be asked, and why.
+bool askServer(Database& server, const QString& name, std::optional<ChildOnServer>* child, QString* problem)
 {
+    if (!server.isOpen()) {
+        *problem = server.error();
+        return false;
+    }
     QSqlQuery query(server.db());
     query.prepare(QStringLiteral("SELECT id, created FROM children WHERE name = ? ORDER BY created, id"));
-    if (!execWith(query, {name}))
+    if (!execWith(query, {name})) {
+        *problem = query.lastError().text();
         return false;
+    }
     if (!query.next())
         return true;
     ChildOnServer found {query.value(0).toString(), query.value(1), {}};
     query.prepare(QStringLiteral("SELECT setting, value FROM child_settings WHERE child = ?"));
-    if (!execWith(query, {found.id}))
+    if (!execWith(query, {found.id})) {
+        *problem = query.lastError().text();
         return false;
+    }
     while (query.next())
         found.settings.insert(query.value(0).toString(), query.value(1).toString());
     *child = std::move(found);
@@ -107,6 +115,7 @@ struct Question {
     std::condition_variable answered;
     bool done = false;
     std::optional<QMap<QString, QString>> answer; // none: the server could not be asked
+    QString problem; // why not
 };
 
 } // namespace
@@ -121,10 +130,11 @@ StartSettings childSettingsAtStart(const JournalLocation& journal, const QString
     // statement limits at most.
     std::thread([question, journal, name, localFile] {
         std::optional<QMap<QString, QString>> answer;
+        QString problem;
         {
             Database server(journal, 5000, dialect::Patience::Brief);
             std::optional<ChildOnServer> child;
-            if (server.isOpen() && askServer(server, name, &child)) {
+            if (askServer(server, name, &child, &problem)) {
                 answer.emplace(child ? child->settings : QMap<QString, QString> {});
                 if (child && !keepCopy(localFile, name, *child))
                     qCWarning(journalLog).noquote()
@@ -133,16 +143,22 @@ StartSettings childSettingsAtStart(const JournalLocation& journal, const QString
         }
         std::lock_guard lock(question->mutex);
         question->answer = std::move(answer);
+        question->problem = problem;
         question->done = true;
         question->answered.notify_all();
     }).detach();
+    QString problem;
     {
         std::unique_lock lock(question->mutex);
-        if (question->answered.wait_for(lock, limit, [&] { return question->done; }) && question->answer)
+        const bool done = question->answered.wait_for(lock, limit, [&] { return question->done; });
+        if (done && question->answer)
             return {*question->answer, false};
+        problem = done ? question->problem
+                       : QStringLiteral("the results journal %1 did not answer within %2 ms")
+                             .arg(journal.describe())
+                             .arg(limit.count());
     }
-    qCWarning(journalLog).noquote() << "the results journal" << journal.describe() << "does not answer now;"
-                                    << "the settings of" << name << "kept on this computer are used";
+    qCWarning(journalLog).noquote() << problem << "- the settings of" << name << "kept on this computer are used";
     return {localCopy(localFile, name), true};
 }
 
