@@ -50,18 +50,20 @@ bool askServer(Database& server, const QString& name, std::optional<ChildOnServe
     return true;
 }
 
-// The child of the server, by its id or else by its name, as the sender
-// finds it; made here with the server's id when this computer never
-// recorded it.
+// The child here, by the name the game records under (as its writer finds
+// it), else by the server's id; made here with the server's id when this
+// computer never recorded it.
 QString localChild(QSqlQuery& query, const QString& name, const ChildOnServer& child)
 {
-    query.prepare(QStringLiteral("SELECT id FROM children WHERE id = ?"
-                                 " UNION ALL SELECT id FROM (SELECT id FROM children WHERE name = ?"
-                                 " ORDER BY created, id LIMIT 1) AS named"));
-    if (!execWith(query, {child.id, name}))
-        return {};
-    if (query.next())
-        return query.value(0).toString();
+    const QString byId = QStringLiteral("SELECT id FROM children WHERE id = ?");
+    const QString byName = QStringLiteral("SELECT id FROM children WHERE name = ? ORDER BY created, id");
+    for (const auto& [statement, value] : {std::pair {byName, name}, std::pair {byId, child.id}}) {
+        query.prepare(statement);
+        if (!execWith(query, {value}))
+            return {};
+        if (query.next())
+            return query.value(0).toString();
+    }
     query.prepare(QStringLiteral("INSERT INTO children (id, name, created) VALUES (?, ?, ?)"));
     return execWith(query, {child.id, name, child.created}) ? child.id : QString();
 }
