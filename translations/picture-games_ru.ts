@@ -1149,6 +1149,10 @@ Exit status: 0 done (check: sound), 1 not (check: damaged, or it cannot be read)
             <numerusform>%n записей не удалось записать в журнал результатов %1 до закрытия игры: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A child&apos;s name can be at most %1 characters long.</source>
+        <translation>Имя ребёнка может быть длиной не более %1 знаков.</translation>
+    </message>
 </context>
 <context>
     <name>MissedByPicture</name>

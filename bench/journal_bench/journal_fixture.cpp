@@ -240,11 +240,13 @@ bool fillJournal(const journal::JournalLocation& location, int children, int cho
 
 QString journalFileName(int children, int choices, quint32 seed)
 {
-    return QStringLiteral("journal-bench-%1x%2-%3-v%4.sqlite")
+    // The length of an id too: ids of another kind make another journal.
+    return QStringLiteral("journal-bench-%1x%2-%3-v%4-id%5.sqlite")
         .arg(children)
         .arg(choices)
         .arg(seed)
-        .arg(journal::schema::currentVersion());
+        .arg(journal::schema::currentVersion())
+        .arg(journal::newId().size());
 }
 
 } // namespace journal_fixture

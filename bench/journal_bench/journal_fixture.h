@@ -17,8 +17,9 @@ bool fillJournal(const journal::JournalLocation& location, int children, int cho
                  QString* error = nullptr);
 
 // The name the benchmarks keep such a journal under between runs. It names
-// the journal's version too: a journal made by an older program is made anew
-// rather than brought up to date, whose freed pages would count in its size.
+// the journal's version and its ids' kind too: a journal made by an older
+// program is made anew rather than brought up to date, whose freed pages
+// would count in its size.
 QString journalFileName(int children, int choices, quint32 seed);
 
 } // namespace journal_fixture

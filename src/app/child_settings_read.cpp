@@ -1,16 +1,14 @@
 #include "app/child_settings_read.h"
 
+#include "journal/child_settings_at_start.h"
 #include "journal/journal_log.h"
-#include "journal/journal_reader.h"
 
-rules::ChildSettings readChildSettings(const journal::JournalLocation& journal, const QString& child)
+rules::ChildSettings readChildSettings(const journal::JournalLocation& journal, const QString& child,
+                                       const QString& localFile)
 {
-    journal::JournalReader reader(journal);
     // The journal's writer names a journal it cannot open in the log.
-    if (!reader.isOpen())
-        return {};
     rules::ChildSettings settings;
-    const QMap<QString, QString> kept = reader.childSettingsByName(child);
+    const QMap<QString, QString> kept = journal::childSettingsAtStart(journal, child, localFile).settings;
     for (auto setting = kept.cbegin(); setting != kept.cend(); ++setting) {
         QString problem;
         const QString value = rules::checkedChildValue(setting.key(), setting.value(), &problem);

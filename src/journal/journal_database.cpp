@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QUuid>
 #include <atomic>
 
 namespace journal {
@@ -22,9 +21,10 @@ QString newConnectionName()
 
 } // namespace
 
-Database::Database(const JournalLocation& location, int busyTimeoutMs) : location_(location), name_(newConnectionName())
+Database::Database(const JournalLocation& location, int busyTimeoutMs, dialect::Patience patience)
+    : location_(location), name_(newConnectionName())
 {
-    QString problem = dialect::open(location_, name_, &db_, busyTimeoutMs);
+    QString problem = dialect::open(location_, name_, &db_, busyTimeoutMs, patience);
     if (problem.isEmpty())
         problem = schema::prepare(db_);
     if (problem.isEmpty())
@@ -49,14 +49,19 @@ Database::~Database()
 
 QString timeOrderedId(qint64 msSinceEpoch, quint64 randomA, quint64 randomB)
 {
-    // 48 bits of milliseconds, the version (7), 12 random bits, the variant
-    // (binary 10) and 62 random bits.
-    const quint64 high = (quint64(msSinceEpoch) << 16) | 0x7000 | (randomA & 0x0fff);
-    const quint64 low = 0x8000000000000000ULL | (randomB & 0x3fffffffffffffffULL);
-    const QUuid uuid(uint(high >> 32), ushort(high >> 16), ushort(high), uchar(low >> 56), uchar(low >> 48),
-                     uchar(low >> 40), uchar(low >> 32), uchar(low >> 24), uchar(low >> 16), uchar(low >> 8),
-                     uchar(low));
-    return uuid.toString(QUuid::WithoutBraces);
+    // 48 bits of milliseconds, then 12 and 62 random bits: 122 bits, written
+    // as 25 digits of 5 bits each, the first one's top 3 bits zero. Digits
+    // and small letters in their own order sort alike in every collation a
+    // server may use, so text order is the order of the bits.
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuv";
+    constexpr int length = 25;
+    using Bits = unsigned __int128;
+    Bits bits = (Bits(quint64(msSinceEpoch) & 0xffffffffffffULL) << 74) | (Bits(randomA & 0x0fff) << 62) |
+        Bits(randomB & 0x3fffffffffffffffULL);
+    QString id(length, u'0');
+    for (int at = length - 1; at >= 0; --at, bits >>= 5)
+        id[at] = QLatin1Char(digits[int(bits & 31)]);
+    return id;
 }
 
 QString newId()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/journal_dialect.h"
 #include "journal/journal_location.h"
 
 #include <QSqlDatabase>
@@ -16,7 +17,8 @@ namespace journal {
 // migrates its tables.
 class Database {
 public:
-    explicit Database(const JournalLocation& location, int busyTimeoutMs = 5000);
+    explicit Database(const JournalLocation& location, int busyTimeoutMs = 5000,
+                      dialect::Patience patience = dialect::Patience::Usual);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -37,10 +39,13 @@ private:
     QSqlError sqlError_;
 };
 
-// A new unique id for a child, a play or a task: a UUID of version 7, which
-// begins with the time it was made. Ids made later sort later, so what is
-// recorded together lies together in the journal, and one child's records
-// are read without reading everyone's.
+// A new unique id for a child, a play or a task: 25 digits and small letters
+// (the UUID of earlier versions, 36 characters, repeated in every task and
+// choice, made a quarter of the journal). It begins with the time it was
+// made: ids made later sort later, so what is recorded together lies
+// together in the journal, and one child's records are read without reading
+// everyone's. Ids made by earlier versions stay as they are: a centre's
+// server and exported files know the records by them.
 QString newId();
 // The same from a time and 74 random bits (the low 12 of `randomA`, the low
 // 62 of `randomB`), for journals made from a seed.

@@ -63,7 +63,7 @@ QString openSqlite(const QString& path, const QString& connectionName, QSqlDatab
     return {};
 }
 
-QString openServer(const QUrl& url, const QString& connectionName, QSqlDatabase* db)
+QString openServer(const QUrl& url, const QString& connectionName, QSqlDatabase* db, Patience patience)
 {
     const QString database = url.path().mid(1);
     if (!url.isValid() || database.isEmpty() || database.contains(u'/'))
@@ -88,8 +88,12 @@ QString openServer(const QUrl& url, const QString& connectionName, QSqlDatabase*
     // A server that does not answer never holds a game or the adults' view
     // for long: the connection is given up after 5 seconds, a statement after
     // 30, and a network that went quiet is noticed within seconds.
-    db->setConnectOptions(QStringLiteral("connect_timeout=5;options='-c statement_timeout=30000';keepalives_idle=5;"
-                                         "keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000"));
+    db->setConnectOptions(patience == Patience::Brief
+                              ? QStringLiteral("connect_timeout=2;options='-c statement_timeout=1000';"
+                                               "tcp_user_timeout=1000")
+                              : QStringLiteral("connect_timeout=5;options='-c statement_timeout=30000';"
+                                               "keepalives_idle=5;keepalives_interval=2;keepalives_count=3;"
+                                               "tcp_user_timeout=10000"));
     if (!db->open())
         return db->lastError().text().trimmed();
     return {};
@@ -116,9 +120,10 @@ QString clusteredTable(const QSqlDatabase& db)
     return isSqlite(db) ? QStringLiteral("WITHOUT ROWID") : QString();
 }
 
-QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db, int busyTimeoutMs)
+QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db, int busyTimeoutMs,
+             Patience patience)
 {
-    return location.isServer() ? openServer(location.server, connectionName, db)
+    return location.isServer() ? openServer(location.server, connectionName, db, patience)
                                : openSqlite(location.sqliteFile, connectionName, db, busyTimeoutMs);
 }
 

@@ -15,11 +15,17 @@ namespace journal::dialect {
 // other SQLite file ("PGJ1").
 constexpr int applicationId = 0x50474a31;
 
+// How long a server is waited for. Usually a connection is given up after
+// 5 seconds and a statement after 30; a question asked while a child waits
+// for the game to start (Brief) is given up after about a second (libpq
+// waits at least 2 seconds for a connection).
+enum class Patience { Usual, Brief };
+
 // Adds a connection of the right driver under `connectionName` and opens it;
 // an SQLite file waits at most `busyTimeoutMs` for another program's lock.
 // An empty string when open, else the reason.
-QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db,
-             int busyTimeoutMs = 5000);
+QString open(const JournalLocation& location, const QString& connectionName, QSqlDatabase* db, int busyTimeoutMs = 5000,
+             Patience patience = Patience::Usual);
 
 // Begins a transaction that is to write: on SQLite it takes the write lock at
 // once (BEGIN IMMEDIATE), waiting out another writer for the busy timeout,

@@ -92,6 +92,18 @@ QList<ChildSummary> JournalReader::children()
 
 namespace {
 
+// Why a name cannot be given to a child; empty when it can.
+QString unusableName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return JournalText::tr("A child needs a name.");
+    // Counted as a reader counts them: a letter outside the basic plane is one.
+    if (name.toUcs4().size() > JournalReader::kLongestChildName)
+        return JournalText::tr("A child's name can be at most %1 characters long.")
+            .arg(JournalReader::kLongestChildName);
+    return {};
+}
+
 bool nameTaken(QSqlDatabase& db, const QString& name, const QString& otherThan, bool* failed)
 {
     QSqlQuery query(db);
@@ -106,8 +118,8 @@ std::optional<QString> JournalReader::addChild(const QString& name)
 {
     if (!isOpen())
         return std::nullopt;
-    if (name.trimmed().isEmpty()) {
-        connection_->fail(JournalText::tr("A child needs a name."));
+    if (const QString unusable = unusableName(name); !unusable.isEmpty()) {
+        connection_->fail(unusable);
         return std::nullopt;
     }
     bool failed = false;
@@ -129,8 +141,8 @@ bool JournalReader::renameChild(const QString& childId, const QString& name)
 {
     if (!isOpen())
         return false;
-    if (name.trimmed().isEmpty())
-        return connection_->fail(JournalText::tr("A child needs a name."));
+    if (const QString unusable = unusableName(name); !unusable.isEmpty())
+        return connection_->fail(unusable);
     bool failed = false;
     if (nameTaken(connection_->database.db(), name, childId, &failed))
         return connection_->fail(JournalText::tr("There is a child named %1 already.").arg(name));

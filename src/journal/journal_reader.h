@@ -65,9 +65,13 @@ public:
     JournalProblem problem() const;
 
     QList<ChildSummary> children(); // by name, in the user's language's order
-    // The new id; none when the name is taken or empty.
+    // The new id; none when the name is taken, empty or longer than
+    // kLongestChildName characters.
     std::optional<QString> addChild(const QString& name);
-    bool renameChild(const QString& childId, const QString& name); // false when taken or empty
+    bool renameChild(const QString& childId, const QString& name); // false as addChild
+    // A name is for people to read in a list; an adult who pastes a page
+    // into it is told so rather than filling the journal and the view.
+    static constexpr int kLongestChildName = 200;
     bool deleteChild(const QString& childId); // with all the child's records
 
     // The child's own settings (journal_child_settings.cpp), setting name to

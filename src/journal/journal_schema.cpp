@@ -78,7 +78,7 @@ bool boardsToPictureIds(QSqlDatabase& db, QString* error)
     return writeBoard();
 }
 
-// Times are milliseconds since 1970 (UTC). Ids are UUIDs, made where the
+// Times are milliseconds since 1970 (UTC). Ids (see newId()) are made where the
 // record is made, so that a child's journal moved to another computer
 // matches what is there already.
 bool boardsToPictureIdsOnServer(QSqlDatabase& db, QString* error)

@@ -31,7 +31,7 @@ public:
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
-    // The play's unique id (a UUID), given at once; the child is made on
+    // The play's unique id (see newId()), given at once; the child is made on
     // first use.
     QString beginPlay(const PlayStart& start);
     void recordTask(const QString& playId, const Task& task);

@@ -3,6 +3,7 @@
 #include "journal_backend.h"
 #include "journal_samples.h"
 
+#include "journal/journal_database.h"
 #include "journal/journal_dialect.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"
@@ -14,7 +15,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -112,9 +112,7 @@ TEST_P(JournalOnBothBackends, PlayIsReadBackAsWritten)
     EXPECT_EQ(plays[0].tasks, 0);
     const journal::PlaySummary& play = plays[1];
     EXPECT_EQ(play.id, finished);
-    // A UUID of version 7: it begins with the time, so records made together lie together.
-    EXPECT_EQ(QUuid::fromString(finished).toString(QUuid::WithoutBraces), finished);
-    EXPECT_EQ(finished.at(14), u'7');
+    EXPECT_EQ(finished.size(), 25); // see IdsMadeLaterSortLater
     EXPECT_EQ(play.game, 1);
     EXPECT_EQ(play.folder, QStringLiteral("/игры/Звери"));
     EXPECT_EQ(play.started, at(1, 10));
@@ -126,6 +124,44 @@ TEST_P(JournalOnBothBackends, PlayIsReadBackAsWritten)
     EXPECT_EQ(play.wrong, 1);
     EXPECT_EQ(reader.plays(children[0].id, 1).size(), 1);
     EXPECT_TRUE(reader.plays(children[0].id, 2).isEmpty());
+}
+
+// An id is 25 digits and small letters that begin with the time it was made,
+// so records made together lie together and a journal's ids sort by time,
+// in SQLite's order and in the server's alike. Ids made by earlier versions
+// (UUIDs) are kept and read as they are.
+TEST_P(JournalOnBothBackends, IdsMadeLaterSortLater)
+{
+    constexpr quint64 all = ~quint64(0);
+    const qint64 now = QDateTime(QDate(2026, 3, 2), QTime(10, 0)).toMSecsSinceEpoch();
+    // In the order made; the random parts as far apart as they go.
+    const QStringList made = {
+        journal::timeOrderedId(0, 0, 0),
+        journal::timeOrderedId(now, all, all),
+        journal::timeOrderedId(now + 1, 0, 0),
+        journal::timeOrderedId(now + 1, 0, 1),
+        journal::timeOrderedId(now + 1, 1, 0),
+        journal::timeOrderedId(now + 3600000LL * 24 * 365 * 100, 0, 0),
+        journal::timeOrderedId((qint64(1) << 48) - 1, all, all),
+    };
+    for (const QString& id : made) {
+        EXPECT_EQ(id.size(), 25) << id.toStdString();
+        for (QChar c : id)
+            EXPECT_TRUE((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'v')) << id.toStdString();
+    }
+    EXPECT_EQ(QSet<QString>(made.cbegin(), made.cend()).size(), made.size());
+
+    journal::Database database(location());
+    ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+    QSqlQuery query(database.db());
+    query.prepare(QStringLiteral("INSERT INTO children (id, name, created) VALUES (?, ?, 0)"));
+    for (qsizetype i = made.size() - 1; i >= 0; --i)
+        ASSERT_TRUE(journal::execWith(query, {made[i], made[i]})) << query.lastError().text().toStdString();
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT id FROM children ORDER BY id")));
+    QStringList sorted;
+    while (query.next())
+        sorted.append(query.value(0).toString());
+    EXPECT_EQ(sorted, made);
 }
 
 // Days are split at local midnight; a day's share counts the tasks whose
@@ -510,6 +546,43 @@ TEST_P(JournalOnBothBackends, ChildrenAreAddedRenamedAndDeletedWithTheirRecords)
     EXPECT_EQ(reader.children()[0].name, QStringLiteral("Петя"));
     EXPECT_TRUE(reader.plays(*masha, 0).isEmpty());
     EXPECT_EQ(csvOf(reader).count(u'\n'), 1); // the header alone
+}
+
+// A child's name is at most 200 characters, counted as a reader counts them,
+// when a child is added and when renamed; a longer one is refused in plain
+// words and the journal is left as it was.
+TEST_P(JournalOnBothBackends, ChildNamesAreBoundedWhenGiven)
+{
+    struct NameCase {
+        const char* what;
+        QString name;
+        bool taken;
+    };
+    const QString bear = QStringLiteral("🐻");
+    const NameCase cases[] = {
+        {"200 letters", QString(200, QChar(u'я')), true},
+        {"201 letters", QString(201, QChar(u'я')), false},
+        {"200 letters outside the basic plane", bear.repeated(200), true},
+        {"a megabyte pasted", QString(1 << 20, QChar(u'a')), false},
+    };
+    JournalReader reader(location());
+    const auto kept = reader.addChild(QStringLiteral("Маша"));
+    ASSERT_TRUE(kept) << reader.error().toStdString();
+    for (const NameCase& named : cases) {
+        SCOPED_TRACE(named.what);
+        const auto added = reader.addChild(named.name);
+        EXPECT_EQ(added.has_value(), named.taken);
+        if (added) {
+            ASSERT_TRUE(reader.deleteChild(*added));
+        }
+        EXPECT_EQ(reader.renameChild(*kept, named.name), named.taken);
+        if (!named.taken) {
+            EXPECT_TRUE(reader.error().contains(QStringLiteral("200"))) << reader.error().toStdString();
+        }
+        ASSERT_TRUE(reader.renameChild(*kept, QStringLiteral("Маша")));
+    }
+    ASSERT_EQ(reader.children().size(), 1);
+    EXPECT_EQ(reader.children()[0].name, QStringLiteral("Маша"));
 }
 
 // A child's own settings are kept with the child: set, replaced, removed,

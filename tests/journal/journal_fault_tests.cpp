@@ -5,11 +5,13 @@
 #include "journal_backend.h"
 #include "journal_samples.h"
 
+#include "journal/child_settings_at_start.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_sender.h"
 #include "journal/journal_writer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <csignal>
 #include <sys/resource.h>
 #include <thread>
@@ -337,6 +341,66 @@ TEST_F(SentJournal, OneNameIsOneChildOnTheServer)
     ASSERT_EQ(children.size(), 4);
     for (const journal::ChildSummary& child : children)
         EXPECT_EQ(child.plays, 2) << child.name.toStdString();
+}
+
+// A game about to start never waits for a server that is down or hangs: the
+// child's settings come from the copy this computer kept the last time the
+// server answered, and the server's own settings again once it answers.
+TEST_F(SentJournal, AGameStartsOnTheKeptSettingsWhileTheServerIsAway)
+{
+    const QString name = QStringLiteral("Ваня");
+    std::optional<QString> child;
+    {
+        JournalReader reader(server());
+        child = reader.addChild(name);
+        ASSERT_TRUE(child) << reader.error().toStdString();
+        ASSERT_TRUE(reader.setChildSetting(*child, QStringLiteral("ScanInterval"), QStringLiteral("1500")));
+    }
+    const QMap<QString, QString> kept {{QStringLiteral("ScanInterval"), QStringLiteral("1500")}};
+    journal::StartSettings read = journal::childSettingsAtStart(server(), name, local());
+    EXPECT_FALSE(read.fromLocalCopy);
+    EXPECT_EQ(read.settings, kept);
+    // Changed on the server after this computer's copy was made.
+    ASSERT_TRUE(
+        JournalReader(server()).setChildSetting(*child, QStringLiteral("ScanInterval"), QStringLiteral("2000")));
+
+    struct Away {
+        const char* name;
+        std::function<void()> leave, come_back;
+    };
+    QList<pid_t> stopped;
+    const Away ways[] = {
+        {"stopped", [&] { control(QStringLiteral("stop")); }, [&] { control(QStringLiteral("start")); }},
+        {"hung",
+         [&] {
+             stopped = serverProcesses();
+             for (pid_t process : stopped)
+                 kill(process, SIGSTOP);
+         },
+         [&] {
+             for (pid_t process : stopped)
+                 kill(process, SIGCONT);
+         }},
+    };
+    for (const Away& away : ways) {
+        SCOPED_TRACE(away.name);
+        away.leave();
+        QElapsedTimer waited;
+        waited.start();
+        read = journal::childSettingsAtStart(server(), name, local());
+        const qint64 ms = waited.elapsed();
+        const journal::StartSettings stranger =
+            journal::childSettingsAtStart(server(), QStringLiteral("Никто"), local());
+        away.come_back();
+        EXPECT_TRUE(read.fromLocalCopy);
+        EXPECT_EQ(read.settings, kept);
+        EXPECT_LT(ms, 3000) << "the old limit was the 5 s of a connection";
+        EXPECT_TRUE(stranger.fromLocalCopy);
+        EXPECT_TRUE(stranger.settings.isEmpty());
+    }
+    read = journal::childSettingsAtStart(server(), name, local());
+    EXPECT_FALSE(read.fromLocalCopy);
+    EXPECT_EQ(read.settings, (QMap<QString, QString> {{QStringLiteral("ScanInterval"), QStringLiteral("2000")}}));
 }
 
 } // namespace

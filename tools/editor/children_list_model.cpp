@@ -1,5 +1,7 @@
 #include "children_list_model.h"
 
+#include "shown_child_name.h"
+
 #include <QLocale>
 
 namespace editor {
@@ -32,8 +34,9 @@ QVariant ChildrenListModel::data(const QModelIndex& index, int role) const
     const journal::ChildSummary& child = children_[index.row()];
     switch (role) {
     case Qt::DisplayRole:
+        return shownChildName(child.name);
     case Qt::EditRole:
-        return child.name;
+        return editedChildName(child.name);
     case Qt::ToolTipRole: {
         // A long name is cut short in the list; the tooltip gives the figures.
         const QString plays = tr("%n play(s)", "", child.plays);

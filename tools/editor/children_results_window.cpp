@@ -18,6 +18,7 @@
 #include "results_charts.h"
 #include "results_csv.h"
 #include "safe_file_name.h"
+#include "shown_child_name.h"
 #include "thumbnail_loader.h"
 
 #include "journal/journal_check.h"
@@ -98,7 +99,7 @@ QString noteOnJournal(const journal::JournalLocation& location, const QString& l
 // A name as a dialog or a heading shows it: whole unless very long.
 QString shortName(const QString& name, const QFontMetrics& metrics, int width = 480)
 {
-    return metrics.elidedText(name, Qt::ElideRight, width);
+    return metrics.elidedText(shownChildName(name), Qt::ElideRight, width);
 }
 
 QString documentsFolder()
@@ -300,6 +301,7 @@ QWidget* ChildrenResultsWindow::createChildrenPanel()
 QWidget* ChildrenResultsWindow::createResultsPanel()
 {
     childTitle_ = new QLabel;
+    childTitle_->setObjectName(QStringLiteral("childTitle"));
     QFont title = childTitle_->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.35);
@@ -631,7 +633,7 @@ void ChildrenResultsWindow::loadResults()
     }
     const journal::ChildSummary& child = children_->children()[children_->rowOf(childId)];
     childTitle_->setText(shortName(child.name, childTitle_->fontMetrics()));
-    childTitle_->setToolTip(child.name);
+    childTitle_->setToolTip(shownChildName(child.name));
     childFigures_->setText(child.lastPlay.isValid()
                                ? tr("%n play(s) in all games, the last on %1", "", child.plays)
                                      .arg(QLocale().toString(child.lastPlay.toLocalTime(), QLocale::ShortFormat))

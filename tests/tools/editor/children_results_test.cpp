@@ -508,18 +508,18 @@ TEST_F(ChildrenResultsTest, renamesAndDeletesInTheJournal)
     EXPECT_TRUE(reader.plays(masha, 0).isEmpty());
 }
 
-// A new journal says how to begin; names of every kind are listed exactly as
-// written, whether added in the window or by the game.
+// A new journal says how to begin; names of every kind, up to the longest a
+// name may be, are listed exactly as written, whether added in the window or
+// by the game.
 TEST_F(ChildrenResultsTest, listsNamesAsWritten)
 {
     openWindow();
     EXPECT_TRUE(window->shownNotice().contains(QStringLiteral("Add"))) << window->shownNotice().toStdString();
 
     const QStringList names = {
-        QStringLiteral("O'Brien \"Жучок\""),
-        QStringLiteral("Robert'); DROP TABLE children;--"),
+        QStringLiteral("O'Brien \"Жучок\""), QStringLiteral("Robert'); DROP TABLE children;--"),
         QStringLiteral("Ёжик Ясь Ⅱ 🐻"),
-        QString(10000, QChar(0x44F)),
+        QString(journal::JournalReader::kLongestChildName, QChar(0x44F)), // the longest a name may be
     };
     for (const QString& name : names) {
         window->addChild(name);
@@ -542,6 +542,32 @@ TEST_F(ChildrenResultsTest, listsNamesAsWritten)
     std::sort(expected.begin(), expected.end());
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, expected);
+}
+
+// A name an older journal kept whole, however long, is drawn cut at the
+// longest a name may now be: the list, the heading and its tooltip lay out a
+// line, not a megabyte, and renaming in place starts from what fits.
+TEST_F(ChildrenResultsTest, drawsAHugeStoredNameCutShort)
+{
+    writeJournal();
+    runSql(QStringLiteral("UPDATE children SET name = replace(hex(zeroblob(1048576)), '00', 'ж') WHERE name = 'Петя'"));
+    openWindow();
+    const QString huge(1 << 20, QChar(u'ж'));
+    const QString petya = childId(huge);
+    ASSERT_FALSE(petya.isEmpty()) << "the journal keeps the name whole";
+    window->chooseChild(petya);
+    settle();
+    window->grab(); // draws the list and the heading
+
+    const QString cut = QString(200, QChar(u'ж')) + QChar(0x2026);
+    EXPECT_TRUE(listedNames().contains(cut));
+    EXPECT_TRUE(listedNames().contains(QStringLiteral("Маша")));
+    auto* model = window->childrenModel();
+    EXPECT_EQ(model->index(model->rowOf(petya)).data(Qt::EditRole).toString(), QString(200, QChar(u'ж')));
+    auto* title = window->findChild<QLabel*>(QStringLiteral("childTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_LE(title->text().size(), cut.size());
+    EXPECT_EQ(title->toolTip(), cut);
 }
 
 // A file that is not a journal gets a plain message and the offer of a fresh
