@@ -38,6 +38,20 @@ PictureService::PictureService(PictureServiceOptions options)
       stretched_(executor_),
       budgetBytes_(PictureCache::kDefaultLimitBytes / 4 * 3)
 {
+    if (!options_.scaledCopiesFolder.isEmpty()) {
+        // NOTE: a copy decoded on the interface thread is encoded and written
+        // on a worker, so the board does not wait for the disk.
+        scaledCopies_.emplace(options_.scaledCopiesFolder, [this](std::function<void()> write) {
+            if (Executor::onWorker())
+                write();
+            else
+                executor_.submit<int>([write = std::move(write)] {
+                    write();
+                    return 0;
+                });
+        });
+        control_.scaledCopies = &*scaledCopies_;
+    }
 }
 
 PictureService::~PictureService()
