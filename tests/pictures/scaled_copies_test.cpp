@@ -158,7 +158,7 @@ TEST_F(ScaledCopiesTest, NextStartShowsTheCopyWrittenInTheCacheOnly)
     const QImage kept(copy);
     EXPECT_GE(kept.width(), kTile.width());
     EXPECT_GE(kept.height(), kTile.height());
-    EXPECT_LE(kept.width(), 1200) << "a copy is far smaller than the photo";
+    EXPECT_LE(kept.width(), kTile.width() * 11 / 10) << "a copy is no larger than the tile needs";
 
     writeBytes(copy, redCopy());
     const Picture second = loadInNewStart();

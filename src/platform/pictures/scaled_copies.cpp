@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -90,6 +91,20 @@ struct KeptFile {
 bool usedEarlier(const KeptFile& a, const KeptFile& b)
 {
     return a.used.tv_sec != b.used.tv_sec ? a.used.tv_sec < b.used.tv_sec : a.used.tv_nsec < b.used.tv_nsec;
+}
+
+// libjpeg's scales are eighths: a photo decoded for a tile may come out
+// nearly twice the tile both ways. Its copy is made just large enough, so
+// the next start reads and decodes as little as it can.
+QImage shrunkTo(const QImage& pixels, QSize shownSize)
+{
+    const double factor =
+        std::max(double(shownSize.width()) / pixels.width(), double(shownSize.height()) / pixels.height());
+    if (factor > 0.9)
+        return pixels;
+    const QSize target(std::max(shownSize.width(), int(std::ceil(pixels.width() * factor))),
+                       std::max(shownSize.height(), int(std::ceil(pixels.height() * factor))));
+    return pixels.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -198,7 +213,7 @@ void ScaledCopies::keep(const QString& resolved, const FileStamp& stamp, QSize s
     const QString path = copyPath(resolved, stamp, shownSize);
     if (path.isEmpty() || picture.isNull())
         return;
-    later_([this, path, pixels = picture.pixels] { write(path, pixels); });
+    later_([this, path, shownSize, pixels = picture.pixels] { write(path, shrunkTo(pixels, shownSize)); });
 }
 
 bool ScaledCopies::folderReady()
