@@ -10,15 +10,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -304,33 +307,86 @@ TEST_F(ScaledCopiesTest, SizeBoundDropsTheCopiesUsedLongestAgo)
     EXPECT_TRUE(kept(2) && kept(3) && kept(4));
 }
 
-// Two copies of the game writing the same copy at once leave one whole copy
-// and no temporaries.
-TEST_F(ScaledCopiesTest, TwoWritersOfOneCopyLeaveOneWholeCopy)
+// The copy the two-games test has each game write, again and again.
+const char kWriterFolder[] = "PG_SCALED_COPIES_WRITER_FOLDER";
+const QString kSharedSource = QStringLiteral("/photos/one.jpg");
+
+FileStamp sharedStamp()
 {
-    const auto inline_ = [](std::function<void()> write) { write(); };
+    FileStamp stamp;
+    stamp.sizeBytes = 4 * 1024 * 1024;
+    return stamp;
+}
+
+Picture sharedPicture()
+{
     Picture picture;
     picture.pixels = QImage(683, 512, QImage::Format_RGB32);
     picture.pixels.fill(Qt::darkGreen);
-    FileStamp stamp;
-    stamp.sizeBytes = 4 * 1024 * 1024;
-    const QString source = QStringLiteral("/photos/one.jpg");
-    ScaledCopies first(copiesFolder, inline_);
-    ScaledCopies second(copiesFolder, inline_);
-    const auto writeOften = [&](ScaledCopies& copies) {
-        for (int i = 0; i < 20; ++i)
-            copies.keep(source, stamp, kTile, picture);
-    };
-    std::thread one(writeOften, std::ref(first));
-    std::thread other(writeOften, std::ref(second));
-    one.join();
-    other.join();
+    return picture;
+}
 
-    const QString copy = first.copyPath(source, stamp, kTile);
-    EXPECT_EQ(namesIn(copiesFolder), QStringList {QFileInfo(copy).fileName()});
-    const std::optional<Picture> found = second.find(source, stamp, kTile);
+// Run by the test below as a game of its own.
+TEST(ScaledCopiesTwoGames, DISABLED_WritesTheSameCopyOften)
+{
+    const QString folder = qEnvironmentVariable(kWriterFolder);
+    ASSERT_FALSE(folder.isEmpty());
+    ScaledCopies copies(folder, [](std::function<void()> write) { write(); });
+    for (int i = 0; i < 40; ++i)
+        copies.keep(kSharedSource, sharedStamp(), kTile, sharedPicture());
+}
+
+// Two copies of the game writing the same copy at once, while a third reads
+// it, leave one whole copy and no temporaries, and the reader never meets
+// half of one.
+TEST(ScaledCopiesTwoGames, OneWholeCopyIsLeft)
+{
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QString folder = cache.filePath(QStringLiteral("picture-games"));
+    std::vector<std::unique_ptr<QProcess>> games;
+    for (int i = 0; i < 2; ++i) {
+        auto game = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kWriterFolder), folder);
+        game->setProcessEnvironment(environment);
+        game->start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=ScaledCopiesTwoGames.DISABLED_WritesTheSameCopyOften")});
+        ASSERT_TRUE(game->waitForStarted());
+        games.push_back(std::move(game));
+    }
+    ScaledCopies reader(folder, [](std::function<void()> write) { write(); });
+    const QRgb green = QImage::fromData(
+                           [] {
+                               QByteArray bytes;
+                               QBuffer buffer(&bytes);
+                               buffer.open(QIODevice::WriteOnly);
+                               sharedPicture().pixels.save(&buffer, "JPEG", 90);
+                               return bytes;
+                           }(),
+                           "JPEG")
+                           .pixel(10, 10);
+    const auto running = [&] {
+        return std::any_of(games.begin(), games.end(),
+                           [](const auto& game) { return game->state() != QProcess::NotRunning; });
+    };
+    while (running()) {
+        if (const std::optional<Picture> found = reader.find(kSharedSource, sharedStamp(), kTile))
+            EXPECT_EQ(found->pixels.pixel(10, 10), green);
+        for (const auto& game : games)
+            game->waitForFinished(1);
+    }
+    for (const auto& game : games) {
+        EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game->exitCode(), 0) << game->readAll().constData();
+    }
+
+    const QString copy = reader.copyPath(kSharedSource, sharedStamp(), kTile);
+    EXPECT_EQ(namesIn(folder), QStringList {QFileInfo(copy).fileName()});
+    const std::optional<Picture> found = reader.find(kSharedSource, sharedStamp(), kTile);
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->pixels.pixel(10, 10), QImage(copy).pixel(10, 10));
+    EXPECT_EQ(found->pixels.pixel(10, 10), green);
 }
 
 // Nothing is kept of a picture that decodes fast anyway (small files, or a
