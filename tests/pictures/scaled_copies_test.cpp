@@ -371,9 +371,16 @@ TEST(ScaledCopiesTwoGames, OneWholeCopyIsLeft)
         return std::any_of(games.begin(), games.end(),
                            [](const auto& game) { return game->state() != QProcess::NotRunning; });
     };
+    // Once there, the copy is always there: replaced whole, never cut short
+    // (which the reader would delete).
+    bool seen = false;
     while (running()) {
-        if (const std::optional<Picture> found = reader.find(kSharedSource, sharedStamp(), kTile))
+        if (const std::optional<Picture> found = reader.find(kSharedSource, sharedStamp(), kTile)) {
             EXPECT_EQ(found->pixels.pixel(10, 10), green);
+            seen = true;
+        } else {
+            EXPECT_FALSE(seen) << "the copy went missing or was met half written";
+        }
         for (const auto& game : games)
             game->waitForFinished(1);
     }
