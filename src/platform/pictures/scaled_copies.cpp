@@ -174,17 +174,14 @@ std::optional<Picture> ScaledCopies::find(const QString& resolved, const FileSta
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
-    QByteArray bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxCopyBytes) {
-        bytes = readAll(fd, info.st_size);
-        // Marks it used, so that the size bound drops copies nobody shows.
-        if (!bytes.isEmpty())
-            ::futimens(fd, nullptr);
-    } else {
-        ::close(fd);
-        return std::nullopt;
-    }
+    const bool plainFile = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxCopyBytes;
+    const QByteArray bytes = plainFile ? readAll(fd, info.st_size) : QByteArray();
+    // Marks it used, so that the size bound drops the copies nobody shows.
+    if (!bytes.isEmpty())
+        ::futimens(fd, nullptr);
     ::close(fd);
+    if (!plainFile)
+        return std::nullopt;
 
     std::optional<Picture> copy;
     if (endsWhole(bytes)) {
