@@ -39,16 +39,14 @@ PictureService::PictureService(PictureServiceOptions options)
       budgetBytes_(PictureCache::kDefaultLimitBytes / 4 * 3)
 {
     if (!options_.scaledCopiesFolder.isEmpty()) {
-        // NOTE: a copy decoded on the interface thread is encoded and written
-        // on a worker, so the board does not wait for the disk.
+        // NOTE: copies are encoded and written on the workers after the
+        // decodes queued before them, so neither the interface thread nor a
+        // board waits for the disk.
         scaledCopies_.emplace(options_.scaledCopiesFolder, [this](std::function<void()> write) {
-            if (Executor::onWorker())
+            executor_.submit<int>([write = std::move(write)] {
                 write();
-            else
-                executor_.submit<int>([write = std::move(write)] {
-                    write();
-                    return 0;
-                });
+                return 0;
+            });
         });
         control_.scaledCopies = &*scaledCopies_;
     }
