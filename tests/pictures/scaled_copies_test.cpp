@@ -307,6 +307,39 @@ TEST_F(ScaledCopiesTest, SizeBoundDropsTheCopiesUsedLongestAgo)
     EXPECT_TRUE(kept(2) && kept(3) && kept(4));
 }
 
+// A look over the folder removes the temporaries a stopped game left behind
+// long ago, but not one being written now, and leaves links alone: neither
+// the link nor what it names is counted or removed.
+TEST_F(ScaledCopiesTest, FolderLookRemovesOnlyAbandonedTemporaries)
+{
+    ASSERT_TRUE(QDir().mkpath(copiesFolder));
+    const QString abandoned = copiesFolder + QStringLiteral("/.new-abandoned");
+    const QString beingWritten = copiesFolder + QStringLiteral("/.new-now");
+    const QString link = copiesFolder + QStringLiteral("/0000-512.jpg");
+    const QString elsewhere = cacheHome.filePath(QStringLiteral("elsewhere.jpg"));
+    writeBytes(abandoned, "half a copy");
+    writeBytes(beingWritten, "half a copy");
+    writeBytes(elsewhere, redCopy());
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    struct timespec twoHoursAgo[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(abandoned).constData(), twoHoursAgo, 0), 0);
+
+    // Bound below any copy: the look drops every copy it may.
+    ScaledCopies copies(
+        copiesFolder, [](std::function<void()> write) { write(); }, 1);
+    Picture picture;
+    picture.pixels = QImage(400, 300, QImage::Format_RGB32);
+    picture.pixels.fill(Qt::gray);
+    FileStamp stamp;
+    stamp.sizeBytes = 4 * 1024 * 1024;
+    copies.keep(QStringLiteral("/photos/one.jpg"), stamp, kTile, picture);
+
+    EXPECT_FALSE(QFileInfo::exists(abandoned));
+    EXPECT_TRUE(QFileInfo::exists(beingWritten));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(elsewhere), redCopy());
+}
+
 // The copy the two-games test has each game write, again and again.
 const char kWriterFolder[] = "PG_SCALED_COPIES_WRITER_FOLDER";
 const QString kSharedSource = QStringLiteral("/photos/one.jpg");
