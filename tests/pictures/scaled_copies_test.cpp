@@ -171,6 +171,12 @@ TEST_F(ScaledCopiesTest, NextStartShowsTheCopyWrittenInTheCacheOnly)
     EXPECT_GE(second.pixels.width(), kTile.width());
     EXPECT_GE(second.pixels.height(), kTile.height());
     EXPECT_EQ(namesIn(gameFolder.path()), gameFiles);
+
+    // The same photo reached through a link to its folder is the same file.
+    const QString linkedFolder = cacheHome.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(gameFolder.path(), linkedFolder));
+    photo = linkedFolder + QStringLiteral("/Кошка.jpg");
+    EXPECT_GT(meanRed(loadInNewStart().pixels), 200);
 }
 
 // A photo edited since (a new modification time, or new contents of another
