@@ -10,7 +10,10 @@
 # adults' view's reads, a child's CSV export and the writer's cost on the
 # game's thread (journal_bench; the journal is made once into build-perf/),
 # and the editor's children and results window on that journal
-# (children_results_bench). Each figure is printed beside a baseline measured
+# (children_results_bench), and a second start reading the small copies of
+# 40 camera photos the first start left in the cache, beside that first start
+# and one without copies (disk_copies_bench; photos and cache in build-perf/).
+# Each figure is printed beside a baseline measured
 # in the same run. The machine is shared, so repeat a run before trusting a
 # change.
 # Builds into build-perf/ (Release). Extra arguments go to player_bench, e.g.
@@ -20,7 +23,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-perf"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target demo game metafile-helper player_bench idle_bench memory_run bare_window startup_probe \
-  editor_open_bench hostile_files_bench catalogue_scaling_bench journal_bench children_results_bench
+  editor_open_bench hostile_files_bench catalogue_scaling_bench journal_bench children_results_bench disk_copies_bench
 
 echo "== hover, repaint, board change"
 "$build/bench/player_bench" "$@" | sed -n '/^Medians/,$p'
@@ -48,3 +51,6 @@ echo "== results journal: 10 children, 1,000,000 choices"
 
 echo "== the editor's children and results window: 1,000,000 choices against an empty journal"
 "$build/bench/children_results_bench" "$build"
+
+echo "== copies kept on disk: 40 camera photos, first board and pre-decoding, second start against the first"
+"$build/bench/disk_copies_bench" "$build/disk-copies" | sed -n '/^[0-9]* camera photos/,$p'

@@ -156,7 +156,11 @@ int main(int argc, char** argv)
     platform::substituteSkinFonts();
 
     platform::QtClock clock;
-    platform::PictureService pictures;
+    // Large photos leave small copies in the user's cache, so the next start
+    // shows them sooner.
+    platform::PictureServiceOptions pictureOptions;
+    pictureOptions.scaledCopiesFolder = platform::pictures::ScaledCopies::defaultFolder();
+    platform::PictureService pictures(std::move(pictureOptions));
     // Opens on a thread of its own; a journal that cannot be written leaves
     // the plays unrecorded and says why in the log.
     const journal::JournalLocation journalLocation = journal::journalLocationFromEnvironment();

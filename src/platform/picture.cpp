@@ -6,13 +6,17 @@
 #include "platform/pictures/decode_failure.h"
 #include "platform/pictures/decoder_table.h"
 #include "platform/pictures/file_stamp.h"
+#include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture_bytes.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/picture_limits.h"
+#include "platform/pictures/scaled_copies.h"
 #include "platform/pictures/shrink_to_shown.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <cerrno>
 #include <new>
 
@@ -35,6 +39,16 @@ QString describeStampFailure(StampResult result, const QString& resolved)
     default:
         return PictureText::tr("file cannot be read");
     }
+}
+
+// The size a JPEG's header gives, read by Qt's reader without decoding.
+QSize jpegHeaderSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    return reader.size();
 }
 
 } // namespace
@@ -82,6 +96,13 @@ PictureFile locatePictureFile(const QString& path)
 
 Picture decodePictureFile(const PictureFile& file, QSize shownSize, const DecodeControl& control)
 {
+    ScaledCopies* copies = file.decode == decodeJpeg ? control.scaledCopies : nullptr;
+    if (copies) {
+        if (std::optional<Picture> copy = copies->find(file.resolved, file.stamp, shownSize)) {
+            copy->sourcePath = file.resolved;
+            return *copy;
+        }
+    }
     const QByteArray bytes = readPictureBytes(file.resolved, file.path);
     if (bytes.isEmpty())
         throw PictureLoadError(file.path, PictureText::tr("file is empty"));
@@ -96,6 +117,9 @@ Picture decodePictureFile(const PictureFile& file, QSize shownSize, const Decode
     if (picture.isNull())
         throw PictureLoadError(file.path, PictureText::tr("the picture has no pixels"));
     picture.sourcePath = file.resolved;
+    if (copies && picture.reduced &&
+        ScaledCopies::worthKeeping(bytes.size(), jpegHeaderSize(bytes), picture.pixels.size()))
+        copies->keep(file.resolved, file.stamp, shownSize, picture);
     return picture;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command inside a fresh Xvfb (1526x1133 pixels unless PG_XVFB_SCREEN
 # says otherwise, e.g. 1920x1080x24) and stops the server afterwards. The
-# programs it starts keep their data (the results journal) in a folder of the
-# run's own, never in the user's.
+# programs it starts keep their data (the results journal, the photos' small
+# copies) in a folder of the run's own, never in the user's.
 set -euo pipefail
 display=""
 for n in $(seq 91 140); do
@@ -20,4 +20,4 @@ done
 # The games' one-window lock and its socket live in the runtime folder: one of
 # the run's own, so that runs side by side never meet.
 mkdir -m 700 "$data_home/runtime"
-DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$data_home" XDG_RUNTIME_DIR="$data_home/runtime" "$@"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$data_home" XDG_CACHE_HOME="$data_home/cache" XDG_RUNTIME_DIR="$data_home/runtime" "$@"

@@ -4,6 +4,7 @@
 
 namespace platform::pictures {
 
+class ScaledCopies;
 class WorkingMemoryGate;
 
 // What a program that decodes on several threads at once hands each decode,
@@ -16,6 +17,9 @@ struct DecodeControl {
     // Set when nobody will take the picture any more: a metafile helper
     // still drawing is stopped rather than waited for.
     const std::atomic<bool>* abandoned = nullptr;
+    // Where small copies of large photos are kept between starts, so that
+    // the next start decodes them instead.
+    ScaledCopies* scaledCopies = nullptr;
 };
 
 } // namespace platform::pictures

@@ -38,6 +38,18 @@ PictureService::PictureService(PictureServiceOptions options)
       stretched_(executor_),
       budgetBytes_(PictureCache::kDefaultLimitBytes / 4 * 3)
 {
+    if (!options_.scaledCopiesFolder.isEmpty()) {
+        // NOTE: copies are encoded and written on the workers after the
+        // decodes queued before them, so neither the interface thread nor a
+        // board waits for the disk.
+        scaledCopies_.emplace(options_.scaledCopiesFolder, [this](std::function<void()> write) {
+            executor_.submit<int>([write = std::move(write)] {
+                write();
+                return 0;
+            });
+        });
+        control_.scaledCopies = &*scaledCopies_;
+    }
 }
 
 PictureService::~PictureService()

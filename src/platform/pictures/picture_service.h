@@ -5,6 +5,7 @@
 #include "platform/pictures/executor.h"
 #include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/pictures/scaled_copies.h"
 #include "platform/pictures/working_memory_gate.h"
 #include "platform/stretched_pictures.h"
 
@@ -31,6 +32,9 @@ struct PictureServiceOptions {
     // For tests: runs on a worker before each of its decodes, with the
     // resolved path, so a test can hold a decode there.
     std::function<void(const QString& resolvedPath)> beforeBackgroundDecode;
+    // The folder small copies of large photos are kept in between starts
+    // (ScaledCopies::defaultFolder() for the game); none are kept when empty.
+    QString scaledCopiesFolder;
 };
 
 // Everything a program keeps of its pictures: the decoded-picture cache, the
@@ -134,6 +138,8 @@ private:
     // Threads that mostly wait for the metafile helper, so that every
     // metafile of a board is drawn at once and none holds up the photos.
     pictures::Executor helperRuns_;
+    // Writes its copies on the workers.
+    std::optional<pictures::ScaledCopies> scaledCopies_;
     pictures::PictureCache cache_;
     StretchedPictures stretched_;
 
