@@ -1,5 +1,6 @@
 #include "platform/pictures/executor.h"
 
+#include <QThread>
 #include <algorithm>
 
 namespace platform::pictures {
@@ -49,8 +50,10 @@ Executor::~Executor()
 
 int Executor::defaultWorkerCount()
 {
-    const int cores = int(std::thread::hardware_concurrency());
-    return std::max(1, cores - 1);
+    // The cores this process may run on (its affinity mask under taskset, a
+    // container or a shared machine), not every core of the machine: workers
+    // beyond them only take turns with each other and with the interface.
+    return std::max(1, QThread::idealThreadCount() - 1);
 }
 
 void Executor::post(std::shared_ptr<Task> task, Order order)

@@ -72,8 +72,9 @@ private:
     std::shared_future<T> result_;
 };
 
-// The program's one set of worker threads for pictures: (cores - 1) of them,
-// at least one, so a core stays with the user interface thread. Workers take
+// The program's one set of worker threads for pictures: by default one fewer
+// than the cores the process may run on, at least one, so a core stays with
+// the user interface thread. Workers take
 // the newest task queued with `Order::First`, else the oldest; tasks run
 // until done, never cut short.
 class Executor {
