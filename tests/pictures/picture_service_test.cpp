@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
@@ -218,7 +219,11 @@ TEST_F(PictureServiceTest, PredecodingStopsAtTheBudget)
 TEST_F(PictureServiceTest, PredecodesTheListedPicturesInOrder)
 {
     Decoded decoded;
-    PictureService pictures(decoded.options());
+    // One worker, so that the order the decodes begin in is the order they
+    // were taken in.
+    PictureServiceOptions options = decoded.options();
+    options.workers = 1;
+    PictureService pictures(options);
     const QString first = picture(QStringLiteral("a.bmp"), Qt::red);
     const QString metafile = dir.filePath(QStringLiteral("b.wmf"));
     QFile(metafile).open(QIODevice::WriteOnly);
@@ -231,6 +236,77 @@ TEST_F(PictureServiceTest, PredecodesTheListedPicturesInOrder)
     predecodeAll(pictures, {first, metafile, last, added});
     EXPECT_EQ(decoded.names, (QStringList {"a.bmp", "b.wmf", "c.jpg", "b.wmf", "d.bmp"}))
         << "only the metafile that failed is tried again";
+}
+
+// The catalogue is decoded on every worker at once, never on more: each
+// worker is held in its decode until all of them are, which only happens when
+// they all take part.
+TEST_F(PictureServiceTest, PredecodesOnEveryWorkerAtOnce)
+{
+    constexpr int kWorkers = 3;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int inFlight = 0;
+    int mostAtOnce = 0;
+    PictureServiceOptions options;
+    options.workers = kWorkers;
+    options.beforeBackgroundDecode = [&](const QString&) {
+        std::unique_lock lock(mutex);
+        mostAtOnce = std::max(mostAtOnce, ++inFlight);
+        changed.notify_all();
+        // Bounded, so that a service decoding fewer at once fails rather
+        // than hangs.
+        changed.wait_for(lock, std::chrono::seconds(5), [&] { return mostAtOnce >= kWorkers; });
+        --inFlight;
+    };
+    PictureService pictures(options);
+    QStringList catalogue;
+    for (int item = 1; item <= 3 * kWorkers; ++item)
+        catalogue << picture(QStringLiteral("item%1.bmp").arg(item), QColor::fromHsv(item * 30, 255, 255));
+
+    predecodeAll(pictures, catalogue);
+
+    EXPECT_EQ(mostAtOnce, kWorkers);
+    EXPECT_EQ(pictures.stats().decodedAhead, catalogue.size());
+}
+
+// A board asked for while the catalogue is being decoded goes before the rest
+// of the catalogue: the next decode a worker begins is the board's.
+TEST_F(PictureServiceTest, BoardGoesBeforeTheRestOfTheCatalogue)
+{
+    Decoded decoded;
+    std::atomic<bool> release {false};
+    PictureServiceOptions options = decoded.options();
+    options.workers = 2;
+    const auto record = options.beforeBackgroundDecode;
+    options.beforeBackgroundDecode = [&](const QString& resolved) {
+        record(resolved);
+        while (!release)
+            QThread::msleep(1);
+    };
+    PictureService pictures(options);
+    QStringList catalogue;
+    for (int item = 1; item <= 8; ++item)
+        catalogue << picture(QStringLiteral("item%1.bmp").arg(item), Qt::darkGreen);
+    pictures.predecodeCatalogue([catalogue] { return catalogue; }, kTile);
+    const auto begun = [&] {
+        std::lock_guard lock(decoded.mutex);
+        return decoded.names.size();
+    };
+    // Bounded, so that a service decoding fewer at once fails rather than
+    // hangs.
+    for (int waited = 0; begun() < 2 && waited < 5000; ++waited)
+        QThread::msleep(1);
+    if (begun() < 2) {
+        release = true;
+        FAIL() << "the catalogue was decoded on one worker only";
+    }
+    pictures.decodeAhead(
+        {picture(QStringLiteral("first.bmp"), Qt::white), picture(QStringLiteral("board.bmp"), Qt::black)}, kTile);
+    release = true;
+    pictures.waitUntilIdle();
+    ASSERT_GE(decoded.names.size(), 3);
+    EXPECT_EQ(decoded.names[2], QStringLiteral("board.bmp"));
 }
 
 // A service going away with work queued drops that work and ends.

@@ -218,12 +218,11 @@ void PictureService::predecodeCatalogue(std::function<QStringList()> listPicture
         listCatalogue_ = std::move(listPictures);
         catalogueSize_ = shownSize;
         cataloguePaths_.clear();
-        catalogueListed_ = false;
         catalogueNext_ = 0;
         stats_.budgetReached = false;
     }
     executor_.submit<int>([this, generation] {
-        continueCatalogue(generation);
+        startCatalogue(generation);
         return 0;
     });
 }
@@ -249,50 +248,67 @@ std::optional<PictureFile> PictureService::nextCatalogueFile(long generation)
                                           [&](const Work& work) { return work.file.resolved == file->resolved; });
         if (underWay)
             continue;
-        // A picture like the last one would not fit: stop before decoding it.
-        if (cache_.stats().bytes + lastCatalogueBytes_ > budgetBytes_) {
+        // Pictures like the last one, for this one and those being decoded
+        // beside it, would not fit: stop before decoding it.
+        if (cache_.stats().bytes + (catalogueInFlight_ + 1) * lastCatalogueBytes_ > budgetBytes_) {
             stats_.budgetReached = true;
             return std::nullopt;
         }
+        ++catalogueInFlight_;
         return file;
     }
     return std::nullopt;
 }
 
-void PictureService::continueCatalogue(long generation)
+void PictureService::startCatalogue(long generation)
 {
     std::unique_lock lock(mutex_);
     if (generation != catalogueGeneration_)
         return;
-    if (!catalogueListed_) {
-        const std::function<QStringList()> list = listCatalogue_;
-        lock.unlock();
-        QStringList paths;
-        try {
-            if (list)
-                paths = list();
-        } catch (...) {
-            // An unreadable catalogue is reported by the game when it reads it.
-        }
-        lock.lock();
-        if (generation != catalogueGeneration_)
-            return;
-        cataloguePaths_ = std::move(paths);
-        catalogueListed_ = true;
+    const std::function<QStringList()> list = listCatalogue_;
+    lock.unlock();
+    QStringList paths;
+    try {
+        if (list)
+            paths = list();
+    } catch (...) {
+        // An unreadable catalogue is reported by the game when it reads it.
     }
-    lock.unlock();
-    const std::optional<PictureFile> file = nextCatalogueFile(generation);
-    if (!file)
-        return;
     lock.lock();
-    const std::shared_ptr<DecodeTask> task = newWorkLocked(*file, catalogueSize_, true);
+    if (generation != catalogueGeneration_)
+        return;
+    cataloguePaths_ = std::move(paths);
     lock.unlock();
-    task->runHere();
-    // One picture at a time, queued behind what a board has asked for meanwhile.
+    // One run of decodes on each worker, so the catalogue is done as fast as
+    // the cores allow while no more pictures than workers are decoded at
+    // once (the heavy ones further bounded by the working memory gate).
+    for (int run = 0; run < executor_.workerCount(); ++run)
+        queueCatalogueDecode(generation);
+}
+
+void PictureService::queueCatalogueDecode(long generation)
+{
     executor_.submit<int>([this, generation] {
         continueCatalogue(generation);
         return 0;
     });
+}
+
+void PictureService::continueCatalogue(long generation)
+{
+    const std::optional<PictureFile> file = nextCatalogueFile(generation);
+    if (!file)
+        return;
+    std::unique_lock lock(mutex_);
+    const std::shared_ptr<DecodeTask> task = newWorkLocked(*file, catalogueSize_, true);
+    lock.unlock();
+    task->runHere();
+    lock.lock();
+    --catalogueInFlight_;
+    lock.unlock();
+    // Queued again behind what a board has asked for meanwhile, which the
+    // workers take first.
+    queueCatalogueDecode(generation);
 }
 
 void PictureService::cancel()

@@ -120,6 +120,8 @@ private:
     Picture decodeAndCache(const pictures::PictureFile& file, QSize shownSize);
     std::shared_ptr<DecodeTask> workFor(const pictures::PictureFile& file, QSize shownSize);
     std::shared_ptr<DecodeTask> newWorkLocked(const pictures::PictureFile& file, QSize shownSize, bool withinBudget);
+    void startCatalogue(long generation);
+    void queueCatalogueDecode(long generation);
     void continueCatalogue(long generation);
     std::optional<pictures::PictureFile> nextCatalogueFile(long generation);
 
@@ -145,14 +147,14 @@ private:
     Stats stats_;
     qint64 budgetBytes_;
 
-    // The catalogue being pre-decoded: one picture at a time, each decode
-    // queued after what the board needs.
+    // The catalogue being pre-decoded: on every worker, each decode queued
+    // after what the board needs.
     long catalogueGeneration_ = 0;
     std::function<QStringList()> listCatalogue_;
     QStringList cataloguePaths_;
     qsizetype catalogueNext_ = 0;
     QSize catalogueSize_;
-    bool catalogueListed_ = false;
+    int catalogueInFlight_ = 0; // catalogue pictures being decoded
     qint64 lastCatalogueBytes_ = 0; // the size of the next one, as a guess
 };
 
