@@ -13,6 +13,7 @@
 #include "platform/console_text.h"
 #include "platform/desktop.h"
 #include "platform/path_lookup.h"
+#include "platform/pictures/picture_memory.h"
 #include "platform/pictures/picture_service.h"
 #include "platform/skin_fonts.h"
 #include "platform/translations.h"
@@ -87,12 +88,11 @@ OneGameWindow::Answer answerSecondStart(QWidget& window, const OneGameWindow::St
     // A request that names no child is not a game's: nothing is asked.
     if (other.child.trimmed().isEmpty() || (other.child == mine.child && other.folder == mine.folder))
         return OneGameWindow::Answer::BroughtToFront;
-    const QString question =
-        other.child == mine.child
-            ? QApplication::translate("GameFolder", "The game of %1 is open for %2. End it and play %3 instead?")
-                  .arg(QDir::toNativeSeparators(mine.folder), mine.child, QDir::toNativeSeparators(other.folder))
-            : QApplication::translate("GameFolder", "The game is open for %1. End %1's play and start it for %2?")
-                  .arg(mine.child, other.child);
+    const QString question = other.child == mine.child
+        ? QApplication::translate("GameFolder", "The game of %1 is open for %2. End it and play %3 instead?")
+              .arg(QDir::toNativeSeparators(mine.folder), mine.child, QDir::toNativeSeparators(other.folder))
+        : QApplication::translate("GameFolder", "The game is open for %1. End %1's play and start it for %2?")
+              .arg(mine.child, other.child);
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
                     QMessageBox::Yes | QMessageBox::No, &window);
     box.setButtonText(QMessageBox::Yes, QApplication::translate("GameFolder", "End and start the new game"));
@@ -110,6 +110,7 @@ OneGameWindow::Answer answerSecondStart(QWidget& window, const OneGameWindow::St
 
 int main(int argc, char** argv)
 {
+    platform::pictures::returnFreedPicturesToTheSystem();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
