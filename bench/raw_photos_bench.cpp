@@ -116,10 +116,14 @@ int main(int argc, char** argv)
         tile = QSize(side, side);
     }
 
-    std::vector<double> floor, ours;
+    // The workers leave a core to the interface, so the floor on as many
+    // threads as there are workers is what the workers alone could reach.
+    const int workers = platform::pictures::Executor::defaultWorkerCount();
+    std::vector<double> floor, workersFloor, ours;
     decodeAllAtOneEighth(photos, cores); // the files into the page cache
     for (int round = 0; round < kRounds; ++round) {
         floor.push_back(millisecondsOf([&] { decodeAllAtOneEighth(photos, cores); }));
+        workersFloor.push_back(millisecondsOf([&] { decodeAllAtOneEighth(photos, workers); }));
         ours.push_back(millisecondsOf([&] { predecodeCatalogue(catalogue.iniPath, tile); }));
     }
 
@@ -129,8 +133,9 @@ int main(int argc, char** argv)
             firstBoards[game - 1].push_back(straightThroughFirstBoard(catalogue.iniPath, game));
     }
 
-    std::printf("Raw phone photos: %d distinct 4000x3000, %.1f MB each on average; %d cores allowed, tiles %dx%d\n",
-                kPhotos, double(bytes) / kPhotos / 1e6, cores, tile.width(), tile.height());
+    std::printf("Raw phone photos: %d distinct 4000x3000, %.1f MB each on average; %d cores allowed, %d workers, "
+                "tiles %dx%d; medians of %d in turns\n",
+                kPhotos, double(bytes) / kPhotos / 1e6, cores, workers, tile.width(), tile.height(), kRounds);
     const double floorMs = bench::median(floor);
     const double oursMs = bench::median(ours);
     bench::printFigure("pre-decoding the whole catalogue", oursMs, "libjpeg 1/8 of the same files, every core", floorMs,

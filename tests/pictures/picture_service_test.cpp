@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 
 namespace {
@@ -223,6 +224,7 @@ TEST_F(PictureServiceTest, PredecodesTheListedPicturesInOrder)
     // were taken in.
     PictureServiceOptions options = decoded.options();
     options.workers = 1;
+    options.idleTimeWorkers = 0;
     PictureService pictures(options);
     const QString first = picture(QStringLiteral("a.bmp"), Qt::red);
     const QString metafile = dir.filePath(QStringLiteral("b.wmf"));
@@ -238,12 +240,14 @@ TEST_F(PictureServiceTest, PredecodesTheListedPicturesInOrder)
         << "only the metafile that failed is tried again";
 }
 
-// The catalogue is decoded on every worker at once, never on more: each
-// worker is held in its decode until all of them are, which only happens when
-// they all take part.
+// The catalogue is decoded on every worker and every thread of idle time at
+// once, never on more: each is held in its decode until all of them are,
+// which only happens when they all take part.
 TEST_F(PictureServiceTest, PredecodesOnEveryWorkerAtOnce)
 {
-    constexpr int kWorkers = 3;
+    constexpr int kWorkers = 2;
+    constexpr int kIdleTimeWorkers = 1;
+    constexpr int kThreads = kWorkers + kIdleTimeWorkers;
     std::mutex mutex;
     std::condition_variable changed;
     int inFlight = 0;
@@ -256,17 +260,18 @@ TEST_F(PictureServiceTest, PredecodesOnEveryWorkerAtOnce)
         changed.notify_all();
         // Bounded, so that a service decoding fewer at once fails rather
         // than hangs.
-        changed.wait_for(lock, std::chrono::seconds(5), [&] { return mostAtOnce >= kWorkers; });
+        changed.wait_for(lock, std::chrono::seconds(5), [&] { return mostAtOnce >= kThreads; });
         --inFlight;
     };
+    options.idleTimeWorkers = kIdleTimeWorkers;
     PictureService pictures(options);
     QStringList catalogue;
-    for (int item = 1; item <= 3 * kWorkers; ++item)
+    for (int item = 1; item <= 3 * kThreads; ++item)
         catalogue << picture(QStringLiteral("item%1.bmp").arg(item), QColor::fromHsv(item * 30, 255, 255));
 
     predecodeAll(pictures, catalogue);
 
-    EXPECT_EQ(mostAtOnce, kWorkers);
+    EXPECT_EQ(mostAtOnce, kThreads);
     EXPECT_EQ(pictures.stats().decodedAhead, catalogue.size());
 }
 
@@ -278,6 +283,7 @@ TEST_F(PictureServiceTest, BoardGoesBeforeTheRestOfTheCatalogue)
     std::atomic<bool> release {false};
     PictureServiceOptions options = decoded.options();
     options.workers = 2;
+    options.idleTimeWorkers = 0;
     const auto record = options.beforeBackgroundDecode;
     options.beforeBackgroundDecode = [&](const QString& resolved) {
         record(resolved);
@@ -307,6 +313,53 @@ TEST_F(PictureServiceTest, BoardGoesBeforeTheRestOfTheCatalogue)
     pictures.waitUntilIdle();
     ASSERT_GE(decoded.names.size(), 3);
     EXPECT_EQ(decoded.names[2], QStringLiteral("board.bmp"));
+}
+
+// A picture being decoded in idle time, which may wait long for a free
+// core, is never waited for: its load decodes it itself.
+TEST_F(PictureServiceTest, LoadNeverWaitsForADecodeInIdleTime)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    QString heldInIdleTime;
+    bool release = false;
+    PictureServiceOptions options;
+    options.workers = 1;
+    options.idleTimeWorkers = 1;
+    options.beforeBackgroundDecode = [&](const QString& resolved) {
+        if (sched_getscheduler(0) != SCHED_IDLE)
+            return;
+        std::unique_lock lock(mutex);
+        heldInIdleTime = resolved;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+    };
+    PictureService pictures(options);
+    QStringList catalogue;
+    for (int item = 1; item <= 6; ++item)
+        catalogue << picture(QStringLiteral("item%1.bmp").arg(item), QColor::fromHsv(item * 40, 255, 255));
+    pictures.predecodeCatalogue([catalogue] { return catalogue; }, kTile);
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return !heldInIdleTime.isEmpty(); }));
+    const QString held = heldInIdleTime;
+    lock.unlock();
+
+    std::atomic<bool> loaded {false};
+    std::thread load([&] {
+        pictures.load(held, kTile);
+        loaded = true;
+    });
+    for (int waited = 0; !loaded && waited < 5000; ++waited)
+        QThread::msleep(1);
+    const bool loadedWhileHeld = loaded;
+    {
+        std::lock_guard released(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    load.join();
+    pictures.waitUntilIdle();
+    EXPECT_TRUE(loadedWhileHeld);
 }
 
 // A service going away with work queued drops that work and ends.

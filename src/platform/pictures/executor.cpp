@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <algorithm>
+#include <sched.h>
 
 namespace platform::pictures {
 
@@ -27,10 +28,10 @@ bool Task::drop()
     return true;
 }
 
-Executor::Executor(int workers)
+Executor::Executor(int workers, Priority priority)
 {
     for (int i = 0; i < std::max(1, workers); ++i)
-        workers_.emplace_back([this] { work(); });
+        workers_.emplace_back([this, priority] { work(priority); });
 }
 
 Executor::~Executor()
@@ -93,9 +94,15 @@ bool Executor::onWorker()
     return isWorker;
 }
 
-void Executor::work()
+void Executor::work(Priority priority)
 {
     isWorker = true;
+    if (priority == Priority::IdleOnly) {
+        // This thread alone; refused only by a kernel without the policy,
+        // where it runs as any other.
+        const sched_param none {};
+        sched_setscheduler(0, SCHED_IDLE, &none);
+    }
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

@@ -80,8 +80,11 @@ private:
 class Executor {
 public:
     enum class Order { First, Last };
+    // Threads that run only while a core would otherwise be idle: for work
+    // nobody waits on, which must never take a core from the interface.
+    enum class Priority { Normal, IdleOnly };
 
-    explicit Executor(int workers = defaultWorkerCount());
+    explicit Executor(int workers = defaultWorkerCount(), Priority priority = Priority::Normal);
     // Drops the tasks not begun and waits for those running.
     ~Executor();
     Executor(const Executor&) = delete;
@@ -108,7 +111,7 @@ public:
     static bool onWorker();
 
 private:
-    void work();
+    void work(Priority priority);
 
     std::mutex mutex_;
     std::condition_variable changed_;

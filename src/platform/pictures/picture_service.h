@@ -28,6 +28,10 @@ struct PictureArrival {
 
 struct PictureServiceOptions {
     int workers = pictures::Executor::defaultWorkerCount();
+    // Threads that pre-decode the catalogue only while a core is idle: the
+    // core the workers leave to the interface, while the player looks at a
+    // screen.
+    int idleTimeWorkers = 1;
     // For tests: runs on a worker before each of its decodes, with the
     // resolved path, so a test can hold a decode there.
     std::function<void(const QString& resolvedPath)> beforeBackgroundDecode;
@@ -106,7 +110,7 @@ public:
     Stats stats() const;
 
     // For tests and benchmarks: waits until the workers have nothing left.
-    void waitUntilIdle() { executor_.waitUntilIdle(); }
+    void waitUntilIdle();
 
 private:
     using DecodeTask = pictures::TaskOf<PictureArrival>;
@@ -114,15 +118,20 @@ private:
         pictures::PictureFile file;
         QSize size;
         std::shared_ptr<DecodeTask> task;
+        long id = 0;
+        // Run on a thread of idle time: begun there, it is never waited for.
+        bool inIdleTime = false;
     };
 
     Picture loadFile(const pictures::PictureFile& file, QSize shownSize);
     Picture decodeAndCache(const pictures::PictureFile& file, QSize shownSize);
     std::shared_ptr<DecodeTask> workFor(const pictures::PictureFile& file, QSize shownSize);
-    std::shared_ptr<DecodeTask> newWorkLocked(const pictures::PictureFile& file, QSize shownSize, bool withinBudget);
+    std::shared_ptr<DecodeTask> servingWorkLocked(const pictures::PictureFile& file, QSize shownSize) const;
+    std::shared_ptr<DecodeTask> newWorkLocked(const pictures::PictureFile& file, QSize shownSize, bool withinBudget,
+                                              bool inIdleTime = false);
     void startCatalogue(long generation);
-    void queueCatalogueDecode(long generation);
-    void continueCatalogue(long generation);
+    void queueCatalogueDecode(pictures::Executor& runs, long generation);
+    void continueCatalogue(pictures::Executor& runs, long generation);
     std::optional<pictures::PictureFile> nextCatalogueFile(long generation);
 
     PictureServiceOptions options_;
@@ -136,11 +145,14 @@ private:
     // Threads that mostly wait for the metafile helper, so that every
     // metafile of a board is drawn at once and none holds up the photos.
     pictures::Executor helperRuns_;
+    // Null when there are none.
+    std::unique_ptr<pictures::Executor> idleTimeRuns_;
     pictures::PictureCache cache_;
     StretchedPictures stretched_;
 
     mutable std::mutex mutex_;
     std::vector<Work> underWay_; // queued or running on the workers
+    long lastWorkId_ = 0;
     std::vector<std::shared_ptr<DecodeTask>> board_;
     std::vector<bool> boardDrawnInHelper_; // for each of board_
 
