@@ -116,14 +116,11 @@ int main(int argc, char** argv)
         tile = QSize(side, side);
     }
 
-    // The workers leave a core to the interface, so the floor on as many
-    // threads as there are workers is what the workers alone could reach.
     const int workers = platform::pictures::Executor::defaultWorkerCount();
-    std::vector<double> floor, workersFloor, ours;
+    std::vector<double> floor, ours;
     decodeAllAtOneEighth(photos, cores); // the files into the page cache
     for (int round = 0; round < kRounds; ++round) {
         floor.push_back(millisecondsOf([&] { decodeAllAtOneEighth(photos, cores); }));
-        workersFloor.push_back(millisecondsOf([&] { decodeAllAtOneEighth(photos, workers); }));
         ours.push_back(millisecondsOf([&] { predecodeCatalogue(catalogue.iniPath, tile); }));
     }
 
