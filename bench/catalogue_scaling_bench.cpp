@@ -12,6 +12,7 @@
 #include "editor/game_document.h"
 #include "journal/journal_location.h"
 #include "journal/journal_writer.h"
+#include "platform/pictures/picture_memory.h"
 #include "support/photo_catalogue.h"
 #include "support/shown_window.h"
 
@@ -268,6 +269,8 @@ QString shortLinesIni(QTemporaryDir& root, int megabytes)
 
 int main(int argc, char** argv)
 {
+    // As the game and the editor do.
+    platform::pictures::returnFreedPicturesToTheSystem();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--game-peak")

@@ -2,6 +2,7 @@
 // camera photos, and how much it grows over the second half. Runs as a
 // process of its own so the peak is this play's alone; the baseline is the
 // same process with the window shown on the menu, before any photo.
+#include "platform/pictures/picture_memory.h"
 #include "support/board_solver.h"
 #include "support/photo_catalogue.h"
 #include "support/shown_window.h"
@@ -49,6 +50,8 @@ void leaveAndStart(T_Main& window, platform::ManualClock& clock, int from, int t
 
 int main(int argc, char** argv)
 {
+    // As the game does.
+    platform::pictures::returnFreedPicturesToTheSystem();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTemporaryDir folder;
@@ -67,6 +70,7 @@ int main(int argc, char** argv)
     bench::ShownWindow shown(catalogue.iniPath, true);
     T_Main& window = *shown.window;
     double atHalf = 0;
+    double cacheAtHalf = 0;
     double highestInSecondHalf = 0;
     int game = 0;
     for (int board = 1; board <= kBoards; ++board) {
@@ -80,8 +84,10 @@ int main(int argc, char** argv)
         bench::solveBoard(window, shown.clock, game);
         bench::paintPending();
         const double rss = statusMegabytes("VmRSS:");
-        if (board == kBoards / 2)
+        if (board == kBoards / 2) {
             atHalf = rss;
+            cacheAtHalf = double(shown.pictures.cacheStats().bytes) / (1024.0 * 1024.0);
+        }
         if (board > kBoards / 2)
             highestInSecondHalf = std::max(highestInSecondHalf, rss);
     }
@@ -96,5 +102,9 @@ int main(int argc, char** argv)
     std::printf("  growth over the second half (max - half)  %7.1f MB = %5.2fx baseline   target ~0 (< 5 MB)  %s\n",
                 growth, growth / baseline, growth < 5 ? "MET" : "MISSED");
     std::printf("  resident at half %.1f MB, at end %.1f MB\n", atHalf, atEnd);
+    std::printf("  decoded pictures cached at half %.1f MB, at end %.1f MB (limit %.0f MB); %d workers\n", cacheAtHalf,
+                double(shown.pictures.cacheStats().bytes) / (1024.0 * 1024.0),
+                double(shown.pictures.cacheStats().limitBytes) / (1024.0 * 1024.0),
+                shown.pictures.executor().workerCount());
     return 0;
 }

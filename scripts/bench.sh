@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every player-facing figure in one command: hover, repaint and board changes,
 # with the play recorded in the results journal and without (player_bench), idle timers and paints (idle_bench), memory over 200 boards
-# (memory_run) and start-up under Xvfb against a bare Qt window
+# (memory_run), a phone's folder of 40 raw photos pre-decoded against libjpeg's
+# 1/8 decode on the same cores and its first board clicked straight through
+# (raw_photos_bench), and start-up under Xvfb against a bare Qt window
 # (startup_probe, also against a bare window painting the same background
 # photo), and the catalogue editor opening 1,000 photos
 # (editor_open_bench), hostile pictures against a sound photo
@@ -22,8 +24,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-perf"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target demo game metafile-helper player_bench idle_bench memory_run bare_window startup_probe \
-  editor_open_bench hostile_files_bench catalogue_scaling_bench journal_bench children_results_bench disk_copies_bench
+cmake --build "$build" -j2 --target demo game metafile-helper player_bench idle_bench memory_run raw_photos_bench bare_window \
+  startup_probe editor_open_bench hostile_files_bench catalogue_scaling_bench journal_bench children_results_bench \
+  disk_copies_bench
 
 echo "== hover, repaint, board change"
 "$build/bench/player_bench" "$@" | sed -n '/^Medians/,$p'
@@ -31,6 +34,8 @@ echo "== idle"
 "$build/bench/idle_bench" || true
 echo "== memory"
 "$build/bench/memory_run"
+echo "== raw phone photos: pre-decoding against the libjpeg floor, first board straight through"
+"$build/bench/raw_photos_bench"
 
 echo "== start-up under Xvfb 1920x1080"
 PG_XVFB_SCREEN=1920x1080x24 "$root/tests/window/run_under_xvfb.sh" "$build/bench/startup_probe" \

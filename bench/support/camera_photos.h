@@ -14,6 +14,12 @@ inline const QSize kCameraPhotoSize(4000, 3000);
 // from an earlier run, and returns their paths.
 QStringList cameraPhotos(const QString& folder, int count);
 
+// Writes `count` different JPEGs as a phone leaves them: 4000x3000, noisier
+// than cameraPhotos' and about 3.6 MB each, named phone<N>.jpg, keeping any
+// already in `folder`; returns their paths.
+QStringList phonePhotos(const QString& folder, int count);
+inline constexpr int kPhoneNoiseSpan = 26;
+
 // The longest side of the pictures the catalogue builder and the editor write.
 inline constexpr int kBuilderLongSide = 1024;
 

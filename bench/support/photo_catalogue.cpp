@@ -40,10 +40,15 @@ QString photoFolder()
 PhotoCatalogue writePhotoCatalogue(const QString& folder, const QString& demo, const QString& photos, int categories,
                                    int items, int distinctPhotos, int repeat)
 {
+    return writePhotoCatalogue(folder, demo, cameraPhotos(photos, distinctPhotos), categories, items, repeat);
+}
+
+PhotoCatalogue writePhotoCatalogue(const QString& folder, const QString& demo, const QStringList& sources,
+                                   int categories, int items, int repeat)
+{
     PhotoCatalogue catalogue;
     catalogue.folder = folder;
     catalogue.iniPath = QDir(folder).filePath(QStringLiteral("Game.ini"));
-    const QStringList sources = cameraPhotos(photos, distinctPhotos);
     const QString buttons = QDir(demo).filePath(QStringLiteral("Pictures/Buttons"));
 
     QString text;

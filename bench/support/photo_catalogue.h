@@ -20,6 +20,10 @@ struct PhotoCatalogue {
 // between runs. `repeat` is every game's tasks per play.
 PhotoCatalogue writePhotoCatalogue(const QString& folder, const QString& demoFolder, const QString& photoFolder,
                                    int categories, int items, int distinctPhotos, int repeat);
+// The same around the given photos, entry after entry (again from the first
+// when there are fewer photos than entries).
+PhotoCatalogue writePhotoCatalogue(const QString& folder, const QString& demoFolder, const QStringList& sources,
+                                   int categories, int items, int repeat);
 
 // The folder holding the demo skin beside this benchmark's build.
 QString demoFolder();

@@ -13,6 +13,7 @@
 #include "platform/console_text.h"
 #include "platform/desktop.h"
 #include "platform/path_lookup.h"
+#include "platform/pictures/picture_memory.h"
 #include "platform/pictures/picture_service.h"
 #include "platform/skin_fonts.h"
 #include "platform/translations.h"
@@ -109,6 +110,7 @@ OneGameWindow::Answer answerSecondStart(QWidget& window, const OneGameWindow::St
 
 int main(int argc, char** argv)
 {
+    platform::pictures::returnFreedPicturesToTheSystem();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <thread>
 
 namespace {
@@ -218,7 +221,12 @@ TEST_F(PictureServiceTest, PredecodingStopsAtTheBudget)
 TEST_F(PictureServiceTest, PredecodesTheListedPicturesInOrder)
 {
     Decoded decoded;
-    PictureService pictures(decoded.options());
+    // One worker, so that the order the decodes begin in is the order they
+    // were taken in.
+    PictureServiceOptions options = decoded.options();
+    options.workers = 1;
+    options.idleTimeWorkers = 0;
+    PictureService pictures(options);
     const QString first = picture(QStringLiteral("a.bmp"), Qt::red);
     const QString metafile = dir.filePath(QStringLiteral("b.wmf"));
     QFile(metafile).open(QIODevice::WriteOnly);
@@ -231,6 +239,128 @@ TEST_F(PictureServiceTest, PredecodesTheListedPicturesInOrder)
     predecodeAll(pictures, {first, metafile, last, added});
     EXPECT_EQ(decoded.names, (QStringList {"a.bmp", "b.wmf", "c.jpg", "b.wmf", "d.bmp"}))
         << "only the metafile that failed is tried again";
+}
+
+// The catalogue is decoded on every worker and every thread of idle time at
+// once, never on more: each is held in its decode until all of them are,
+// which only happens when they all take part.
+TEST_F(PictureServiceTest, PredecodesOnEveryWorkerAtOnce)
+{
+    constexpr int kWorkers = 2;
+    constexpr int kIdleTimeWorkers = 1;
+    constexpr int kThreads = kWorkers + kIdleTimeWorkers;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int inFlight = 0;
+    int mostAtOnce = 0;
+    PictureServiceOptions options;
+    options.workers = kWorkers;
+    options.beforeBackgroundDecode = [&](const QString&) {
+        std::unique_lock lock(mutex);
+        mostAtOnce = std::max(mostAtOnce, ++inFlight);
+        changed.notify_all();
+        // Bounded, so that a service decoding fewer at once fails rather
+        // than hangs.
+        changed.wait_for(lock, std::chrono::seconds(5), [&] { return mostAtOnce >= kThreads; });
+        --inFlight;
+    };
+    options.idleTimeWorkers = kIdleTimeWorkers;
+    PictureService pictures(options);
+    QStringList catalogue;
+    for (int item = 1; item <= 3 * kThreads; ++item)
+        catalogue << picture(QStringLiteral("item%1.bmp").arg(item), QColor::fromHsv(item * 30, 255, 255));
+
+    predecodeAll(pictures, catalogue);
+
+    EXPECT_EQ(mostAtOnce, kThreads);
+    EXPECT_EQ(pictures.stats().decodedAhead, catalogue.size());
+}
+
+// A board asked for while the catalogue is being decoded goes before the rest
+// of the catalogue: the next decode a worker begins is the board's.
+TEST_F(PictureServiceTest, BoardGoesBeforeTheRestOfTheCatalogue)
+{
+    Decoded decoded;
+    std::atomic<bool> release {false};
+    PictureServiceOptions options = decoded.options();
+    options.workers = 2;
+    options.idleTimeWorkers = 0;
+    const auto record = options.beforeBackgroundDecode;
+    options.beforeBackgroundDecode = [&](const QString& resolved) {
+        record(resolved);
+        while (!release)
+            QThread::msleep(1);
+    };
+    PictureService pictures(options);
+    QStringList catalogue;
+    for (int item = 1; item <= 8; ++item)
+        catalogue << picture(QStringLiteral("item%1.bmp").arg(item), Qt::darkGreen);
+    pictures.predecodeCatalogue([catalogue] { return catalogue; }, kTile);
+    const auto begun = [&] {
+        std::lock_guard lock(decoded.mutex);
+        return decoded.names.size();
+    };
+    // Bounded, so that a service decoding fewer at once fails rather than
+    // hangs.
+    for (int waited = 0; begun() < 2 && waited < 5000; ++waited)
+        QThread::msleep(1);
+    if (begun() < 2) {
+        release = true;
+        FAIL() << "the catalogue was decoded on one worker only";
+    }
+    pictures.decodeAhead(
+        {picture(QStringLiteral("first.bmp"), Qt::white), picture(QStringLiteral("board.bmp"), Qt::black)}, kTile);
+    release = true;
+    pictures.waitUntilIdle();
+    ASSERT_GE(decoded.names.size(), 3);
+    EXPECT_EQ(decoded.names[2], QStringLiteral("board.bmp"));
+}
+
+// A picture being decoded in idle time, which may wait long for a free
+// core, is never waited for: its load decodes it itself.
+TEST_F(PictureServiceTest, LoadNeverWaitsForADecodeInIdleTime)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    QString heldInIdleTime;
+    bool release = false;
+    PictureServiceOptions options;
+    options.workers = 1;
+    options.idleTimeWorkers = 1;
+    options.beforeBackgroundDecode = [&](const QString& resolved) {
+        if (getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())) != platform::pictures::Executor::kIdleTimeNice)
+            return;
+        std::unique_lock lock(mutex);
+        heldInIdleTime = resolved;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+    };
+    PictureService pictures(options);
+    QStringList catalogue;
+    for (int item = 1; item <= 6; ++item)
+        catalogue << picture(QStringLiteral("item%1.bmp").arg(item), QColor::fromHsv(item * 40, 255, 255));
+    pictures.predecodeCatalogue([catalogue] { return catalogue; }, kTile);
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return !heldInIdleTime.isEmpty(); }));
+    const QString held = heldInIdleTime;
+    lock.unlock();
+
+    std::atomic<bool> loaded {false};
+    std::thread load([&] {
+        pictures.load(held, kTile);
+        loaded = true;
+    });
+    for (int waited = 0; !loaded && waited < 5000; ++waited)
+        QThread::msleep(1);
+    const bool loadedWhileHeld = loaded;
+    {
+        std::lock_guard released(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    load.join();
+    pictures.waitUntilIdle();
+    EXPECT_TRUE(loadedWhileHeld);
 }
 
 // A service going away with work queued drops that work and ends.

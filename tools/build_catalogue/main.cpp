@@ -10,6 +10,7 @@
 
 #include "platform/console_text.h"
 #include "platform/path_lookup.h"
+#include "platform/pictures/picture_memory.h"
 #include "platform/translations.h"
 
 #include <QCommandLineParser>
@@ -49,6 +50,7 @@ void printUsage(FILE* stream)
 
 int main(int argc, char** argv)
 {
+    platform::pictures::returnFreedPicturesToTheSystem();
     QCoreApplication application(argc, argv);
     const platform::Translations translations;
     QCommandLineParser parser;

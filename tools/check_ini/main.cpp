@@ -12,6 +12,7 @@
 
 #include "platform/console_text.h"
 #include "platform/path_lookup.h"
+#include "platform/pictures/picture_memory.h"
 #include "platform/translations.h"
 
 #include <QCommandLineParser>
@@ -86,6 +87,7 @@ int runCheck(const QStringList& paths, bool json)
 
 int main(int argc, char** argv)
 {
+    platform::pictures::returnFreedPicturesToTheSystem();
     // The picture decoders draw metafiles with QPainter, which needs a GUI
     // application but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

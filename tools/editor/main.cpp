@@ -4,6 +4,7 @@
 #include "editor_window.h"
 
 #include "platform/console_text.h"
+#include "platform/pictures/picture_memory.h"
 #include "platform/skin_fonts.h"
 #include "platform/translations.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::pictures::returnFreedPicturesToTheSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("picture-games-editor"));
     QApplication::setOrganizationName(QStringLiteral("picture-games"));

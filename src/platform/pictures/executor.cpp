@@ -1,6 +1,9 @@
 #include "platform/pictures/executor.h"
 
+#include <QThread>
 #include <algorithm>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace platform::pictures {
 
@@ -26,10 +29,10 @@ bool Task::drop()
     return true;
 }
 
-Executor::Executor(int workers)
+Executor::Executor(int workers, Priority priority)
 {
     for (int i = 0; i < std::max(1, workers); ++i)
-        workers_.emplace_back([this] { work(); });
+        workers_.emplace_back([this, priority] { work(priority); });
 }
 
 Executor::~Executor()
@@ -49,8 +52,10 @@ Executor::~Executor()
 
 int Executor::defaultWorkerCount()
 {
-    const int cores = int(std::thread::hardware_concurrency());
-    return std::max(1, cores - 1);
+    // The cores this process may run on (its affinity mask under taskset, a
+    // container or a shared machine), not every core of the machine: workers
+    // beyond them only take turns with each other and with the interface.
+    return std::max(1, QThread::idealThreadCount() - 1);
 }
 
 void Executor::post(std::shared_ptr<Task> task, Order order)
@@ -90,9 +95,16 @@ bool Executor::onWorker()
     return isWorker;
 }
 
-void Executor::work()
+void Executor::work(Priority priority)
 {
     isWorker = true;
+    if (priority == Priority::IdleOnly) {
+        // The lowest share of a core there is for this thread alone, rather
+        // than the idle scheduling class: a thread of that class can starve
+        // for seconds on a busy machine, and a game that ends waits for the
+        // decode it has begun.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kIdleTimeNice);
+    }
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

@@ -72,15 +72,21 @@ private:
     std::shared_future<T> result_;
 };
 
-// The program's one set of worker threads for pictures: (cores - 1) of them,
-// at least one, so a core stays with the user interface thread. Workers take
+// The program's one set of worker threads for pictures: by default one fewer
+// than the cores the process may run on, at least one, so a core stays with
+// the user interface thread. Workers take
 // the newest task queued with `Order::First`, else the oldest; tasks run
 // until done, never cut short.
 class Executor {
 public:
     enum class Order { First, Last };
+    // Threads that run only while a core would otherwise be idle: for work
+    // nobody waits on, which must never take a core from the interface.
+    enum class Priority { Normal, IdleOnly };
+    // The niceness of an idle-time thread.
+    static constexpr int kIdleTimeNice = 19;
 
-    explicit Executor(int workers = defaultWorkerCount());
+    explicit Executor(int workers = defaultWorkerCount(), Priority priority = Priority::Normal);
     // Drops the tasks not begun and waits for those running.
     ~Executor();
     Executor(const Executor&) = delete;
@@ -107,7 +113,7 @@ public:
     static bool onWorker();
 
 private:
-    void work();
+    void work(Priority priority);
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -35,6 +35,9 @@ PictureService::PictureService(PictureServiceOptions options)
       control_ {&workingMemory_, &abandoned_},
       executor_(options_.workers),
       helperRuns_(kHelperThreads),
+      idleTimeRuns_(options_.idleTimeWorkers > 0
+                        ? std::make_unique<Executor>(options_.idleTimeWorkers, Executor::Priority::IdleOnly)
+                        : nullptr),
       stretched_(executor_),
       budgetBytes_(PictureCache::kDefaultLimitBytes / 4 * 3)
 {
@@ -128,7 +131,18 @@ Picture PictureService::decodeAndCache(const PictureFile& file, QSize shownSize)
 std::shared_ptr<PictureService::DecodeTask> PictureService::workFor(const PictureFile& file, QSize shownSize)
 {
     std::lock_guard lock(mutex_);
+    return servingWorkLocked(file, shownSize);
+}
+
+std::shared_ptr<PictureService::DecodeTask> PictureService::servingWorkLocked(const PictureFile& file,
+                                                                              QSize shownSize) const
+{
     for (const Work& work : underWay_) {
+        // NOTE: a decode begun in idle time runs only while a core has
+        // nothing else to do, so whoever needs the picture decodes it again
+        // rather than wait for it.
+        if (work.inIdleTime && work.task->begun())
+            continue;
         if (work.file.resolved == file.resolved && work.file.stamp == file.stamp && covers(work.size, shownSize))
             return work.task;
     }
@@ -136,9 +150,10 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::workFor(const Pictur
 }
 
 std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const PictureFile& file, QSize shownSize,
-                                                                          bool withinBudget)
+                                                                          bool withinBudget, bool inIdleTime)
 {
-    auto task = std::make_shared<DecodeTask>([this, file, shownSize, withinBudget]() -> PictureArrival {
+    const long id = ++lastWorkId_;
+    auto task = std::make_shared<DecodeTask>([this, file, shownSize, withinBudget, id]() -> PictureArrival {
         if (Executor::onWorker() && options_.beforeBackgroundDecode)
             options_.beforeBackgroundDecode(file.resolved);
         std::optional<Picture> result;
@@ -162,8 +177,7 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const 
         } catch (...) {
         }
         std::lock_guard lock(mutex_);
-        std::erase_if(underWay_,
-                      [&](const Work& work) { return work.file.resolved == file.resolved && work.size == shownSize; });
+        std::erase_if(underWay_, [&](const Work& work) { return work.id == id; });
         if (result) {
             ++stats_.decodes;
             ++stats_.decodedAhead;
@@ -174,7 +188,7 @@ std::shared_ptr<PictureService::DecodeTask> PictureService::newWorkLocked(const 
             stats_.budgetReached = true;
         return PictureArrival {std::move(result), std::move(failure)};
     });
-    underWay_.push_back(Work {file, shownSize, task});
+    underWay_.push_back(Work {file, shownSize, task, id, inIdleTime});
     return task;
 }
 
@@ -204,10 +218,7 @@ void PictureService::decodeAhead(const QStringList& paths, QSize shownSize)
     // The first picture is its load's own, which begins right away.
     for (std::size_t i = 1; i < files.size(); ++i) {
         const PictureFile& file = files[i];
-        const bool underWay = std::any_of(underWay_.begin(), underWay_.end(), [&](const Work& work) {
-            return work.file.resolved == file.resolved && work.file.stamp == file.stamp && covers(work.size, shownSize);
-        });
-        if (!underWay) {
+        if (!servingWorkLocked(file, shownSize)) {
             board_.push_back(newWorkLocked(file, shownSize, false));
             boardDrawnInHelper_.push_back(decodesInHelper(file.decode));
         }
@@ -230,12 +241,11 @@ void PictureService::predecodeCatalogue(std::function<QStringList()> listPicture
         listCatalogue_ = std::move(listPictures);
         catalogueSize_ = shownSize;
         cataloguePaths_.clear();
-        catalogueListed_ = false;
         catalogueNext_ = 0;
         stats_.budgetReached = false;
     }
     executor_.submit<int>([this, generation] {
-        continueCatalogue(generation);
+        startCatalogue(generation);
         return 0;
     });
 }
@@ -261,50 +271,71 @@ std::optional<PictureFile> PictureService::nextCatalogueFile(long generation)
                                           [&](const Work& work) { return work.file.resolved == file->resolved; });
         if (underWay)
             continue;
-        // A picture like the last one would not fit: stop before decoding it.
-        if (cache_.stats().bytes + lastCatalogueBytes_ > budgetBytes_) {
+        // Pictures like the last one, for this one and those being decoded
+        // beside it, would not fit: stop before decoding it.
+        if (cache_.stats().bytes + (catalogueInFlight_ + 1) * lastCatalogueBytes_ > budgetBytes_) {
             stats_.budgetReached = true;
             return std::nullopt;
         }
+        ++catalogueInFlight_;
         return file;
     }
     return std::nullopt;
 }
 
-void PictureService::continueCatalogue(long generation)
+void PictureService::startCatalogue(long generation)
 {
     std::unique_lock lock(mutex_);
     if (generation != catalogueGeneration_)
         return;
-    if (!catalogueListed_) {
-        const std::function<QStringList()> list = listCatalogue_;
-        lock.unlock();
-        QStringList paths;
-        try {
-            if (list)
-                paths = list();
-        } catch (...) {
-            // An unreadable catalogue is reported by the game when it reads it.
-        }
-        lock.lock();
-        if (generation != catalogueGeneration_)
-            return;
-        cataloguePaths_ = std::move(paths);
-        catalogueListed_ = true;
-    }
+    const std::function<QStringList()> list = listCatalogue_;
     lock.unlock();
+    QStringList paths;
+    try {
+        if (list)
+            paths = list();
+    } catch (...) {
+        // An unreadable catalogue is reported by the game when it reads it.
+    }
+    lock.lock();
+    if (generation != catalogueGeneration_)
+        return;
+    cataloguePaths_ = std::move(paths);
+    lock.unlock();
+    // One run of decodes on each worker, so the catalogue is done as fast as
+    // the cores allow while no more pictures than workers are decoded at
+    // once (the heavy ones further bounded by the working memory gate).
+    for (int run = 0; run < executor_.workerCount(); ++run)
+        queueCatalogueDecode(executor_, generation);
+    if (idleTimeRuns_) {
+        for (int run = 0; run < idleTimeRuns_->workerCount(); ++run)
+            queueCatalogueDecode(*idleTimeRuns_, generation);
+    }
+}
+
+void PictureService::queueCatalogueDecode(Executor& runs, long generation)
+{
+    runs.submit<int>([this, &runs, generation] {
+        continueCatalogue(runs, generation);
+        return 0;
+    });
+}
+
+void PictureService::continueCatalogue(Executor& runs, long generation)
+{
     const std::optional<PictureFile> file = nextCatalogueFile(generation);
     if (!file)
         return;
-    lock.lock();
-    const std::shared_ptr<DecodeTask> task = newWorkLocked(*file, catalogueSize_, true);
+    std::unique_lock lock(mutex_);
+    const std::shared_ptr<DecodeTask> task = newWorkLocked(*file, catalogueSize_, true, &runs != &executor_);
     lock.unlock();
     task->runHere();
-    // One picture at a time, queued behind what a board has asked for meanwhile.
-    executor_.submit<int>([this, generation] {
-        continueCatalogue(generation);
-        return 0;
-    });
+    lock.lock();
+    --catalogueInFlight_;
+    lock.unlock();
+    // Queued again behind what a board has asked for meanwhile, which the
+    // workers take first.
+    queueCatalogueDecode(runs, generation);
 }
 
 void PictureService::cancel()
@@ -323,9 +354,17 @@ void PictureService::cancel()
     // A metafile helper still drawing is stopped rather than waited for:
     // nobody will show its picture.
     abandoned_.store(true);
-    executor_.waitUntilIdle();
+    waitUntilIdle();
     helperRuns_.waitUntilIdle();
     abandoned_.store(false);
+}
+
+void PictureService::waitUntilIdle()
+{
+    // The workers first: they queue the catalogue's runs in idle time.
+    executor_.waitUntilIdle();
+    if (idleTimeRuns_)
+        idleTimeRuns_->waitUntilIdle();
 }
 
 void PictureService::setPredecodeBudget(qint64 bytes)

@@ -29,6 +29,10 @@ struct PictureArrival {
 
 struct PictureServiceOptions {
     int workers = pictures::Executor::defaultWorkerCount();
+    // Threads that pre-decode the catalogue only while a core is idle: the
+    // core the workers leave to the interface, while the player looks at a
+    // screen.
+    int idleTimeWorkers = 1;
     // For tests: runs on a worker before each of its decodes, with the
     // resolved path, so a test can hold a decode there.
     std::function<void(const QString& resolvedPath)> beforeBackgroundDecode;
@@ -110,7 +114,7 @@ public:
     Stats stats() const;
 
     // For tests and benchmarks: waits until the workers have nothing left.
-    void waitUntilIdle() { executor_.waitUntilIdle(); }
+    void waitUntilIdle();
 
 private:
     using DecodeTask = pictures::TaskOf<PictureArrival>;
@@ -118,13 +122,20 @@ private:
         pictures::PictureFile file;
         QSize size;
         std::shared_ptr<DecodeTask> task;
+        long id = 0;
+        // Run on a thread of idle time: begun there, it is never waited for.
+        bool inIdleTime = false;
     };
 
     Picture loadFile(const pictures::PictureFile& file, QSize shownSize);
     Picture decodeAndCache(const pictures::PictureFile& file, QSize shownSize);
     std::shared_ptr<DecodeTask> workFor(const pictures::PictureFile& file, QSize shownSize);
-    std::shared_ptr<DecodeTask> newWorkLocked(const pictures::PictureFile& file, QSize shownSize, bool withinBudget);
-    void continueCatalogue(long generation);
+    std::shared_ptr<DecodeTask> servingWorkLocked(const pictures::PictureFile& file, QSize shownSize) const;
+    std::shared_ptr<DecodeTask> newWorkLocked(const pictures::PictureFile& file, QSize shownSize, bool withinBudget,
+                                              bool inIdleTime = false);
+    void startCatalogue(long generation);
+    void queueCatalogueDecode(pictures::Executor& runs, long generation);
+    void continueCatalogue(pictures::Executor& runs, long generation);
     std::optional<pictures::PictureFile> nextCatalogueFile(long generation);
 
     PictureServiceOptions options_;
@@ -140,25 +151,28 @@ private:
     pictures::Executor helperRuns_;
     // Writes its copies on the workers.
     std::optional<pictures::ScaledCopies> scaledCopies_;
+    // Null when there are none.
+    std::unique_ptr<pictures::Executor> idleTimeRuns_;
     pictures::PictureCache cache_;
     StretchedPictures stretched_;
 
     mutable std::mutex mutex_;
     std::vector<Work> underWay_; // queued or running on the workers
+    long lastWorkId_ = 0;
     std::vector<std::shared_ptr<DecodeTask>> board_;
     std::vector<bool> boardDrawnInHelper_; // for each of board_
 
     Stats stats_;
     qint64 budgetBytes_;
 
-    // The catalogue being pre-decoded: one picture at a time, each decode
-    // queued after what the board needs.
+    // The catalogue being pre-decoded: on every worker, each decode queued
+    // after what the board needs.
     long catalogueGeneration_ = 0;
     std::function<QStringList()> listCatalogue_;
     QStringList cataloguePaths_;
     qsizetype catalogueNext_ = 0;
     QSize catalogueSize_;
-    bool catalogueListed_ = false;
+    int catalogueInFlight_ = 0; // catalogue pictures being decoded
     qint64 lastCatalogueBytes_ = 0; // the size of the next one, as a guess
 };
 
