@@ -1,130 +1,65 @@
-// Every screen is laid out for the window's size with integer arithmetic that
-// truncates each value on its own; these are the pixel positions it must give.
+// The window takes the desktop less its frame and places every screen where
+// the rules lay it out for that size; the pixels themselves are the rules'.
 
+#include "rules/screen_layout.h"
 #include "support/main_window_fixture.h"
 
 namespace {
 
-struct LayoutCase {
+struct DesktopCase {
     QSize desktop;
     QSize client;
-    int menuWidth, menuHeight, menuLeft;
-    int menuTops[5]; // games 1 to 4, then close
-    int backWidth, backHeight, backLeft, backLeft4, backTop;
-    int changeLeft;
-    QRect title;
-    int yesLeft, noLeft;
-    QRect text;
 };
 
-const LayoutCase kLayouts[] = {
-    {{1526, 1133},
-     {1476, 1063},
-     492,
-     108,
-     492,
-     {199, 332, 465, 598, 756},
-     369,
-     81,
-     553,
-     743,
-     902,
-     364,
-     {369, 100, 738, 163},
-     224,
-     882,
-     {250, 263, 976, 720}},
-    {{1280, 1024},
-     {1230, 954},
-     410,
-     90,
-     410,
-     {196, 308, 421, 533, 668},
-     307,
-     67,
-     461,
-     620,
-     815,
-     303,
-     {307, 89, 615, 135},
-     194,
-     728,
-     {208, 224, 813, 657}},
-    {{1920, 1080},
-     {1870, 1010},
-     623,
-     137,
-     623,
-     {103, 264, 425, 585, 769},
-     467,
-     103,
-     701,
-     940,
-     830,
-     463,
-     {467, 95, 935, 206},
-     274,
-     1128,
-     {317, 301, 1236, 632}},
-    // Two monitors side by side: the menu column is taller than the window and
-    // the first top truncates toward zero (-251, not -252).
-    {{3840, 1080},
-     {3790, 1010},
-     1263,
-     279,
-     1263,
-     {-251, 51, 354, 656, 982},
-     947,
-     209,
-     1421,
-     1900,
-     724,
-     943,
-     {947, 95, 1895, 418},
-     514,
-     2328,
-     {642, 513, 2506, 420}},
+const DesktopCase kDesktops[] = {
+    {{1526, 1133}, {1476, 1063}},
+    {{1280, 1024}, {1230, 954}},
+    {{1920, 1080}, {1870, 1010}},
+    // Two monitors side by side: the menu column is taller than the window.
+    {{3840, 1080}, {3790, 1010}},
 };
 
-class ScreenLayoutTest : public MainWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
+class ScreenLayoutTest : public MainWindowTest, public ::testing::WithParamInterface<DesktopCase> {};
 
 } // namespace
 
-TEST_P(ScreenLayoutTest, EveryScreenIsPlacedToThePixel)
+// Each screen's buttons and texts stand where the rules place them for the window's size.
+TEST_P(ScreenLayoutTest, EveryScreenIsPlacedAsTheRulesLayItOut)
 {
-    const LayoutCase& c = GetParam();
+    const DesktopCase& c = GetParam();
     writeSkin();
     showWindow(c.desktop);
     ASSERT_TRUE(errors.messages.empty());
     EXPECT_EQ(w().size(), c.client);
     EXPECT_EQ(w().pos(), QPoint(25, 35));
 
-    const char* menu[] = {"imGame1Sel", "imGame2Sel", "imGame3Sel", "imGame4Sel", "imClose1"};
+    const auto menu = rules::menuLayout(c.client);
+    const char* menuImages[] = {"imGame1Sel", "imGame2Sel", "imGame3Sel", "imGame4Sel", "imClose1"};
     for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(menu[i]);
-        EXPECT_EQ(img(menu[i]).geometry(), QRect(c.menuLeft, c.menuTops[i], c.menuWidth, c.menuHeight));
+        SCOPED_TRACE(menuImages[i]);
+        EXPECT_EQ(img(menuImages[i]).geometry(), menu[i]);
     }
     EXPECT_EQ(img("imClose2").geometry(), img("imClose1").geometry());
     EXPECT_EQ(img("imClose3").geometry(), img("imClose1").geometry());
 
     for (int game = 1; game <= 4; ++game) {
         w().ShowPanel(game);
-        const int left = game == 4 ? c.backLeft4 : c.backLeft;
-        EXPECT_EQ(img(QStringLiteral("imGame%1Back").arg(game)).geometry(),
-                  QRect(left, c.backTop, c.backWidth, c.backHeight));
+        EXPECT_EQ(img(QStringLiteral("imGame%1Back").arg(game)).geometry(), rules::backButtonRect(game, c.client))
+            << "game " << game;
     }
-    EXPECT_EQ(img("imGame4Change").geometry(), QRect(c.changeLeft, c.backTop, c.backWidth, c.backHeight));
+    EXPECT_EQ(img("imGame4Change").geometry(), rules::changeButtonRect(c.client));
 
     w().ShowPanel(5);
-    EXPECT_EQ(img("imGame").geometry(), c.title);
-    EXPECT_EQ(img("imYes").geometry(), QRect(c.yesLeft, c.backTop, c.backWidth, c.backHeight));
-    EXPECT_EQ(img("imNo").geometry(), QRect(c.noLeft, c.backTop, c.backWidth, c.backHeight));
+    const rules::InformationLayout info = rules::informationLayout(c.client);
+    EXPECT_EQ(img("imGame").geometry(), info.title);
+    EXPECT_EQ(img("imYes").geometry(), info.yes);
+    EXPECT_EQ(img("imNo").geometry(), info.no);
     EXPECT_EQ(img("imOk").geometry(), img("imNo").geometry());
-    EXPECT_EQ(w().label("laResult").geometry(), c.text);
+    EXPECT_EQ(w().label("laResult").geometry(), info.text);
     EXPECT_TRUE(errors.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ScreenLayoutTest, ::testing::ValuesIn(kLayouts));
+INSTANTIATE_TEST_SUITE_P(Desktops, ScreenLayoutTest, ::testing::ValuesIn(kDesktops));
 
 TEST_F(MainWindowTest, ShowButtonStateShowsExactlyOneCloseLook)
 {

@@ -363,18 +363,37 @@ TEST_F(PictureServiceTest, LoadNeverWaitsForADecodeInIdleTime)
     EXPECT_TRUE(loadedWhileHeld);
 }
 
-// A service going away with work queued drops that work and ends.
+// A service going away with work queued drops that work and ends: of the
+// board queued behind the decodes held on the workers, none begins.
 TEST_F(PictureServiceTest, EndsWithWorkQueued)
 {
     QStringList catalogue;
     for (int item = 1; item <= 20; ++item)
         catalogue << picture(QStringLiteral("item%1.jpg").arg(item), Qt::darkCyan, {640, 480}, "JPEG");
+    // The board's load decodes its first picture itself; the rest wait on
+    // the workers.
+    const int boardQueued = int(catalogue.size()) - 1;
+    std::atomic<int> begun {0};
+    std::atomic<bool> release {false};
+    PictureServiceOptions options;
+    // One worker and one idle-time thread hold at most two decodes, however
+    // many cores the machine has.
+    options.workers = 1;
+    options.idleTimeWorkers = 1;
+    options.beforeBackgroundDecode = [&](const QString&) {
+        ++begun;
+        while (!release)
+            QThread::msleep(1);
+    };
     {
-        PictureService pictures;
+        PictureService pictures(options);
         pictures.predecodeCatalogue([catalogue] { return catalogue; }, kTile);
         pictures.decodeAhead(catalogue, kTile);
+        while (begun == 0)
+            QThread::msleep(1);
+        release = true;
     }
-    SUCCEED();
+    EXPECT_LT(begun, boardQueued);
 }
 
 } // namespace
