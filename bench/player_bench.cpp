@@ -135,7 +135,7 @@ void HoverOverBackground(benchmark::State& state)
     T_Main& window = *shown.window;
     QTest::mouseMove(&window, QPoint(20, 20));
     bench::paintPending();
-    const long readsBefore = platform::ini::valueReads();
+    const long readsBefore = shown.iniReads;
     const long loadsBefore = shown.pictures.stats().loads;
     int step = 0;
     for (auto _ : state) {
@@ -146,7 +146,7 @@ void HoverOverBackground(benchmark::State& state)
             bench::paintPending();
         });
     }
-    const long reads = platform::ini::valueReads() - readsBefore;
+    const long reads = shown.iniReads - readsBefore;
     const long loads = shown.pictures.stats().loads - loadsBefore;
     state.counters["ini_reads"] = double(reads);
     state.counters["picture_loads"] = double(loads);
@@ -213,13 +213,13 @@ void BoardChange(benchmark::State& state)
             shown.pictures.clearCache();
         const long paintsBefore = counter.paints;
         const long decodesBefore = shown.pictures.stats().decodes;
-        const long readsBefore = platform::ini::valueReads();
+        const long readsBefore = shown.iniReads;
         bench::timeStep(state, name, [&] {
             bench::solveBoard(window, shown.clock, game);
             bench::paintPending();
         });
         decodes += shown.pictures.stats().decodes - decodesBefore;
-        iniReads += platform::ini::valueReads() - readsBefore;
+        iniReads += shown.iniReads - readsBefore;
         if (counter.paints == paintsBefore)
             state.SkipWithError("the new board was not painted");
     }

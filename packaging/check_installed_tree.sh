@@ -68,6 +68,13 @@ done
 status=0
 "$root/lib/picture-games/picture-games-metafile" </dev/null >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "the installed metafile helper does not start (status $status)"
+# Only the helper draws metafiles: the game and its folder opener load neither
+# metafile library, so nothing those libraries run into can reach them.
+for path in lib/picture-games/picture-games lib/picture-games/picture-games-open; do
+    if readelf -d "$root/$path" | grep -E 'NEEDED.*(libwmf|libemf2svg)'; then
+        fail "$path links a metafile library"
+    fi
+done
 # Nothing installed knows the build tree: an installed program whose helper
 # is missing must not run whatever sits where the build put one.
 # Debug information names the files that were compiled, harmlessly; what a

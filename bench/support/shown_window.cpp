@@ -1,5 +1,7 @@
 #include "support/shown_window.h"
 
+#include "platform/ini_file.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
@@ -25,8 +27,19 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event)
 
 ShownWindow::ShownWindow(const QString& iniPath, bool predecodeCatalogue, journal::JournalWriter* journal)
 {
-    window = std::make_unique<T_Main>(MainWindowServices {clock, pictures, iniPath, [] { return kDesktop; },
-                                                          predecodeCatalogue, journal, QStringLiteral("Маша")});
+    const auto countedRead = [this, iniPath](const QString& section, const QString& key) {
+        ++iniReads;
+        return platform::ini::readValue(iniPath, section, key);
+    };
+    window = std::make_unique<T_Main>(MainWindowServices {clock,
+                                                          pictures,
+                                                          iniPath,
+                                                          [] { return kDesktop; },
+                                                          predecodeCatalogue,
+                                                          journal,
+                                                          QStringLiteral("Маша"),
+                                                          {},
+                                                          countedRead});
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the window was not exposed");

@@ -5,6 +5,7 @@
 #include "platform/pictures/picture_service.h"
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 
 namespace journal {
@@ -35,6 +36,8 @@ struct ShownWindow {
                          journal::JournalWriter* journal = nullptr);
     platform::ManualClock clock {1000};
     platform::PictureService pictures;
+    // How often the window read a Game.ini value from the file.
+    std::atomic<long> iniReads {0};
     std::unique_ptr<T_Main> window;
 };
 

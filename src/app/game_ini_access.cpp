@@ -6,19 +6,20 @@
 
 namespace {
 
-std::optional<QString> readValue(const QString& iniPath, const rules::ChildSettings& child, const QString& section,
-                                 const QString& key)
+std::optional<QString> readValue(const MainWindowServices& services, const QString& section, const QString& key)
 {
-    if (const std::optional<QString> own = rules::childValue(child, section, key))
+    if (const std::optional<QString> own = rules::childValue(services.childSettings, section, key))
         return own;
-    return platform::ini::readValue(iniPath, section, key);
+    if (services.gameIniValue)
+        return services.gameIniValue(section, key);
+    return platform::ini::readValue(services.iniPath, section, key);
 }
 
 } // namespace
 
 int T_Main::GetINIInteger(const QString& section, const QString& key) const
 {
-    const auto text = readValue(services_.iniPath, services_.childSettings, section, key);
+    const auto text = readValue(services_, section, key);
     if (!text)
         return 0;
     return platform::ini::toInteger(*text).value_or(0);
@@ -26,5 +27,5 @@ int T_Main::GetINIInteger(const QString& section, const QString& key) const
 
 QString T_Main::GetINIString(const QString& section, const QString& key) const
 {
-    return readValue(services_.iniPath, services_.childSettings, section, key).value_or(QString());
+    return readValue(services_, section, key).value_or(QString());
 }

@@ -173,7 +173,7 @@ int main(int argc, char** argv)
     rules::ChildSettings childSettings;
     if (!parsed.child.isEmpty())
         childSettings = readChildSettings(journalLocation, child);
-    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true, &journal, child, childSettings});
+    T_Main window({clock, pictures, iniPath, &platform::desktopSize, true, &journal, child, childSettings, {}});
     oneWindow.onSecondStart = [&](const OneGameWindow::Start& other) {
         return answerSecondStart(window, {child, gameFolder}, other);
     };

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AnswerFeedback;
@@ -43,6 +44,9 @@ struct MainWindowServices {
     // The child's own settings, which win over the same keys of Game.ini
     // (see rules/child_settings.h). Empty: Game.ini alone, as always.
     rules::ChildSettings childSettings;
+    // Where Game.ini values come from. None: the file at iniPath, read afresh
+    // on every call. A test hands its own to see which values are read.
+    std::function<std::optional<QString>(const QString& section, const QString& key)> gameIniValue;
 };
 
 // A list of numbers indexed from 1 to 100, as the games keep categories and items.

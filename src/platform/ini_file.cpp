@@ -6,7 +6,6 @@
 #include <QByteArrayView>
 #include <QHash>
 
-#include <atomic>
 #include <limits>
 
 namespace platform::ini {
@@ -342,20 +341,8 @@ std::optional<QString> Document::value(const QString& section, const QString& ke
     return std::nullopt;
 }
 
-namespace {
-
-std::atomic<long> valueReadCount {0};
-
-} // namespace
-
-long valueReads()
-{
-    return valueReadCount;
-}
-
 std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key)
 {
-    ++valueReadCount;
     // A device, a pipe or a file too large to be a Game.ini reads as missing:
     // the game has said why at its start.
     const FileRead read = readRegularFile(filePath, kLargestGameIniBytes);

@@ -56,7 +56,7 @@ class IndexedFile {
 public:
     static IndexedFile parse(QByteArray bytes);
     // The file at `path` read on the side, to choose work to do ahead or to
-    // name what is played: not one of the program's counted reads. nullopt
+    // name what is played, apart from the window's Game.ini values. nullopt
     // when it cannot be read or is not an ordinary file of at most
     // kLargestGameIniBytes.
     static std::optional<IndexedFile> readOnTheSide(const QString& path);
@@ -107,11 +107,8 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line);
 
 // Reads the file afresh and returns one value; nullopt when the file, the
 // section or the key is missing, and when the file is not an ordinary file
-// of at most kLargestGameIniBytes. Counts one INI read.
+// of at most kLargestGameIniBytes.
 std::optional<QString> readValue(const QString& filePath, const QString& section, const QString& key);
-// How often readValue went to the disk, on any thread: tests read it to prove
-// that hot paths such as mouse moves over a background read no file.
-long valueReads();
 
 // Converts a value to a signed 32-bit integer: optional blanks and sign, then
 // decimal digits or hexadecimal digits after "$", "x" or "0x". Hexadecimal

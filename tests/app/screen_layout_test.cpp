@@ -92,13 +92,13 @@ TEST_F(MainWindowTest, ScreenNumbersShowExactlyTheirPanel)
         EXPECT_EQ(visibleScreen(), panels[screen]);
     }
     // A number outside 0 to 5 prepares nothing and hides every screen.
-    const long readsBefore = platform::ini::valueReads();
+    const long readsBefore = iniReads;
     const long loadsBefore = pictures.stats().loads;
     for (int screen : {-1, 6}) {
         w().ShowPanel(screen);
         EXPECT_EQ(visibleScreen(), "");
     }
-    EXPECT_EQ(platform::ini::valueReads() - readsBefore, 0);
+    EXPECT_EQ(iniReads - readsBefore, 0);
     EXPECT_EQ(pictures.stats().loads - loadsBefore, 0);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/ini_file.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -159,13 +161,18 @@ TEST(IniReadValue, ReadsTheFileAfreshOnEveryCall)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("game.ini");
-    const long before = platform::ini::valueReads();
 
     writeFile(path, "[Main]\nLevel=1\n");
+    const QDateTime firstWritten = QFileInfo(path).lastModified();
     EXPECT_EQ(readValue(path, "Main", "Level"), "1");
+    // An edit of the same size within the same second still shows: nothing
+    // is kept by the file's size and time.
     writeFile(path, "[Main]\nLevel=2\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(firstWritten, QFileDevice::FileModificationTime));
+    file.close();
     EXPECT_EQ(readValue(path, "Main", "Level"), "2");
-    EXPECT_EQ(platform::ini::valueReads() - before, 2);
 }
 
 } // namespace

@@ -123,8 +123,19 @@ void MainWindowTest::writeSkin(int categories, int items)
 void MainWindowTest::showWindow(QSize desktopSize)
 {
     desktop = desktopSize;
-    window = std::make_unique<T_Main>(MainWindowServices {
-        clock, pictures, iniPath(), [this] { return desktop; }, predecodeCatalogue, nullptr, {}, childSettings});
+    const auto countedRead = [this](const QString& section, const QString& key) {
+        ++iniReads;
+        return platform::ini::readValue(iniPath(), section, key);
+    };
+    window = std::make_unique<T_Main>(MainWindowServices {clock,
+                                                          pictures,
+                                                          iniPath(),
+                                                          [this] { return desktop; },
+                                                          predecodeCatalogue,
+                                                          nullptr,
+                                                          {},
+                                                          childSettings,
+                                                          countedRead});
     window->show();
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -72,5 +73,8 @@ protected:
     QSize desktop {1526, 1133};
     bool predecodeCatalogue = false; // as the program does; set before showWindow
     rules::ChildSettings childSettings; // the child's own settings; set before showWindow
+    // How often the window read a Game.ini value from the file, so a test can
+    // prove that hot paths such as mouse moves over a background read none.
+    std::atomic<long> iniReads {0};
     std::unique_ptr<T_Main> window;
 };

@@ -66,12 +66,13 @@ TEST_F(MainWindowTest, MovesOverBackgroundsReadNoFileWhileEveryButtonIsNormal)
     showWindow();
     hover("imGame1Sel");
     hover("imMenu"); // the last reset: from here on every button is normal
-    const long readsBefore = platform::ini::valueReads();
+    ASSERT_GT(iniReads, 0); // the start read Game.ini through the counted source
+    const long readsBefore = iniReads;
     const long loadsBefore = pictures.stats().loads;
     for (int move = 0; move < 50; ++move)
         for (const char* background : {"imMenu", "imGame1", "imGame2", "imGame3", "imGame4", "imInfo"})
             hover(background);
-    EXPECT_EQ(platform::ini::valueReads() - readsBefore, 0);
+    EXPECT_EQ(iniReads - readsBefore, 0);
     EXPECT_EQ(pictures.stats().loads - loadsBefore, 0);
 }
 

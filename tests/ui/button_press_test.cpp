@@ -102,9 +102,9 @@ TEST_F(MainWindowTest, SecondPressWithinTheDelayReplacesTheCodeWithoutRestarting
     click("imNo");
     advance(400);
     EXPECT_EQ(visibleScreen(), "paMenu");
-    const long readsBefore = platform::ini::valueReads();
+    const long readsBefore = iniReads;
     advance(2000);
-    EXPECT_EQ(platform::ini::valueReads() - readsBefore, 0);
+    EXPECT_EQ(iniReads - readsBefore, 0);
 }
 
 TEST_F(MainWindowTest, OnlyALeftClickPressesAndAFastSecondClickCounts)

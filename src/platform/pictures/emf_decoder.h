@@ -12,12 +12,4 @@ namespace platform::pictures {
 // size when empty). Throws DecodeFailure.
 Picture decodeEmf(const QByteArray& bytes, QSize shownSize, const DecodeControl& control = {});
 
-// libemf2svg refused the file outright: the helper ends without an answer,
-// as "could not be read".
-struct ConversionRefused {};
-
-// The same drawing in this process, as the metafile helper makes it. Throws
-// DecodeFailure or ConversionRefused.
-QImage drawEmfHere(const QByteArray& bytes, QSize shownSize);
-
 } // namespace platform::pictures

@@ -1,8 +1,8 @@
 #include "platform/pictures/metafile_answer.h"
 
 #include "platform/pictures/decode_failure.h"
-#include "platform/pictures/emf_decoder.h"
-#include "platform/pictures/wmf_decoder.h"
+#include "platform/pictures/emf_drawing.h"
+#include "platform/pictures/wmf_drawing.h"
 
 namespace platform::pictures {
 

@@ -106,10 +106,4 @@ void PictureCache::dropOldestBeyondLimit()
     }
 }
 
-PictureCache& pictureCache()
-{
-    static PictureCache cache;
-    return cache;
-}
-
 } // namespace platform::pictures

@@ -54,6 +54,4 @@ private:
     long misses_ = 0;
 };
 
-PictureCache& pictureCache();
-
 } // namespace platform::pictures

@@ -12,7 +12,4 @@ namespace platform::pictures {
 // size when empty). Throws DecodeFailure.
 Picture decodeWmf(const QByteArray& bytes, QSize shownSize, const DecodeControl& control = {});
 
-// The same drawing in this process, as the metafile helper makes it.
-QImage drawWmfHere(const QByteArray& bytes, QSize shownSize);
-
 } // namespace platform::pictures
