@@ -2,40 +2,44 @@
 
 #include "checker_text.h"
 
+#include "rules/game_ini_keys.h"
+
+#include <type_traits>
+
 namespace check_ini {
 namespace {
 
-struct Button {
-    const char* name;
-    const char* screens; // where its normal look is shown, marked for translation
+// Where each button's normal look is shown, marked for translation, in the
+// order of rules::keys::kButtonNames.
+constexpr const char* kButtonScreens[] = {
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 1"),
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 2"),
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 3"),
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 4"),
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu"), // Close
+    QT_TRANSLATE_NOOP("CheckerText", "on every game screen"), // Back
+    QT_TRANSLATE_NOOP("CheckerText", "on the screen of game 4"), // Change
+    QT_TRANSLATE_NOOP("CheckerText", "on the information screen"), // Yes
+    QT_TRANSLATE_NOOP("CheckerText", "on the information screen"), // No
+    QT_TRANSLATE_NOOP("CheckerText", "on the result screen"), // Ok
 };
-
-constexpr Button kButtons[] = {
-    {"Game1", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 1")},
-    {"Game2", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 2")},
-    {"Game3", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 3")},
-    {"Game4", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 4")},
-    {"Close", QT_TRANSLATE_NOOP("CheckerText", "on the menu")},
-    {"Back", QT_TRANSLATE_NOOP("CheckerText", "on every game screen")},
-    {"Change", QT_TRANSLATE_NOOP("CheckerText", "on the screen of game 4")},
-    {"Yes", QT_TRANSLATE_NOOP("CheckerText", "on the information screen")},
-    {"No", QT_TRANSLATE_NOOP("CheckerText", "on the information screen")},
-    {"Ok", QT_TRANSLATE_NOOP("CheckerText", "on the result screen")},
-};
+static_assert(std::extent_v<decltype(kButtonScreens)> == std::extent_v<decltype(rules::keys::kButtonNames)>);
 
 void addButtonLooks(std::vector<ReadKey>& keys)
 {
+    using rules::keys::buttonKey;
+    using rules::keys::Look;
     const QString main = QStringLiteral("Main");
-    for (const Button& button : kButtons) {
-        const QString name = QString::fromLatin1(button.name) + QStringLiteral("Button");
-        keys.push_back({main, name, ValueKind::Picture, Severity::Error,
+    for (std::size_t b = 0; b < std::size(kButtonScreens); ++b) {
+        const QString& button = rules::keys::kButtonNames[b];
+        keys.push_back({main, buttonKey(button), ValueKind::Picture, Severity::Error,
                         QT_TRANSLATE_NOOP("CheckerText",
                                           "the button shows an error message when it is shown (%1), "
                                           "and that screen does not open"),
-                        button.screens});
-        keys.push_back({main, name + QStringLiteral("Over"), ValueKind::Picture, Severity::Error,
+                        kButtonScreens[b]});
+        keys.push_back({main, buttonKey(button, Look::Over), ValueKind::Picture, Severity::Error,
                         QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is hovered")});
-        keys.push_back({main, name + QStringLiteral("Press"), ValueKind::Picture, Severity::Error,
+        keys.push_back({main, buttonKey(button, Look::Press), ValueKind::Picture, Severity::Error,
                         QT_TRANSLATE_NOOP("CheckerText",
                                           "the button shows an error message when it is pressed, and "
                                           "its action does not follow")});

@@ -48,6 +48,9 @@ QString resultKey(int verdict);
 // The picture buttons and their three looks, e.g. "Game1Button",
 // "BackButtonOver", "CloseButtonPress".
 enum class Look { Normal, Over, Press };
+inline constexpr Look kLooks[] = {Look::Normal, Look::Over, Look::Press};
+// What a look adds after "Button": nothing, "Over" or "Press".
+QString lookSuffix(Look look);
 inline const QString kButtonNames[] = {QStringLiteral("Game1"),  QStringLiteral("Game2"), QStringLiteral("Game3"),
                                        QStringLiteral("Game4"),  QStringLiteral("Close"), QStringLiteral("Back"),
                                        QStringLiteral("Change"), QStringLiteral("Yes"),   QStringLiteral("No"),
