@@ -101,26 +101,26 @@ std::vector<ReadKey> buildFixedKeys()
 
 std::vector<ReadKey> buildAccessKeys()
 {
-    const QString access = QStringLiteral("Access");
-    const auto optional = [&](const char* key, ValueKind kind) {
-        return ReadKey {access, QString::fromLatin1(key), kind, Severity::Note, ""};
+    using namespace rules::keys;
+    const auto optional = [](const QString& key, ValueKind kind) {
+        return ReadKey {kAccess, key, kind, Severity::Note, ""};
     };
     return {
-        optional("ScanInterval", ValueKind::Integer),
-        optional("Speak", ValueKind::Integer),
-        optional("SpeakNames", ValueKind::Integer),
-        optional("Voice", ValueKind::Text),
-        optional("Rate", ValueKind::Integer),
-        optional("FocusColor", ValueKind::Integer),
-        optional("FocusWidth", ValueKind::Integer),
-        optional("ScanClose", ValueKind::Integer),
-        optional("Game1Name", ValueKind::Text),
-        optional("Game2Name", ValueKind::Text),
-        optional("Game3Name", ValueKind::Text),
-        optional("Game4Name", ValueKind::Text),
-        optional("CloseName", ValueKind::Text),
-        optional("SoundsAlways", ValueKind::Integer),
-        optional("RecordedNames", ValueKind::Integer),
+        optional(kScanInterval, ValueKind::Integer),
+        optional(kSpeak, ValueKind::Integer),
+        optional(kSpeakNames, ValueKind::Integer),
+        optional(kVoice, ValueKind::Text),
+        optional(kRate, ValueKind::Integer),
+        optional(kFocusColor, ValueKind::Integer),
+        optional(kFocusWidth, ValueKind::Integer),
+        optional(kScanClose, ValueKind::Integer),
+        optional(gameNameKey(1), ValueKind::Text),
+        optional(gameNameKey(2), ValueKind::Text),
+        optional(gameNameKey(3), ValueKind::Text),
+        optional(gameNameKey(4), ValueKind::Text),
+        optional(kCloseName, ValueKind::Text),
+        optional(kSoundsAlways, ValueKind::Integer),
+        optional(kRecordedNames, ValueKind::Integer),
         // The kiosk is a key of [Main], optional like these.
         ReadKey {QStringLiteral("Main"), QStringLiteral("FullScreen"), ValueKind::Integer, Severity::Note, ""},
     };

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include "rules/game_ini_keys.h"
+
 // The keys of section [Access], for playing without a mouse. Every key is
 // optional: a Game.ini without them plays with the pointer alone, as always.
 // The game and the checker both read the values through these functions.
@@ -10,7 +12,7 @@ namespace access_settings {
 
 inline QString section()
 {
-    return QStringLiteral("Access");
+    return rules::keys::kAccess;
 }
 
 // ScanInterval: milliseconds between two moves of the focus when scanning

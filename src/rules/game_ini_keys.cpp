@@ -26,6 +26,10 @@ QString itemSoundKey(int item)
 {
     return QStringLiteral("Item%1Sound").arg(item);
 }
+QString gameNameKey(int game)
+{
+    return QStringLiteral("Game%1Name").arg(game);
+}
 QString resultKey(int verdict)
 {
     return QStringLiteral("Result%1").arg(verdict);
