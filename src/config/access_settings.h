@@ -1,9 +1,9 @@
 #pragma once
 
+#include "rules/game_ini_keys.h"
+
 #include <QColor>
 #include <QString>
-
-#include "rules/game_ini_keys.h"
 
 // The keys of section [Access], for playing without a mouse. Every key is
 // optional: a Game.ini without them plays with the pointer alone, as always.

@@ -2,9 +2,9 @@
 
 #include "app/t_main.h"
 #include "config/access_settings.h"
-#include "rules/game_ini_keys.h"
 #include "games/shown_item.h"
 #include "platform/system_speaker.h"
+#include "rules/game_ini_keys.h"
 #include "ui/focus_order.h"
 
 #include <QCoreApplication>
