@@ -3,6 +3,7 @@
 
 #include "app/menu_looks.h"
 #include "app/t_main.h"
+#include "rules/bgr_colour.h"
 #include "rules/game_ini_keys.h"
 #include "rules/screen_layout.h"
 
@@ -102,7 +103,7 @@ void T_Main::prepareInformationScreen()
     else
         font.setPointSize(QFont().pointSize()); // 0: the default height
     text.setFont(font);
-    const int color = GetINIInteger(kMain, QStringLiteral("TextColor"));
-    text.setColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    const rules::Rgb color = rules::rgbFromBgr(GetINIInteger(kMain, QStringLiteral("TextColor")));
+    text.setColor(QColor(color.red, color.green, color.blue));
     text.setGeometry(places.text);
 }

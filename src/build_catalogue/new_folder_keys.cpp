@@ -4,6 +4,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/ini_file.h"
+#include "rules/game_ini_keys.h"
 
 namespace build_catalogue {
 namespace {
@@ -23,10 +24,12 @@ bool hasKey(const platform::ini::Section& section, const char* key)
 // speech on); the games are the same in every skin. Scanning leaves Close out.
 QString accessSection(const QString& end)
 {
-    return QStringLiteral("[Access]") + end + QStringLiteral("ScanClose=0") + end +
-        QStringLiteral("Game1Name=Подбери по смыслу") + end + QStringLiteral("Game2Name=Найди пару") + end +
-        QStringLiteral("Game3Name=Что лишнее?") + end + QStringLiteral("Game4Name=Что изменилось?") + end +
-        QStringLiteral("CloseName=Выход") + end;
+    using namespace rules::keys;
+    const auto line = [&end](const QString& key, const QString& value) { return key + QLatin1Char('=') + value + end; };
+    return QLatin1Char('[') + kAccess + QLatin1Char(']') + end + line(kScanClose, QStringLiteral("0")) +
+        line(gameNameKey(1), QStringLiteral("Подбери по смыслу")) + line(gameNameKey(2), QStringLiteral("Найди пару")) +
+        line(gameNameKey(3), QStringLiteral("Что лишнее?")) + line(gameNameKey(4), QStringLiteral("Что изменилось?")) +
+        line(kCloseName, QStringLiteral("Выход"));
 }
 
 } // namespace
@@ -44,7 +47,7 @@ QByteArray withOptionalKeys(const QByteArray& ini)
     QByteArray result = utf8 ? kUtf8Mark : QByteArray();
     for (const QByteArray& line : lines)
         result += line;
-    if (!document.firstSection(QStringLiteral("Access"))) {
+    if (!document.firstSection(rules::keys::kAccess)) {
         const QString section = accessSection(QString::fromLatin1(end));
         if (!result.isEmpty() && !result.endsWith(end + end))
             result += result.endsWith('\n') ? end : end + end;

@@ -32,10 +32,9 @@ std::vector<SkinFileKey> skinFileKeys()
 {
     const QString pictures = QStringLiteral("Pictures/Skin");
     std::vector<SkinFileKey> keys {{QStringLiteral("BackGroundPicture"), pictures}};
-    for (const char* button : {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"}) {
-        for (const char* look : {"", "Over", "Press"})
-            keys.push_back(
-                {QString::fromLatin1(button) + QStringLiteral("Button") + QString::fromLatin1(look), pictures});
+    for (const QString& button : rules::keys::kButtonNames) {
+        for (const rules::keys::Look look : rules::keys::kLooks)
+            keys.push_back({rules::keys::buttonKey(button, look), pictures});
     }
     for (const QString& sound : {rules::keys::kRightSound, rules::keys::kWrongSound})
         keys.push_back({sound, QStringLiteral("Sounds/Skin")});

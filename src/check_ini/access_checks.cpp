@@ -6,17 +6,19 @@
 #include "ini_lookup.h"
 
 #include "config/access_settings.h"
+#include "rules/game_ini_keys.h"
 
 namespace check_ini {
 namespace {
 
 namespace settings = access_settings;
+namespace keys = rules::keys;
 
 // Findings of one [Access] key, present and not empty.
 class AccessKey {
 public:
-    AccessKey(const platform::ini::Document& ini, const char* key, Findings& findings)
-        : key_(QString::fromLatin1(key)), entry_(readEntry(ini, settings::section(), key_)), findings_(findings)
+    AccessKey(const platform::ini::Document& ini, const QString& key, Findings& findings)
+        : key_(key), entry_(readEntry(ini, settings::section(), key_)), findings_(findings)
     {
         if (entry_ && !entry_->value.isEmpty())
             number_ = platform::ini::toInteger(entry_->value);
@@ -120,18 +122,18 @@ void checkFullScreen(const CheckInput& input, Findings& findings)
 
 void checkAccessSettings(const CheckInput& input, Findings& findings)
 {
-    const auto key = [&](const char* name) { return AccessKey(input.ini, name, findings); };
-    checkScanInterval(key("ScanInterval"));
-    const AccessKey speak = key("Speak");
-    const AccessKey speakNames = key("SpeakNames");
+    const auto key = [&](const QString& name) { return AccessKey(input.ini, name, findings); };
+    checkScanInterval(key(keys::kScanInterval));
+    const AccessKey speak = key(keys::kSpeak);
+    const AccessKey speakNames = key(keys::kSpeakNames);
     checkSwitch(speak, CheckerText::tr("the information and result texts are not spoken"));
     checkSwitch(speakNames, CheckerText::tr("picture names are not spoken"));
-    const AccessKey voice = key("Voice");
-    const AccessKey rate = key("Rate");
+    const AccessKey voice = key(keys::kVoice);
+    const AccessKey rate = key(keys::kRate);
     checkRate(rate);
-    checkFocusFrame(key("FocusColor"), key("FocusWidth"));
+    checkFocusFrame(key(keys::kFocusColor), key(keys::kFocusWidth));
 
-    checkSwitch(key("ScanClose"), CheckerText::tr("scanning leaves Close out"));
+    checkSwitch(key(keys::kScanClose), CheckerText::tr("scanning leaves Close out"));
     checkFullScreen(input, findings);
 
     const bool speaking = settings::switchedOn(speak.value()) || settings::switchedOn(speakNames.value());

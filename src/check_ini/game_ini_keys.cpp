@@ -2,40 +2,44 @@
 
 #include "checker_text.h"
 
+#include "rules/game_ini_keys.h"
+
+#include <type_traits>
+
 namespace check_ini {
 namespace {
 
-struct Button {
-    const char* name;
-    const char* screens; // where its normal look is shown, marked for translation
+// Where each button's normal look is shown, marked for translation, in the
+// order of rules::keys::kButtonNames.
+constexpr const char* kButtonScreens[] = {
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 1"),
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 2"),
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 3"),
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 4"),
+    QT_TRANSLATE_NOOP("CheckerText", "on the menu"), // Close
+    QT_TRANSLATE_NOOP("CheckerText", "on every game screen"), // Back
+    QT_TRANSLATE_NOOP("CheckerText", "on the screen of game 4"), // Change
+    QT_TRANSLATE_NOOP("CheckerText", "on the information screen"), // Yes
+    QT_TRANSLATE_NOOP("CheckerText", "on the information screen"), // No
+    QT_TRANSLATE_NOOP("CheckerText", "on the result screen"), // Ok
 };
-
-constexpr Button kButtons[] = {
-    {"Game1", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 1")},
-    {"Game2", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 2")},
-    {"Game3", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 3")},
-    {"Game4", QT_TRANSLATE_NOOP("CheckerText", "on the menu and the information screen of game 4")},
-    {"Close", QT_TRANSLATE_NOOP("CheckerText", "on the menu")},
-    {"Back", QT_TRANSLATE_NOOP("CheckerText", "on every game screen")},
-    {"Change", QT_TRANSLATE_NOOP("CheckerText", "on the screen of game 4")},
-    {"Yes", QT_TRANSLATE_NOOP("CheckerText", "on the information screen")},
-    {"No", QT_TRANSLATE_NOOP("CheckerText", "on the information screen")},
-    {"Ok", QT_TRANSLATE_NOOP("CheckerText", "on the result screen")},
-};
+static_assert(std::extent_v<decltype(kButtonScreens)> == std::extent_v<decltype(rules::keys::kButtonNames)>);
 
 void addButtonLooks(std::vector<ReadKey>& keys)
 {
+    using rules::keys::buttonKey;
+    using rules::keys::Look;
     const QString main = QStringLiteral("Main");
-    for (const Button& button : kButtons) {
-        const QString name = QString::fromLatin1(button.name) + QStringLiteral("Button");
-        keys.push_back({main, name, ValueKind::Picture, Severity::Error,
+    for (std::size_t b = 0; b < std::size(kButtonScreens); ++b) {
+        const QString& button = rules::keys::kButtonNames[b];
+        keys.push_back({main, buttonKey(button), ValueKind::Picture, Severity::Error,
                         QT_TRANSLATE_NOOP("CheckerText",
                                           "the button shows an error message when it is shown (%1), "
                                           "and that screen does not open"),
-                        button.screens});
-        keys.push_back({main, name + QStringLiteral("Over"), ValueKind::Picture, Severity::Error,
+                        kButtonScreens[b]});
+        keys.push_back({main, buttonKey(button, Look::Over), ValueKind::Picture, Severity::Error,
                         QT_TRANSLATE_NOOP("CheckerText", "the button shows an error message when it is hovered")});
-        keys.push_back({main, name + QStringLiteral("Press"), ValueKind::Picture, Severity::Error,
+        keys.push_back({main, buttonKey(button, Look::Press), ValueKind::Picture, Severity::Error,
                         QT_TRANSLATE_NOOP("CheckerText",
                                           "the button shows an error message when it is pressed, and "
                                           "its action does not follow")});
@@ -97,26 +101,26 @@ std::vector<ReadKey> buildFixedKeys()
 
 std::vector<ReadKey> buildAccessKeys()
 {
-    const QString access = QStringLiteral("Access");
-    const auto optional = [&](const char* key, ValueKind kind) {
-        return ReadKey {access, QString::fromLatin1(key), kind, Severity::Note, ""};
+    using namespace rules::keys;
+    const auto optional = [](const QString& key, ValueKind kind) {
+        return ReadKey {kAccess, key, kind, Severity::Note, ""};
     };
     return {
-        optional("ScanInterval", ValueKind::Integer),
-        optional("Speak", ValueKind::Integer),
-        optional("SpeakNames", ValueKind::Integer),
-        optional("Voice", ValueKind::Text),
-        optional("Rate", ValueKind::Integer),
-        optional("FocusColor", ValueKind::Integer),
-        optional("FocusWidth", ValueKind::Integer),
-        optional("ScanClose", ValueKind::Integer),
-        optional("Game1Name", ValueKind::Text),
-        optional("Game2Name", ValueKind::Text),
-        optional("Game3Name", ValueKind::Text),
-        optional("Game4Name", ValueKind::Text),
-        optional("CloseName", ValueKind::Text),
-        optional("SoundsAlways", ValueKind::Integer),
-        optional("RecordedNames", ValueKind::Integer),
+        optional(kScanInterval, ValueKind::Integer),
+        optional(kSpeak, ValueKind::Integer),
+        optional(kSpeakNames, ValueKind::Integer),
+        optional(kVoice, ValueKind::Text),
+        optional(kRate, ValueKind::Integer),
+        optional(kFocusColor, ValueKind::Integer),
+        optional(kFocusWidth, ValueKind::Integer),
+        optional(kScanClose, ValueKind::Integer),
+        optional(gameNameKey(1), ValueKind::Text),
+        optional(gameNameKey(2), ValueKind::Text),
+        optional(gameNameKey(3), ValueKind::Text),
+        optional(gameNameKey(4), ValueKind::Text),
+        optional(kCloseName, ValueKind::Text),
+        optional(kSoundsAlways, ValueKind::Integer),
+        optional(kRecordedNames, ValueKind::Integer),
         // The kiosk is a key of [Main], optional like these.
         ReadKey {QStringLiteral("Main"), QStringLiteral("FullScreen"), ValueKind::Integer, Severity::Note, ""},
     };

@@ -1,6 +1,7 @@
 #include "config/access_settings.h"
 
 #include "platform/ini_file.h"
+#include "rules/bgr_colour.h"
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ QColor focusColor(const QString& text)
     const auto value = platform::ini::toInteger(text);
     if (!value)
         return defaultFocusColor();
-    return QColor(*value & 0xFF, (*value >> 8) & 0xFF, (*value >> 16) & 0xFF);
+    const rules::Rgb rgb = rules::rgbFromBgr(*value);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 } // namespace access_settings

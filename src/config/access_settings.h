@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/game_ini_keys.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,7 +12,7 @@ namespace access_settings {
 
 inline QString section()
 {
-    return QStringLiteral("Access");
+    return rules::keys::kAccess;
 }
 
 // ScanInterval: milliseconds between two moves of the focus when scanning

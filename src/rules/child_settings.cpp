@@ -1,5 +1,7 @@
 #include "rules/child_settings.h"
 
+#include "rules/game_ini_keys.h"
+
 #include <QCoreApplication>
 
 namespace rules {
@@ -7,11 +9,11 @@ namespace rules {
 const QList<ChildSettingKey>& childSettingKeys()
 {
     static const QList<ChildSettingKey> keys {
-        {QStringLiteral("ScanInterval"), QStringLiteral("Access"), true},
-        {QStringLiteral("ScanClose"), QStringLiteral("Access")},
-        {QStringLiteral("Speak"), QStringLiteral("Access")},
-        {QStringLiteral("SpeakNames"), QStringLiteral("Access")},
-        {QStringLiteral("RecordedNames"), QStringLiteral("Access")},
+        {keys::kScanInterval, keys::kAccess, true},
+        {keys::kScanClose, keys::kAccess},
+        {keys::kSpeak, keys::kAccess},
+        {keys::kSpeakNames, keys::kAccess},
+        {keys::kRecordedNames, keys::kAccess},
         {QStringLiteral("Feedback"), QStringLiteral("Main")},
     };
     return keys;

@@ -26,15 +26,23 @@ QString itemSoundKey(int item)
 {
     return QStringLiteral("Item%1Sound").arg(item);
 }
+QString gameNameKey(int game)
+{
+    return QStringLiteral("Game%1Name").arg(game);
+}
 QString resultKey(int verdict)
 {
     return QStringLiteral("Result%1").arg(verdict);
 }
 
-QString buttonKey(const QString& button, Look look)
+QString lookSuffix(Look look)
 {
     static const QString suffixes[] = {QString(), QStringLiteral("Over"), QStringLiteral("Press")};
-    return button + QStringLiteral("Button") + suffixes[static_cast<int>(look)];
+    return suffixes[static_cast<int>(look)];
+}
+QString buttonKey(const QString& button, Look look)
+{
+    return button + QStringLiteral("Button") + lookSuffix(look);
 }
 
 } // namespace rules::keys

@@ -42,12 +42,30 @@ inline const QString kRecordedNames = QStringLiteral("RecordedNames");
 // plays RightSound or WrongSound; 0 neither; missing, the sounds alone.
 inline const QString kFeedback = QStringLiteral("Feedback");
 
+// [Access]: playing without a mouse. Every key is optional; a Game.ini
+// without them plays with the pointer alone.
+inline const QString kAccess = QStringLiteral("Access");
+inline const QString kScanInterval = QStringLiteral("ScanInterval");
+inline const QString kScanClose = QStringLiteral("ScanClose");
+inline const QString kSpeak = QStringLiteral("Speak");
+inline const QString kSpeakNames = QStringLiteral("SpeakNames");
+inline const QString kVoice = QStringLiteral("Voice");
+inline const QString kRate = QStringLiteral("Rate");
+inline const QString kFocusColor = QStringLiteral("FocusColor");
+inline const QString kFocusWidth = QStringLiteral("FocusWidth");
+// How the menu's buttons are said aloud: Game{N}Name and CloseName.
+QString gameNameKey(int game);
+inline const QString kCloseName = QStringLiteral("CloseName");
+
 // [Main] Result{N}: the verdict texts, 1 the best.
 QString resultKey(int verdict);
 
 // The picture buttons and their three looks, e.g. "Game1Button",
 // "BackButtonOver", "CloseButtonPress".
 enum class Look { Normal, Over, Press };
+inline constexpr Look kLooks[] = {Look::Normal, Look::Over, Look::Press};
+// What a look adds after "Button": nothing, "Over" or "Press".
+QString lookSuffix(Look look);
 inline const QString kButtonNames[] = {QStringLiteral("Game1"),  QStringLiteral("Game2"), QStringLiteral("Game3"),
                                        QStringLiteral("Game4"),  QStringLiteral("Close"), QStringLiteral("Back"),
                                        QStringLiteral("Change"), QStringLiteral("Yes"),   QStringLiteral("No"),

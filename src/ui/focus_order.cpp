@@ -2,6 +2,7 @@
 
 #include "app/t_main.h"
 #include "config/access_settings.h"
+#include "rules/game_ini_keys.h"
 #include "rules/screens.h"
 
 #include <limits>
@@ -60,8 +61,8 @@ bool closeInOrder(const T_Main& window)
 {
     const QString section = access_settings::section();
     return access_settings::closeInFocusOrder(
-        access_settings::scanInterval(window.GetINIInteger(section, QStringLiteral("ScanInterval"))),
-        window.GetINIInteger(section, QStringLiteral("ScanClose")));
+        access_settings::scanInterval(window.GetINIInteger(section, rules::keys::kScanInterval)),
+        window.GetINIInteger(section, rules::keys::kScanClose));
 }
 
 platform::Image* imageOf(const T_Main& window, const QString& item)

@@ -4,6 +4,7 @@
 #include "config/access_settings.h"
 #include "games/shown_item.h"
 #include "platform/dispatch.h"
+#include "rules/game_ini_keys.h"
 #include "rules/screens.h"
 #include "ui/focus_frame.h"
 #include "ui/focus_order.h"
@@ -191,8 +192,8 @@ void PlayerAccess::screenShown(int screen)
     screen_ = screen;
     focused_.clear();
     frame_->release();
-    scanInterval_ = access_settings::scanInterval(
-        window_.GetINIInteger(access_settings::section(), QStringLiteral("ScanInterval")));
+    scanInterval_ =
+        access_settings::scanInterval(window_.GetINIInteger(access_settings::section(), rules::keys::kScanInterval));
     speech_.screenShown(screen);
     restartScanning();
 }
@@ -273,8 +274,8 @@ void PlayerAccess::focus(const QString& item)
 void PlayerAccess::frameTile(platform::Image& tile)
 {
     const QString section = access_settings::section();
-    frame_->frame(tile, access_settings::focusColor(window_.GetINIString(section, QStringLiteral("FocusColor"))),
-                  access_settings::focusWidth(window_.GetINIInteger(section, QStringLiteral("FocusWidth"))));
+    frame_->frame(tile, access_settings::focusColor(window_.GetINIString(section, rules::keys::kFocusColor)),
+                  access_settings::focusWidth(window_.GetINIInteger(section, rules::keys::kFocusWidth)));
 }
 
 void PlayerAccess::hoverOver(platform::Image& image)

@@ -4,6 +4,7 @@
 #include "config/access_settings.h"
 #include "games/shown_item.h"
 #include "platform/system_speaker.h"
+#include "rules/game_ini_keys.h"
 #include "ui/focus_order.h"
 
 #include <QCoreApplication>
@@ -32,19 +33,19 @@ SpokenTexts::~SpokenTexts() = default;
 
 void SpokenTexts::screenShown(int screen)
 {
-    if (screen == 5 && keyOn("Speak"))
+    if (screen == 5 && keyOn(rules::keys::kSpeak))
         say(asDrawn(window_.label(QStringLiteral("laResult")).text()));
 }
 
-bool SpokenTexts::keyOn(const char* key) const
+bool SpokenTexts::keyOn(const QString& key) const
 {
-    return access_settings::switchedOn(window_.GetINIInteger(access_settings::section(), QLatin1String(key)));
+    return access_settings::switchedOn(window_.GetINIInteger(access_settings::section(), key));
 }
 
 void SpokenTexts::pictureFocused(const platform::Image& tile)
 {
     const CatalogueItem item = shownItem(tile);
-    const bool speakNames = keyOn("SpeakNames");
+    const bool speakNames = keyOn(rules::keys::kSpeakNames);
     if (sounds_.pictureFocused(item, speakNames))
         return;
     if (item.known() && speakNames)
@@ -56,23 +57,23 @@ void SpokenTexts::sampleShown(const platform::Image& sample)
     const CatalogueItem item = shownItem(sample);
     if (sounds_.sampleShown(item))
         return;
-    if (item.known() && keyOn("SpeakNames"))
+    if (item.known() && keyOn(rules::keys::kSpeakNames))
         say(itemName(window_, item));
 }
 
 void SpokenTexts::buttonFocused(const QString& item)
 {
-    if (!keyOn("Speak") && !keyOn("SpeakNames"))
+    if (!keyOn(rules::keys::kSpeak) && !keyOn(rules::keys::kSpeakNames))
         return;
     if (item == QLatin1String("imYes")) {
         say(QCoreApplication::translate("SpokenTexts", "Yes"));
     } else if (item == QLatin1String("imNo")) {
         say(QCoreApplication::translate("SpokenTexts", "No"));
     } else if (item == focus_order::closeButton()) {
-        say(window_.GetINIString(access_settings::section(), QStringLiteral("CloseName")));
+        say(window_.GetINIString(access_settings::section(), rules::keys::kCloseName));
     } else if (item.startsWith(QLatin1String("imGame")) && item.endsWith(QLatin1String("Sel"))) {
         // imGame{G}Sel names game G.
-        say(window_.GetINIString(access_settings::section(), QStringLiteral("Game%1Name").arg(item.mid(6, 1))));
+        say(window_.GetINIString(access_settings::section(), rules::keys::gameNameKey(item.mid(6, 1).toInt())));
     }
 }
 
@@ -81,8 +82,8 @@ void SpokenTexts::say(const QString& text)
     if (text.trimmed().isEmpty())
         return;
     const platform::SpeechSettings settings {
-        window_.GetINIString(access_settings::section(), QStringLiteral("Voice")),
-        access_settings::speechRate(window_.GetINIInteger(access_settings::section(), QStringLiteral("Rate"))),
+        window_.GetINIString(access_settings::section(), rules::keys::kVoice),
+        access_settings::speechRate(window_.GetINIInteger(access_settings::section(), rules::keys::kRate)),
     };
     if (!speaker_) {
         systemSpeaker_ = std::make_unique<platform::SystemSpeaker>();

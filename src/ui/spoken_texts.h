@@ -38,7 +38,7 @@ public:
     PictureSounds& sounds() { return sounds_; }
 
 private:
-    bool keyOn(const char* key) const;
+    bool keyOn(const QString& key) const;
     void say(const QString& text);
 
     const T_Main& window_;

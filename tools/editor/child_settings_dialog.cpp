@@ -3,6 +3,7 @@
 #include "journal_session.h"
 
 #include "journal/journal_reader.h"
+#include "rules/game_ini_keys.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -37,7 +38,7 @@ ChildSettingsDialog::ChildSettingsDialog(JournalSession& session, QString childI
 
     auto* form = new QFormLayout;
     scan_ = new QComboBox;
-    scan_->setObjectName(QStringLiteral("ScanInterval"));
+    scan_->setObjectName(rules::keys::kScanInterval);
     scan_->addItems({tr("as the game folder says"), tr("off"), tr("a step every")});
     scanStep_ = new QSpinBox;
     scanStep_->setRange(200, 600000);
@@ -49,12 +50,12 @@ ChildSettingsDialog::ChildSettingsDialog(JournalSession& session, QString childI
     scanRow->addWidget(scan_, 1);
     scanRow->addWidget(scanStep_);
     form->addRow(tr("One-switch scanning:"), scanRow);
-    form->addRow(tr("Scanning reaches Close too:"), switchField(QStringLiteral("ScanClose")));
-    form->addRow(tr("Read the description and the verdict aloud:"), switchField(QStringLiteral("Speak")));
+    form->addRow(tr("Scanning reaches Close too:"), switchField(rules::keys::kScanClose));
+    form->addRow(tr("Read the description and the verdict aloud:"), switchField(rules::keys::kSpeak));
     form->addRow(tr("Say a picture's name when the keys or the scanning reach it:"),
-                 switchField(QStringLiteral("SpeakNames")));
-    form->addRow(tr("Play the pictures' recorded names:"), switchField(QStringLiteral("RecordedNames")));
-    form->addRow(tr("Answer a choice with a sound and a short mark:"), switchField(QStringLiteral("Feedback")));
+                 switchField(rules::keys::kSpeakNames));
+    form->addRow(tr("Play the pictures' recorded names:"), switchField(rules::keys::kRecordedNames));
+    form->addRow(tr("Answer a choice with a sound and a short mark:"), switchField(rules::keys::kFeedback));
     layout->addLayout(form);
 
     problem_ = new QLabel;
@@ -99,7 +100,7 @@ void ChildSettingsDialog::showScanStep()
 
 void ChildSettingsDialog::showSettings(const rules::ChildSettings& settings)
 {
-    const QString interval = settings.value(QStringLiteral("ScanInterval"));
+    const QString interval = settings.value(rules::keys::kScanInterval);
     if (interval.isEmpty()) {
         scan_->setCurrentIndex(kScanAsFolder);
     } else if (interval.toInt() <= 0) {
@@ -119,9 +120,9 @@ rules::ChildSettings ChildSettingsDialog::chosen() const
 {
     rules::ChildSettings settings;
     if (scan_->currentIndex() == kScanOff)
-        settings.insert(QStringLiteral("ScanInterval"), QStringLiteral("0"));
+        settings.insert(rules::keys::kScanInterval, QStringLiteral("0"));
     else if (scan_->currentIndex() == kScanEvery)
-        settings.insert(QStringLiteral("ScanInterval"), QString::number(scanStep_->value()));
+        settings.insert(rules::keys::kScanInterval, QString::number(scanStep_->value()));
     for (auto field = switches_.cbegin(); field != switches_.cend(); ++field) {
         const QString value = (*field)->currentData().toString();
         if (!value.isEmpty())

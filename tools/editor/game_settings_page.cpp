@@ -11,6 +11,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/system_speaker.h"
+#include "rules/game_ini_keys.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -135,24 +136,24 @@ QWidget* GameSettingsPage::accessBox()
     auto* box = new QGroupBox(tr("Playing without a mouse"));
     auto* form = new QFormLayout(box);
     const QString section = access_settings::section();
-    auto* scan = numberField(section, QStringLiteral("ScanInterval"), 0, 600000, tr("the scanning step"));
+    auto* scan = numberField(section, rules::keys::kScanInterval, 0, 600000, tr("the scanning step"));
     scan->setSingleStep(500);
     scan->setSuffix(tr(" ms"));
     scan->setSpecialValueText(tr("off"));
     form->addRow(tr("One-switch scanning, a step every:"), scan);
     form->addRow(QString(),
-                 switchField(section, QStringLiteral("Speak"), tr("Read the description and the verdict aloud")));
+                 switchField(section, rules::keys::kSpeak, tr("Read the description and the verdict aloud")));
     form->addRow(
         QString(),
-        switchField(section, QStringLiteral("SpeakNames"),
+        switchField(section, rules::keys::kSpeakNames,
                     tr("Say a picture's name (or play its recording) when the keys or the scanning reach it")));
-    form->addRow(QString(), switchField(section, QStringLiteral("ScanClose"), tr("Scanning reaches Close too")));
+    form->addRow(QString(), switchField(section, rules::keys::kScanClose, tr("Scanning reaches Close too")));
     for (int game = 1; game <= 4; ++game) {
         const QString words = tr("how \"%1\" is said").arg(gameName(game));
         form->addRow(tr("\"%1\" is said as:").arg(gameName(game)),
-                     textField(section, QStringLiteral("Game%1Name").arg(game), words));
+                     textField(section, rules::keys::gameNameKey(game), words));
     }
-    form->addRow(tr("Close is said as:"), textField(section, QStringLiteral("CloseName"), tr("how Close is said")));
+    form->addRow(tr("Close is said as:"), textField(section, rules::keys::kCloseName, tr("how Close is said")));
     form->addRow(voiceCheckRow());
     form->addRow(
         QString(),
@@ -191,9 +192,9 @@ void GameSettingsPage::checkVoice()
     const QString section = access_settings::section();
     const IniText& text = document_->text();
     const platform::SpeechSettings settings {
-        text.value(section, QStringLiteral("Voice")).value_or(QString()),
+        text.value(section, rules::keys::kVoice).value_or(QString()),
         access_settings::speechRate(
-            platform::ini::toInteger(text.value(section, QStringLiteral("Rate")).value_or(QString())).value_or(0)),
+            platform::ini::toInteger(text.value(section, rules::keys::kRate).value_or(QString())).value_or(0)),
     };
     voiceChecked_ = speaker_->report().textsStarted;
     speaker_->say(tr("Hello! This is how the games speak."), settings);

@@ -6,6 +6,7 @@
 #include "check_ini/game_ini_keys.h"
 #include "platform/ini_file.h"
 #include "rules/catalogue_needs.h"
+#include "rules/game_ini_keys.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -401,7 +402,7 @@ FindingTarget targetOf(const Finding& finding)
     } else if (isSkinKey(finding.key)) {
         target.place = FindingTarget::Place::Skin;
     } else if (finding.section.startsWith(QLatin1String("Game"), Qt::CaseInsensitive) ||
-               finding.section.compare(QLatin1String("Access"), Qt::CaseInsensitive) == 0 ||
+               finding.section.compare(rules::keys::kAccess, Qt::CaseInsensitive) == 0 ||
                QRegularExpression(QStringLiteral("^(Result|Text)"), QRegularExpression::CaseInsensitiveOption)
                    .match(finding.key)
                    .hasMatch()) {

@@ -10,6 +10,7 @@
 #include "platform/folder_guard.h"
 #include "platform/ini_file.h"
 #include "platform/regular_file.h"
+#include "rules/game_ini_keys.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,11 +22,6 @@
 namespace editor {
 namespace {
 
-const QStringList kButtons = {QStringLiteral("Game1"),  QStringLiteral("Game2"), QStringLiteral("Game3"),
-                              QStringLiteral("Game4"),  QStringLiteral("Close"), QStringLiteral("Back"),
-                              QStringLiteral("Change"), QStringLiteral("Yes"),   QStringLiteral("No"),
-                              QStringLiteral("Ok")};
-const QStringList kLooks = {QStringLiteral("Button"), QStringLiteral("ButtonOver"), QStringLiteral("ButtonPress")};
 const QString kBackground = QStringLiteral("BackGroundPicture");
 // Extensions the game reads itself: such files are copied as they are.
 const QStringList kGameFormats = {QStringLiteral("bmp"),  QStringLiteral("ico"), QStringLiteral("jpg"),
@@ -36,9 +32,9 @@ const QStringList kGameFormats = {QStringLiteral("bmp"),  QStringLiteral("ico"),
 QStringList SkinSheet::keys()
 {
     QStringList keys {kBackground};
-    for (const QString& button : kButtons) {
-        for (const QString& look : kLooks)
-            keys << button + look;
+    for (const QString& button : rules::keys::kButtonNames) {
+        for (const rules::keys::Look look : rules::keys::kLooks)
+            keys << rules::keys::buttonKey(button, look);
     }
     return keys;
 }
@@ -65,10 +61,13 @@ SkinSheet::SkinSheet(GameDocument* document, ThumbnailLoader* thumbnails, QWidge
     };
     grid->addWidget(new QLabel(tr("Background")), 1, 0);
     grid->addWidget(cell(kBackground), 1, 1);
-    for (int b = 0; b < int(kButtons.size()); ++b) {
-        grid->addWidget(new QLabel(buttonTitle(kButtons[b])), b + 2, 0);
-        for (int look = 0; look < 3; ++look)
-            grid->addWidget(cell(kButtons[b] + kLooks[look]), b + 2, look + 1);
+    int row = 2;
+    for (const QString& button : rules::keys::kButtonNames) {
+        grid->addWidget(new QLabel(buttonTitle(button)), row, 0);
+        int column = 1;
+        for (const rules::keys::Look look : rules::keys::kLooks)
+            grid->addWidget(cell(rules::keys::buttonKey(button, look)), row, column++);
+        ++row;
     }
     grid->setColumnStretch(4, 1);
 

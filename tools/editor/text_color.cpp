@@ -1,13 +1,14 @@
 #include "text_color.h"
 
 #include "platform/ini_file.h"
+#include "rules/bgr_colour.h"
 
 namespace editor {
 
 QColor colorFromIni(const QString& value)
 {
-    const quint32 bgr = quint32(platform::ini::toInteger(value).value_or(0));
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    const rules::Rgb rgb = rules::rgbFromBgr(platform::ini::toInteger(value).value_or(0));
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 QString colorToIni(const QColor& color)

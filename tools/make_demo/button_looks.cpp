@@ -5,6 +5,8 @@
 #include "ini_document.h"
 #include "picture_files.h"
 
+#include "rules/game_ini_keys.h"
+
 #include <QPainter>
 #include <QRect>
 #include <vector>
@@ -17,8 +19,8 @@ namespace {
 constexpr int kWindowWidth = 1870;
 constexpr int kWindowHeight = 1010;
 
-struct ButtonEntry {
-    QString name; // the key prefix in Game.ini: Game1, Close, Back, ...
+// How a button of the demo looks and where the game shows it.
+struct ButtonDesignEntry {
     QString caption;
     QColor colour;
     // Where the button is shown; the game buttons appear both in the menu and,
@@ -26,32 +28,21 @@ struct ButtonEntry {
     std::vector<QRect> placesInWindow;
 };
 
-std::vector<ButtonEntry> buttonTable()
+// In the order of rules::keys::kButtonNames.
+std::vector<ButtonDesignEntry> buttonTable()
 {
     const QRect title(467, 95, 935, 206);
     return {
-        {QStringLiteral("Game1"),
-         QStringLiteral("Подбери по смыслу"),
-         QColor(0xFF, 0x8A, 0x1C),
-         {QRect(623, 103, 623, 137), title}},
-        {QStringLiteral("Game2"),
-         QStringLiteral("Найди пару"),
-         QColor(0x2F, 0xB5, 0x4E),
-         {QRect(623, 264, 623, 137), title}},
-        {QStringLiteral("Game3"),
-         QStringLiteral("Что лишнее?"),
-         QColor(0x9B, 0x5B, 0xDB),
-         {QRect(623, 425, 623, 137), title}},
-        {QStringLiteral("Game4"),
-         QStringLiteral("Что изменилось?"),
-         QColor(0x2B, 0x8C, 0xE8),
-         {QRect(623, 585, 623, 137), title}},
-        {QStringLiteral("Close"), QStringLiteral("Выход"), QColor(0xE5, 0x45, 0x3C), {QRect(623, 769, 623, 137)}},
-        {QStringLiteral("Back"), QStringLiteral("Назад"), QColor(0x1C, 0xA8, 0xA8), {QRect(701, 830, 467, 103)}},
-        {QStringLiteral("Change"), QStringLiteral("Изменить!"), QColor(0xEC, 0x4C, 0x9C), {QRect(463, 830, 467, 103)}},
-        {QStringLiteral("Yes"), QStringLiteral("Играть!"), QColor(0x3C, 0xB8, 0x3A), {QRect(274, 830, 467, 103)}},
-        {QStringLiteral("No"), QStringLiteral("Не сейчас"), QColor(0x6E, 0x80, 0xB0), {QRect(1128, 830, 467, 103)}},
-        {QStringLiteral("Ok"), QStringLiteral("Хорошо"), QColor(0x2B, 0x8C, 0xE8), {QRect(1128, 830, 467, 103)}},
+        {QStringLiteral("Подбери по смыслу"), QColor(0xFF, 0x8A, 0x1C), {QRect(623, 103, 623, 137), title}},
+        {QStringLiteral("Найди пару"), QColor(0x2F, 0xB5, 0x4E), {QRect(623, 264, 623, 137), title}},
+        {QStringLiteral("Что лишнее?"), QColor(0x9B, 0x5B, 0xDB), {QRect(623, 425, 623, 137), title}},
+        {QStringLiteral("Что изменилось?"), QColor(0x2B, 0x8C, 0xE8), {QRect(623, 585, 623, 137), title}},
+        {QStringLiteral("Выход"), QColor(0xE5, 0x45, 0x3C), {QRect(623, 769, 623, 137)}}, // Close
+        {QStringLiteral("Назад"), QColor(0x1C, 0xA8, 0xA8), {QRect(701, 830, 467, 103)}}, // Back
+        {QStringLiteral("Изменить!"), QColor(0xEC, 0x4C, 0x9C), {QRect(463, 830, 467, 103)}}, // Change
+        {QStringLiteral("Играть!"), QColor(0x3C, 0xB8, 0x3A), {QRect(274, 830, 467, 103)}}, // Yes
+        {QStringLiteral("Не сейчас"), QColor(0x6E, 0x80, 0xB0), {QRect(1128, 830, 467, 103)}}, // No
+        {QStringLiteral("Хорошо"), QColor(0x2B, 0x8C, 0xE8), {QRect(1128, 830, 467, 103)}}, // Ok
     };
 }
 
@@ -79,31 +70,42 @@ QImage backdropFor(const QImage& background, const std::vector<QRect>& placesInW
     return backdrop;
 }
 
-struct LookVariant {
-    ButtonState state;
-    QString suffix; // added to both the key and the file name
-};
+// The painter's state for each of the game's three looks of a button.
+ButtonState stateOf(rules::keys::Look look)
+{
+    switch (look) {
+    case rules::keys::Look::Over:
+        return ButtonState::Hovered;
+    case rules::keys::Look::Press:
+        return ButtonState::Pressed;
+    case rules::keys::Look::Normal:
+        break;
+    }
+    return ButtonState::Normal;
+}
 
 } // namespace
 
 void writeButtonLooks(const QImage& background, const QString& demoFolder, IniDocument& ini)
 {
-    const std::vector<ButtonEntry> buttons = buttonTable();
+    const std::vector<ButtonDesignEntry> buttons = buttonTable();
+    Q_ASSERT(buttons.size() == std::size(rules::keys::kButtonNames));
     QStringList captions;
-    for (const ButtonEntry& button : buttons)
+    for (const ButtonDesignEntry& button : buttons)
         captions.append(button.caption);
     const QFont font = captionFont(captions);
 
-    const LookVariant variants[] = {{ButtonState::Normal, QString()},
-                                    {ButtonState::Hovered, QStringLiteral("Over")},
-                                    {ButtonState::Pressed, QStringLiteral("Press")}};
-    for (const ButtonEntry& button : buttons) {
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+        const ButtonDesignEntry& button = buttons[b];
+        const QString& name = rules::keys::kButtonNames[b];
         const ButtonDesign design {button.caption, button.colour, font, backdropFor(background, button.placesInWindow)};
-        for (const LookVariant& variant : variants) {
-            const QString relative = QStringLiteral("Pictures/Buttons/%1%2.bmp").arg(button.name, variant.suffix);
-            savePicture(paintButton(design, variant.state), demoFolder + QLatin1Char('/') + relative,
+        for (const rules::keys::Look look : rules::keys::kLooks) {
+            // The file is named as its key is, without "Button".
+            const QString relative =
+                QStringLiteral("Pictures/Buttons/%1%2.bmp").arg(name, rules::keys::lookSuffix(look));
+            savePicture(paintButton(design, stateOf(look)), demoFolder + QLatin1Char('/') + relative,
                         PictureFormat::Bitmap);
-            ini.setValue(button.name + QStringLiteral("Button") + variant.suffix, windowsPath(relative));
+            ini.setValue(rules::keys::buttonKey(name, look), windowsPath(relative));
         }
     }
 }
