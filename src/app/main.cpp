@@ -18,6 +18,7 @@
 #include "platform/skin_fonts.h"
 #include "platform/translations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -95,8 +96,8 @@ OneGameWindow::Answer answerSecondStart(QWidget& window, const OneGameWindow::St
               .arg(mine.child, other.child);
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
                     QMessageBox::Yes | QMessageBox::No, &window);
-    box.setButtonText(QMessageBox::Yes, QApplication::translate("GameFolder", "End and start the new game"));
-    box.setButtonText(QMessageBox::No, QApplication::translate("GameFolder", "Keep playing"));
+    box.button(QMessageBox::Yes)->setText(QApplication::translate("GameFolder", "End and start the new game"));
+    box.button(QMessageBox::No)->setText(QApplication::translate("GameFolder", "Keep playing"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
