@@ -22,8 +22,9 @@ TEST_F(MainWindowTest, Game3BoardsHaveThreeOfOneCategoryAndTheOddOneAtTheAnswer)
         const int oddCategory = shownItem(QStringLiteral("imGame3%1").arg(answer)).first;
         EXPECT_EQ(itemsByCategory[oddCategory].size(), 1u);
         for (const auto& [category, items] : itemsByCategory) {
-            if (category != oddCategory)
+            if (category != oddCategory) {
                 EXPECT_EQ(items.size(), 3u) << "three different pictures of the majority category";
+            }
         }
     }
 }

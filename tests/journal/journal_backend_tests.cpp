@@ -274,8 +274,9 @@ TEST_P(JournalOnBothBackends, ChildMovesToAnotherJournalOnce)
     const QString masha = idOf(home, QStringLiteral("Маша"));
     const QString file = journal_->path(QStringLiteral("Маша.journal"));
     ASSERT_TRUE(home.exportChild(masha, file)) << home.error().toStdString();
-    if (!location().isServer()) // never over the journal itself
+    if (!location().isServer()) { // never over the journal itself
         EXPECT_FALSE(home.exportChild(masha, location().sqliteFile));
+    }
 
     TestJournal office(GetParam());
     ASSERT_EQ(office.unavailable(), QString());

@@ -143,8 +143,9 @@ TEST_F(PictureServiceTest, ColdBoardDecodesEveryPictureOnce)
     pictures.waitUntilIdle();
     EXPECT_EQ(pictures.stats().decodes, 4);
     // The loads may have come to every picture before the worker did.
-    if (!decoded.names.isEmpty())
+    if (!decoded.names.isEmpty()) {
         EXPECT_EQ(decoded.names.front(), QStringLiteral("tile4.jpg"));
+    }
     EXPECT_FALSE(decoded.names.contains(QStringLiteral("tile1.jpg"))) << "the first is its load's own";
 }
 

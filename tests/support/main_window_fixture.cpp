@@ -85,7 +85,7 @@ void MainWindowTest::writeSkin(int categories, int items)
     const QStringList buttons = {"Game1", "Game2", "Game3", "Game4", "Close", "Back", "Change", "Yes", "No", "Ok"};
     for (int index = 0; index < buttons.size(); ++index) {
         const QString& button = buttons[index];
-        for (const QString look : {QString(), QStringLiteral("Over"), QStringLiteral("Press")}) {
+        for (const QString& look : {QString(), QStringLiteral("Over"), QStringLiteral("Press")}) {
             const QString key = button + QStringLiteral("Button") + look;
             ini.set(main, key,
                     makePicture(key + QStringLiteral(".bmp"),

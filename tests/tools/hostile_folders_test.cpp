@@ -182,8 +182,9 @@ TEST(HostileFoldersTest, NothingWaitsAndNothingOutsideTheFolderChanges)
 
         const check_ini::FileCheck check = check_ini::checkGameIniFile(iniPath, game);
         EXPECT_EQ(check.readable, c.checkerReadError == nullptr);
-        if (c.checkerReadError)
+        if (c.checkerReadError) {
             EXPECT_TRUE(check.readError.contains(QLatin1String(c.checkerReadError))) << check.readError.toStdString();
+        }
         if (c.checkerFinding) {
             EXPECT_TRUE(std::any_of(check.findings.begin(), check.findings.end(), [&](const auto& finding) {
                 return finding.message.contains(QLatin1String(c.checkerFinding));

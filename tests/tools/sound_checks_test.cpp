@@ -41,8 +41,9 @@ TEST(SoundChecksTest, MissingBrokenLongAndLargeSoundsAreWarnedAboutAtTheirLines)
         if (finding.key.contains(QLatin1String("Sound")) || finding.key == QLatin1String("RecordedNames") ||
             finding.key == QLatin1String("Feedback"))
             sounds.emplace_back(finding.key, finding.line, finding.message);
-        if (finding.key.contains(QLatin1String("Sound")) || finding.message.contains(QLatin1String("not read")))
+        if (finding.key.contains(QLatin1String("Sound")) || finding.message.contains(QLatin1String("not read"))) {
             EXPECT_EQ(finding.severity, check_ini::Severity::Warning) << finding.message.toStdString();
+        }
     }
     ASSERT_EQ(sounds.size(), 7u);
     const auto expect = [&](size_t at, const char* key, int line, const char* words) {

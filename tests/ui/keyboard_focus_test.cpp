@@ -112,8 +112,9 @@ TEST_P(FocusMoves, LandOnTheItemAndShowItsLookAsUnderThePointer)
         EXPECT_EQ(shown(button), normalKey + (hovered ? "Over" : "") + ".bmp") << button.toStdString();
         EXPECT_EQ(img(button).tag, hovered ? 1 : 0) << button.toStdString();
     }
-    if (c.screen == 0)
+    if (c.screen == 0) {
         EXPECT_EQ(img("imClose2").isVisible(), QString(c.focused) == "imClose");
+    }
     const bool tile = QString(c.focused).size() == 8;
     EXPECT_EQ(framedTile(), tile ? c.focused : "");
     EXPECT_TRUE(errors.messages.empty());

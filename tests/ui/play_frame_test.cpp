@@ -62,8 +62,9 @@ TEST_F(MainWindowTest, TheFirstPlayOfEachGameLeavesTheBottomRowClear)
         const int lastTile = game <= 2 ? 9 : 4;
         const QRect bottom = w().image(QStringLiteral("imGame%1%2").arg(game).arg(lastTile)).geometry();
         EXPECT_LT(bottom.bottom(), w().image(QStringLiteral("imGame%1Back").arg(game)).geometry().top());
-        if (game == 4)
+        if (game == 4) {
             EXPECT_LT(bottom.bottom(), w().image(QStringLiteral("imGame4Change")).geometry().top());
+        }
         w().ShowPanel(0);
     }
 }

@@ -180,8 +180,9 @@ TEST(EditorCommandLine, answersHelpAndWrongOptionsWithoutAWindow)
         EXPECT_EQ(process.exitCode(), c.status) << c.option.toStdString();
         const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
         EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
-        if (!c.neverSaid.isEmpty())
+        if (!c.neverSaid.isEmpty()) {
             EXPECT_FALSE(said.contains(c.neverSaid)) << said.toStdString();
+        }
     }
 }
 

@@ -76,7 +76,8 @@ TEST_F(ChildSettingsDialogTest, ShowsAndSavesTheChosenChildsOwnSettings)
     EXPECT_EQ(kept(vanya), after);
     const auto children = journal::JournalReader(location).children();
     for (const journal::ChildSummary& child : children) {
-        if (child.id != vanya)
+        if (child.id != vanya) {
             EXPECT_TRUE(kept(child.id).isEmpty()) << "Маша keeps the folder's settings";
+        }
     }
 }
