@@ -96,25 +96,17 @@ QList<CategorisedMiss> JournalReader::categorisedMisses(const QString& childId, 
     if (!isOpen())
         return misses;
     connection_->ask();
-    QSqlError failure;
-    const std::optional<WrongChoiceCounts> counts =
-        countWrongChoices(connection_->database.db(), childId, game, &failure);
-    if (!counts) {
-        connection_->fail(failure.text(), failure);
+    QString failure;
+    QSqlError sqlFailure;
+    const std::optional<QList<WrongChoice>> choices =
+        wrongChoices(connection_->database.db(), childId, game, &failure, &sqlFailure);
+    if (!choices) {
+        connection_->fail(failure, sqlFailure);
         return misses;
     }
-    PictureIds pictures(connection_->database.db());
-    if (!pictures.readAllNames()) {
-        connection_->fail(pictures.error());
-        return {};
-    }
-    for (auto it = counts->cbegin(); it != counts->cend(); ++it) {
-        const std::optional<PictureNames> answer = pictures.namesOf(it.key().first);
-        const std::optional<PictureNames> chosen = pictures.namesOf(it.key().second);
-        if (answer && chosen)
-            misses.append({answer->file, answer->item, answer->category, chosen->file, chosen->item, chosen->category,
-                           it.value()});
-    }
+    for (const WrongChoice& choice : *choices)
+        misses.append({choice.asked.file, choice.asked.item, choice.asked.category, choice.chosen.file,
+                       choice.chosen.item, choice.chosen.category, choice.times});
     // Sorted here rather than by the database, which takes longer for it.
     std::sort(misses.begin(), misses.end(), [](const CategorisedMiss& a, const CategorisedMiss& b) {
         return std::tie(b.times, a.answerItem, a.chosenItem, a.answerFile, a.chosenFile, a.answerCategory,

@@ -213,26 +213,18 @@ QList<Miss> JournalReader::mostMissed(const QString& childId, int game, int limi
     if (!isOpen())
         return misses;
     connection_->ask();
-    QSqlError failure;
-    const std::optional<WrongChoiceCounts> counts =
-        countWrongChoices(connection_->database.db(), childId, game, &failure);
-    if (!counts) {
-        connection_->fail(failure.text(), failure);
+    QString failure;
+    QSqlError sqlFailure;
+    const std::optional<QList<WrongChoice>> choices =
+        wrongChoices(connection_->database.db(), childId, game, &failure, &sqlFailure);
+    if (!choices) {
+        connection_->fail(failure, sqlFailure);
         return misses;
     }
     // Pictures of the same file and item count as one, whatever category.
-    PictureIds pictures(connection_->database.db());
-    if (!pictures.readAllNames()) {
-        connection_->fail(pictures.error());
-        return {};
-    }
     QHash<QStringList, int> byNames;
-    for (auto it = counts->cbegin(); it != counts->cend(); ++it) {
-        const std::optional<PictureNames> answer = pictures.namesOf(it.key().first);
-        const std::optional<PictureNames> chosen = pictures.namesOf(it.key().second);
-        if (answer && chosen)
-            byNames[{answer->file, answer->item, chosen->file, chosen->item}] += it.value();
-    }
+    for (const WrongChoice& choice : *choices)
+        byNames[{choice.asked.file, choice.asked.item, choice.chosen.file, choice.chosen.item}] += choice.times;
     for (auto it = byNames.cbegin(); it != byNames.cend(); ++it)
         misses.append({it.key()[0], it.key()[1], it.key()[2], it.key()[3], it.value()});
     // The most frequent first; then by the names, as a list to read.

@@ -7,7 +7,8 @@
 
 namespace journal {
 
-std::optional<WrongChoiceCounts> countWrongChoices(QSqlDatabase& db, const QString& childId, int game, QSqlError* error)
+std::optional<QList<WrongChoice>> wrongChoices(QSqlDatabase& db, const QString& childId, int game, QString* error,
+                                               QSqlError* sqlError)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -17,10 +18,11 @@ std::optional<WrongChoiceCounts> countWrongChoices(QSqlDatabase& db, const QStri
                                  " WHERE p.child = ?") +
                   (game == 0 ? QString() : QStringLiteral(" AND p.game = ?")) + QStringLiteral(" ORDER BY t.id"));
     if (!execWith(query, game == 0 ? QVariantList {childId} : QVariantList {childId, game})) {
-        *error = query.lastError();
+        *sqlError = query.lastError();
+        *error = sqlError->text();
         return std::nullopt;
     }
-    WrongChoiceCounts counts;
+    QHash<std::pair<qint64, qint64>, int> counts; // by the ids asked for and chosen
     QString task;
     QHash<int, qint64> onTile;
     while (query.next()) {
@@ -35,10 +37,23 @@ std::optional<WrongChoiceCounts> countWrongChoices(QSqlDatabase& db, const QStri
             ++counts[{answer, chosen}];
     }
     if (query.lastError().isValid()) {
-        *error = query.lastError();
+        *sqlError = query.lastError();
+        *error = sqlError->text();
         return std::nullopt;
     }
-    return counts;
+    PictureIds pictures(db);
+    if (!pictures.readAllNames()) {
+        *error = pictures.error();
+        return std::nullopt;
+    }
+    QList<WrongChoice> choices;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const std::optional<PictureNames> asked = pictures.namesOf(it.key().first);
+        const std::optional<PictureNames> chosen = pictures.namesOf(it.key().second);
+        if (asked && chosen)
+            choices.append({*asked, *chosen, it.value()});
+    }
+    return choices;
 }
 
 } // namespace journal
