@@ -21,10 +21,12 @@ FileRead failed(FileRead::Problem problem, const QString& reason)
 
 FileRead systemFailure(int error)
 {
-    if (error == ENOENT)
-        return failed(FileRead::Problem::Missing, FileText::tr("there is no such file"));
-    return failed(FileRead::Problem::Unreadable,
-                  FileText::tr("it cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    FileRead read = error == ENOENT
+        ? failed(FileRead::Problem::Missing, FileText::tr("there is no such file"))
+        : failed(FileRead::Problem::Unreadable,
+                 FileText::tr("it cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    read.error = error;
+    return read;
 }
 
 QString megabytes(qint64 bytes)
@@ -33,22 +35,24 @@ QString megabytes(qint64 bytes)
 }
 
 // What is wrong with the opened file, judged by its own status.
-FileRead judge(int descriptor, qint64 largest, qint64* size)
+FileRead judge(int descriptor, qint64 largest)
 {
     struct stat status {};
     if (fstat(descriptor, &status) != 0)
         return systemFailure(errno);
+    FileRead read;
     if (S_ISDIR(status.st_mode))
-        return failed(FileRead::Problem::NotRegular, FileText::tr("it is a folder, not a file"));
-    if (!S_ISREG(status.st_mode))
-        return failed(FileRead::Problem::NotRegular,
+        read = failed(FileRead::Problem::NotRegular, FileText::tr("it is a folder, not a file"));
+    else if (!S_ISREG(status.st_mode))
+        read = failed(FileRead::Problem::NotRegular,
                       FileText::tr("it is not an ordinary file (a device, a pipe or a socket)"));
-    if (status.st_size > largest)
-        return failed(FileRead::Problem::TooLarge,
+    else if (status.st_size > largest)
+        read = failed(FileRead::Problem::TooLarge,
                       FileText::tr("it is %1 MB, larger than the %2 MB a file may be")
                           .arg(megabytes(status.st_size), megabytes(largest)));
-    *size = status.st_size;
-    return {};
+    read.mode = status.st_mode;
+    read.size = status.st_size;
+    return read;
 }
 
 class Descriptor {
@@ -75,35 +79,37 @@ private:
 FileRead checkRegularFile(const QString& path, qint64 largest)
 {
     if (path.isEmpty() || path.contains(QChar::Null))
-        return failed(FileRead::Problem::Missing, FileText::tr("there is no such file"));
+        return systemFailure(ENOENT);
     const Descriptor file(path);
     if (file.get() < 0)
         return systemFailure(errno);
-    qint64 size = 0;
-    return judge(file.get(), largest, &size);
+    return judge(file.get(), largest);
 }
 
 FileRead readRegularFile(const QString& path, qint64 largest)
 {
     if (path.isEmpty() || path.contains(QChar::Null))
-        return failed(FileRead::Problem::Missing, FileText::tr("there is no such file"));
+        return systemFailure(ENOENT);
     const Descriptor file(path);
     if (file.get() < 0)
         return systemFailure(errno);
-    qint64 size = 0;
-    if (FileRead refused = judge(file.get(), largest, &size); !refused.ok())
-        return refused;
+    FileRead read = judge(file.get(), largest);
+    if (!read.ok())
+        return read;
 
     // The file may grow while it is read: never past the cap.
-    FileRead read;
-    read.bytes.resize(qsizetype(size));
+    read.bytes.resize(qsizetype(read.size));
     qint64 done = 0;
     while (true) {
         if (done == read.bytes.size()) {
-            if (done > largest)
-                return failed(
+            if (done > largest) {
+                FileRead grown = failed(
                     FileRead::Problem::TooLarge,
                     FileText::tr("it grew beyond the %1 MB a file may be while it was read").arg(megabytes(largest)));
+                grown.mode = read.mode;
+                grown.size = done;
+                return grown;
+            }
             read.bytes.resize(qsizetype(std::min(largest + 1, done + 65536)));
         }
         const ssize_t got = ::read(file.get(), read.bytes.data() + done, std::size_t(read.bytes.size() - done));
@@ -116,6 +122,7 @@ FileRead readRegularFile(const QString& path, qint64 largest)
         done += got;
     }
     read.bytes.resize(qsizetype(done));
+    read.size = done;
     return read;
 }
 

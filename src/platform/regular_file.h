@@ -22,6 +22,12 @@ struct FileRead {
     Problem problem = Problem::None;
     QByteArray bytes;
     QString reason; // in plain words, without the file's name; empty when read
+    // What the opened file said of itself, for callers that word their own
+    // reasons: its type and mode (0 when it could not be opened), its size or
+    // the size it reached, and the system's error number (0 when none).
+    unsigned mode = 0;
+    qint64 size = 0;
+    int error = 0;
     bool ok() const { return problem == Problem::None; }
 };
 
